@@ -65,6 +65,7 @@ struct Einstellungen {
     std::uint8_t VorzeitigErlaubt = 0;
     std::uint8_t Melodie = 0;     // 0 none, 1 or 2
     std::uint8_t SoundGeraet = 0; // 1 if a wave output device exists
+    std::uint8_t Computerstaerke = 0; // 0 Leicht (greedy), 1 Mittel, 2 Schwer, 3 Meister
 
     bool operator==(const Einstellungen&) const = default;
 };

@@ -1,0 +1,82 @@
+// The off-screen scene `Kopie` (772 x 510) in which everything the game shows
+// is composed before it is copied to the screen.
+#pragma once
+
+#include "rules/aufbau.h"
+#include "rules/spielzustand.h"
+#include "rules/zug.h"
+#include "view/bilder.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+namespace fesko {
+
+// Where the scene reaches the screen. The main window's paint box implements
+// it; tests record the calls.
+class Bildschirm {
+public:
+    virtual ~Bildschirm() = default;
+    // Copy `bereich` of the scene to the screen now.
+    virtual void Zeige(const QRect& bereich) = 0;
+    // The selection frame `TAuswahl` moved or was shown or hidden.
+    virtual void AuswahlGeaendert() = 0;
+};
+
+class Szene : public Anzeige, public AufbauBeobachter {
+public:
+    static constexpr int Breite = 772;
+    static constexpr int Hoehe = 510;
+
+    Szene(const Spielzustand& s, const Einstellungen& e, const Bilder& b = AlleBilder());
+
+    void SetzeBildschirm(Bildschirm* bildschirm) { bildschirm_ = bildschirm; }
+    const QImage& Kopie() const { return kopie_; }
+
+    // Top left of the 20 x 18 area of cell k.
+    static QPoint ZellenPosition(int k);
+
+    // The flower of colour c on cell k: the mask ANDed, the flower XORed.
+    void ZeichneBlume(int k, int c);
+
+    // Grass, hedge frame, panel dividers, the layout's hedges, the palette of
+    // the colours in play; puts `TAuswahl` on the first slot. Scene only.
+    void ShowBackground();
+
+    // The growth move's drawing (Anzeige).
+    void ZeichneZelle(int k, int farbe) override;
+    void ZeichneMarker(int spieler, int farbe, Punkt pos) override;
+    void ZeigeErgebnis() override;
+    void SpielfeldPaint() override;
+
+    // The meadow set-up's drawing (AufbauBeobachter): start tiles by `Gegner`, flowers.
+    void Startkachel(int spieler, Punkt pos) override;
+    void Gesaet(int k, int farbe) override;
+
+    // Both names, the player to move in red; the name strip to the screen; the
+    // frame shown exactly when a person plays player 1 and it is his turn.
+    void SpielerWechsel();
+
+    // The GAME OVER banner and the cup on the winner's side, into the scene and
+    // onto the screen.
+    void ZeigeSpielende(int sieger);
+
+    // The selection frame over the palette (42 x 40 at y 449).
+    int AuswahlLinks() const { return auswahlLinks_; }
+    bool AuswahlSichtbar() const { return auswahlSichtbar_; }
+    void SetzeAuswahlLinks(int x);
+    void SetzeAuswahlSichtbar(bool sichtbar);
+
+private:
+    const Spielzustand& s_;
+    const Einstellungen& e_;
+    const Bilder& b_;
+    QImage kopie_;
+    QImage spielernamen_;
+    Bildschirm* bildschirm_ = nullptr;
+    int auswahlLinks_ = 207;
+    bool auswahlSichtbar_ = false;
+};
+
+} // namespace fesko
