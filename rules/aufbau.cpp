@@ -6,8 +6,12 @@ namespace fesko {
 
 namespace {
 
-std::uint8_t& Byte(Zellenbytes& a, int k) { return a[static_cast<std::size_t>(k)]; }
-std::uint8_t Byte(const Zellenbytes& a, int k) { return a[static_cast<std::size_t>(k)]; }
+std::uint8_t& Byte(Zellenbytes& a, int k) {
+    return a[static_cast<std::size_t>(k)];
+}
+std::uint8_t Byte(const Zellenbytes& a, int k) {
+    return a[static_cast<std::size_t>(k)];
+}
 
 void SetzeStartbereich(Spielzustand& s, TSpielerFelder& spieler, int zentrum) {
     const auto bereich = Startbereich(zentrum);
@@ -125,7 +129,9 @@ Punkt Markerposition(int zentrum) {
     return {p.x + 15, p.y + 17};
 }
 
-void BaueBesitzAuf(Spielzustand& s) { s.Besitz = s.Blumen; }
+void BaueBesitzAuf(Spielzustand& s) {
+    s.Besitz = s.Blumen;
+}
 
 void Saeen(Spielzustand& s, const Einstellungen& e, Zufall& z, AufbauBeobachter* b) {
     for (int k = 1; k <= ZellenZahl; ++k) {
@@ -147,8 +153,7 @@ void Eroeffnungsfarben(Spielzustand& s, const Einstellungen& e, Zufall& z) {
     s.Spieler2.Farbe = static_cast<std::uint16_t>(c);
 }
 
-Startzentren BaueWieseAuf(Spielzustand& s, const Einstellungen& e, Zufall& z,
-                          AufbauBeobachter* b) {
+Startzentren BaueWieseAuf(Spielzustand& s, const Einstellungen& e, Zufall& z, AufbauBeobachter* b) {
     PruefeEinstellungen(e);
     MarkiereHecken(s, e.Wiese);
     const Startzentren c = Startfelder(s, e, z);

@@ -11,10 +11,18 @@ inline constexpr int Spalten = 24;
 inline constexpr int Reihen = 44;
 inline constexpr int ZellenZahl = Spalten * Reihen; // 1056
 
-constexpr int Reihe(int k) { return (k - 1) / Spalten; }
-constexpr int Spalte(int k) { return (k - 1) % Spalten; }
-constexpr int Zelle(int reihe, int spalte) { return Spalten * reihe + spalte + 1; }
-constexpr bool GeradeReihe(int k) { return Reihe(k) % 2 == 0; }
+constexpr int Reihe(int k) {
+    return (k - 1) / Spalten;
+}
+constexpr int Spalte(int k) {
+    return (k - 1) % Spalten;
+}
+constexpr int Zelle(int reihe, int spalte) {
+    return Spalten * reihe + spalte + 1;
+}
+constexpr bool GeradeReihe(int k) {
+    return Reihe(k) % 2 == 0;
+}
 
 // The existing neighbours of a cell in their fixed order: upper left, up,
 // upper right, lower left, down, lower right. The order decides in which
@@ -31,9 +39,11 @@ constexpr Nachbarn BerechneNachbarn(int k) {
     Nachbarn n;
     const bool gerade = GeradeReihe(k);
     const int spalte = Spalte(k);
-    const bool ungeradeRand = !gerade && spalte == 0;     // odd row, column 0
+    const bool ungeradeRand = !gerade && spalte == 0;        // odd row, column 0
     const bool geradeRand = gerade && spalte == Spalten - 1; // even row, column 23
-    auto dazu = [&n](int z) { n.zelle[static_cast<std::size_t>(n.anzahl++)] = static_cast<std::uint16_t>(z); };
+    auto dazu = [&n](int z) {
+        n.zelle[static_cast<std::size_t>(n.anzahl++)] = static_cast<std::uint16_t>(z);
+    };
     if (k > 25 && !ungeradeRand)
         dazu(k + (gerade ? -24 : -25));
     if (k > 48)
@@ -60,6 +70,8 @@ inline constexpr std::array<Nachbarn, ZellenZahl + 1> NachbarTabelle = BaueNachb
 } // namespace detail
 
 // Neighbours of cell k (1..1056), looked up in a table built at compile time.
-inline const Nachbarn& NachbarnVon(int k) { return detail::NachbarTabelle[static_cast<std::size_t>(k)]; }
+inline const Nachbarn& NachbarnVon(int k) {
+    return detail::NachbarTabelle[static_cast<std::size_t>(k)];
+}
 
 } // namespace fesko

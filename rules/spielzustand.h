@@ -30,7 +30,9 @@ struct TSpielerFelder {
 };
 
 // A player's score: the flower cells he has won (the six start cells do not count).
-inline int Punkte(const TSpielerFelder& s) { return static_cast<int>(s.Anzahl) - 6; }
+inline int Punkte(const TSpielerFelder& s) {
+    return static_cast<int>(s.Anzahl) - 6;
+}
 
 struct Punkt {
     std::int32_t x = 0;
@@ -63,8 +65,8 @@ struct Einstellungen {
     std::string Name1 = "COMPUTER";
     std::string Name2 = "SPIELER";
     std::uint8_t VorzeitigErlaubt = 0;
-    std::uint8_t Melodie = 0;     // 0 none, 1 or 2
-    std::uint8_t SoundGeraet = 0; // 1 if a wave output device exists
+    std::uint8_t Melodie = 0;         // 0 none, 1 or 2
+    std::uint8_t SoundGeraet = 0;     // 1 if a wave output device exists
     std::uint8_t Computerstaerke = 0; // 0 Leicht (greedy), 1 Mittel, 2 Schwer, 3 Meister
 
     bool operator==(const Einstellungen&) const = default;

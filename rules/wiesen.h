@@ -15,7 +15,8 @@ inline constexpr int WiesenZahl = 6;
 // Flower cells per layout (1056 minus hedge cells minus the two start areas)
 // and the score that wins (the larger half of them). Index 0 is unused.
 inline constexpr std::array<int, WiesenZahl + 1> Blumenzellen{0, 1042, 1008, 999, 993, 997, 952};
-inline constexpr std::array<int, WiesenZahl + 1> SiegschwelleTabelle{0, 521, 504, 500, 497, 499, 476};
+inline constexpr std::array<int, WiesenZahl + 1> SiegschwelleTabelle{0,   521, 504, 500,
+                                                                     497, 499, 476};
 
 // The hedge cells of layout `wiese` (1..6) in increasing cell order.
 const std::vector<int>& Heckenzellen(int wiese);

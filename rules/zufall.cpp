@@ -12,8 +12,8 @@ Zufall Zufall::AusUhr() {
 
 int Zufall::Random(int n) {
     const auto bereich = static_cast<std::uint64_t>(n);
-    const std::uint64_t grenze =
-        std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % bereich;
+    const std::uint64_t grenze = std::numeric_limits<std::uint64_t>::max() -
+                                 std::numeric_limits<std::uint64_t>::max() % bereich;
     std::uint64_t x = gen_();
     while (x >= grenze)
         x = gen_();

@@ -1,0 +1,157 @@
+#include "fixture.h"
+#include "rules/spielende.h"
+#include "rules/vorzeitig.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace fesko;
+using fesko::test::Brettchen;
+
+namespace {
+
+std::size_t I(int k) {
+    return static_cast<std::size_t>(k);
+}
+
+struct FesteAntwort : Fragesteller {
+    Antwort antwort;
+    std::vector<std::string> fragen;
+    explicit FesteAntwort(Antwort a) : antwort(a) {}
+    Antwort Frage(const std::string& text) override {
+        fragen.push_back(text);
+        return antwort;
+    }
+};
+
+// Layout 1, corner start: the first `belegt` free cells (in cell order) are
+// taken by player 1, so player 2 in the bottom right corner reaches exactly
+// the rest.
+Spielzustand Eingeschlossen(int belegt) {
+    Spielzustand s = Brettchen([](int) { return 1; });
+    int gezaehlt = 0;
+    for (int k = 1; k <= ZellenZahl && gezaehlt < belegt; ++k)
+        if (s.Besitz[I(k)] == 0) {
+            s.Besitz[I(k)] = 1;
+            ++gezaehlt;
+        }
+    s.VorzeitigFragen = 1;
+    s.AmZug = 2;
+    return s;
+}
+
+} // namespace
+
+TEST(VorzeitigesEnde, ErreichbarZaehltStartzellenMit) {
+    EXPECT_EQ(Erreichbar(Eingeschlossen(0).Spieler2, Eingeschlossen(0).Besitz), 6 + 1042);
+    const Spielzustand s = Eingeschlossen(1042 - 515);
+    EXPECT_EQ(Erreichbar(s.Spieler2, s.Besitz), 521);
+}
+
+TEST(VorzeitigesEnde, GenauDieSchwelleFragtNichtEinsWenigerFragt) {
+    Einstellungen e;
+    {
+        Spielzustand s = Eingeschlossen(1042 - 515); // reaches 521 = threshold
+        FesteAntwort f(Antwort::Nein);
+        EXPECT_FALSE(VorzeitigesEnde(s, e, s.Spieler2, s.Besitz, &f));
+        EXPECT_TRUE(f.fragen.empty());
+    }
+    {
+        Spielzustand s = Eingeschlossen(1042 - 514); // reaches 520
+        FesteAntwort f(Antwort::Ja);
+        EXPECT_FALSE(VorzeitigesEnde(s, e, s.Spieler2, s.Besitz, &f));
+        ASSERT_EQ(f.fragen.size(), 1u);
+        EXPECT_EQ(s.VorzeitigFragen, 0);
+        EXPECT_EQ(s.SpielAus, 0);
+    }
+}
+
+TEST(VorzeitigesEnde, AntwortenEntscheiden) {
+    Einstellungen e;
+    struct Fall {
+        Antwort antwort;
+        bool beendet;
+        int fragenDanach;
+    };
+    for (const auto& f : {Fall{Antwort::Nein, true, 1}, Fall{Antwort::Ja, false, 0},
+                          Fall{Antwort::Geschlossen, false, 0}}) {
+        Spielzustand s = Eingeschlossen(1000);
+        const Zellenbytes besitzVorher = s.Besitz;
+        const TSpielerFelder spielerVorher = s.Spieler2;
+        FesteAntwort frage(f.antwort);
+        EXPECT_EQ(VorzeitigesEnde(s, e, s.Spieler2, s.Besitz, &frage), f.beendet);
+        EXPECT_EQ(s.VorzeitigFragen, f.fragenDanach);
+        // The flood works on copies.
+        EXPECT_EQ(s.Besitz, besitzVorher);
+        EXPECT_EQ(s.Spieler2, spielerVorher);
+        if (f.beendet) {
+            EXPECT_EQ(s.SpielAus, 1);
+            EXPECT_EQ(s.Spieler1.Anzahl, 521 + 10); // the winner is the other player
+            EXPECT_EQ(Sieger(s, e), 1);
+        }
+        // After any answer but "Nein" no further question comes in this game.
+        if (!f.beendet) {
+            FesteAntwort nochmal(Antwort::Nein);
+            VorzeitigesEnde(s, e, s.Spieler2, s.Besitz, &nochmal);
+            EXPECT_TRUE(nochmal.fragen.empty());
+        }
+    }
+}
+
+TEST(VorzeitigesEnde, BlockierterSpielerEndetDasSpielAuchOhneFrage) {
+    Einstellungen e;
+    for (int fragen : {0, 1}) {
+        Spielzustand s = Eingeschlossen(1042);
+        s.VorzeitigFragen = static_cast<std::uint8_t>(fragen);
+        FesteAntwort frage(Antwort::Ja);
+        EXPECT_TRUE(VorzeitigesEnde(s, e, s.Spieler2, s.Besitz, &frage));
+        EXPECT_EQ(frage.fragen.size(), static_cast<std::size_t>(fragen));
+        EXPECT_EQ(s.SpielAus, 1);
+        EXPECT_EQ(s.Spieler1.Anzahl, 531);
+    }
+}
+
+TEST(VorzeitigesEnde, TexteNennenDenSieger) {
+    struct Fall {
+        int amZug, gegner;
+        const char* anfang;
+    };
+    const Fall faelle[] = {
+        {2, 0, "Der Computer steht  bereits"},
+        {1, 0, "Du stehst  bereits"},
+        {2, 1, "ANNA steht  bereits"},
+        {1, 1, "BERND steht  bereits"},
+    };
+    for (const auto& f : faelle) {
+        Spielzustand s;
+        Einstellungen e;
+        e.Gegner = static_cast<std::uint8_t>(f.gegner);
+        e.Name1 = "ANNA";
+        e.Name2 = "BERND";
+        s.AmZug = static_cast<std::uint8_t>(f.amZug);
+        EXPECT_EQ(VorzeitigText(s, e),
+                  std::string(f.anfang) + " als Sieger fest.\n\nTrotzdem weiterspielen ?");
+    }
+}
+
+TEST(Spielende, SchwelleGenauErreicht) {
+    Einstellungen e;
+    Spielzustand s;
+    s.Spieler1.Anzahl = 526;
+    s.Spieler2.Anzahl = 526;
+    EXPECT_FALSE(SpielIstAus(s, e));
+    s.Spieler1.Anzahl = 527;
+    EXPECT_TRUE(SpielIstAus(s, e));
+    EXPECT_EQ(Sieger(s, e), 1);
+    s.Spieler1.Anzahl = 100;
+    s.Spieler2.Anzahl = 527;
+    EXPECT_EQ(Sieger(s, e), 2);
+    s.Spieler2.Anzahl = 10;
+    s.SpielAus = 1;
+    EXPECT_TRUE(SpielIstAus(s, e));
+    e.Wiese = 6;
+    s.SpielAus = 0;
+    s.Spieler2.Anzahl = 476 + 6;
+    EXPECT_TRUE(SpielIstAus(s, e));
+}

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, testing and playing Fesko
+# need, but only those that are missing. Run as root.
+set -euo pipefail
+
+pakete=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+    fonts-dejavu-core
+)
+if [[ "${1:-}" == "--spielen" ]]; then
+    pakete+=(qt6-qpa-plugins)
+fi
+
+fehlend=()
+for p in "${pakete[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        fehlend+=("$p")
+    fi
+done
+
+if ((${#fehlend[@]})); then
+    echo "Installiere: ${fehlend[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null
+fi
