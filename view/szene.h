@@ -7,9 +7,13 @@
 #include "rules/zug.h"
 #include "view/bilder.h"
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+
+#include <string>
 
 namespace fesko {
 
@@ -67,13 +71,34 @@ public:
     bool AuswahlSichtbar() const { return auswahlSichtbar_; }
     void SetzeAuswahlLinks(int x);
     void SetzeAuswahlSichtbar(bool sichtbar);
+    // The frame's rectangle in scene coordinates.
+    QRect AuswahlRechteck() const;
+
+    // The three characters a score shows: its first three digits, with
+    // leading zeros ("007", 1024 as "102"); below 0 as "000".
+    static std::string Anzeigetext(int punkte);
+    // Left x of a name `breite` pixels wide on the 154 px name surface:
+    // centred with the fraction dropped, 0 when it does not fit.
+    static int NamenX(int breite);
+    // The font the names are lettered in (DejaVu Sans bold, not antialiased).
+    const QFont& NamenSchrift() const { return namenSchrift_; }
 
 private:
+    void ZeichneBild(const QImage& bild, QPoint pos);
+    void KopiereRechteck(const QImage& quelle, const QRect& bereich, QPoint ziel);
+    // Draws `bild` leaving out the pixels of its transparent colour: the colour
+    // of its bottom left pixel, or the one given.
+    static void ZeichneTransparent(QImage& ziel, const QImage& bild, QPoint pos);
+    static void ZeichneTransparent(QImage& ziel, const QImage& bild, QPoint pos, QRgb durchsichtig);
+    // Letters one name centred on the blank name surface.
+    void LetterName(const std::string& name, const QColor& farbe);
+
     const Spielzustand& s_;
     const Einstellungen& e_;
     const Bilder& b_;
     QImage kopie_;
     QImage spielernamen_;
+    QFont namenSchrift_;
     Bildschirm* bildschirm_ = nullptr;
     int auswahlLinks_ = 207;
     bool auswahlSichtbar_ = false;
