@@ -1,53 +1,84 @@
-// Placeholder pictures of the right sizes; the real artwork replaces this file.
+// Draws every picture of the game at start-up. The pictures are grouped by
+// kind in bilder_blumen.cpp (cells and flowers), bilder_wiese.cpp (grass,
+// hedges, layout previews) and bilder_tafel.cpp (start tiles, markers, digits,
+// banner, cup, button pictures).
 #include "bilder.h"
 
-#include <QPainter>
+#include "bilder_intern.h"
 
 namespace fesko {
 
-namespace {
+namespace kunst {
+
 QImage Flaeche(int w, int h, QColor farbe) {
     QImage bild(w, h, QImage::Format_RGB32);
     bild.fill(farbe);
     return bild;
 }
-} // namespace
+
+QFont Schrift(int pixel, bool fett) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+bool ImHexagon(int x, int y) {
+    // Corners (5,0), (15,0), (20,9), (15,18), (5,18), (0,9), tested at the
+    // pixel centre in doubled coordinates so the arithmetic stays exact.
+    const int px = 2 * x + 1;
+    const int py = 2 * y + 1;
+    return py >= 0 && py < 36 && 9 * px + 5 * py >= 90 && 9 * px - 5 * py >= -90 &&
+           9 * px - 5 * py < 270 && 9 * px + 5 * py < 450;
+}
+
+QImage GrasAusschnitt(const QImage& gras, int w, int h, int x0, int y0) {
+    QImage bild(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            bild.setPixel(x, y, GrasBei(gras, x0 + x, y0 + y));
+    return bild;
+}
+
+} // namespace kunst
 
 Bilder ErzeugeBilder() {
+    using namespace kunst;
     Bilder b;
-    b.Maske = Flaeche(20, 18, Qt::white);
-    {
-        QPainter p(&b.Maske);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
-        const QPointF ecken[] = {{5, 0}, {15, 0}, {20, 9}, {15, 18}, {5, 18}, {0, 9}};
-        p.drawPolygon(ecken, 6);
+    b.Maske = ErzeugeMaske();
+    for (int c = 1; c <= 8; ++c)
+        b.B[static_cast<std::size_t>(c)] = ErzeugeBlume(c, b.Maske);
+    b.Gras = ErzeugeGras();
+
+    b.HS = ErzeugeHecke(Oben | Unten, b.Gras);
+    b.HW = ErzeugeHecke(Links | Rechts, b.Gras);
+    const int ecken[5] = {0, Rechts | Unten, Links | Unten, Links | Oben, Rechts | Oben};
+    const int gabeln[5] = {0, Oben | Unten | Rechts, Oben | Unten | Links, Links | Rechts | Unten,
+                           Links | Rechts | Oben};
+    const int enden[5] = {0, Links, Rechts, Oben, Unten};
+    for (std::size_t i = 1; i <= 4; ++i) {
+        b.HE[i] = ErzeugeHecke(ecken[i], b.Gras);
+        b.HM[i] = ErzeugeHecke(gabeln[i], b.Gras);
+        b.HA[i] = ErzeugeHecke(enden[i], b.Gras);
     }
-    const QColor farben[9] = {Qt::black,          QColor(255, 240, 170), QColor(60, 90, 220),
-                              QColor(250, 150, 40), QColor(180, 140, 230), QColor(220, 40, 160),
-                              QColor(40, 200, 200), QColor(150, 230, 100), QColor(220, 30, 30)};
-    for (int c = 1; c <= 8; ++c) {
-        QImage bild = Flaeche(20, 18, farben[c]);
-        for (int y = 0; y < 18; ++y)
-            for (int x = 0; x < 20; ++x)
-                if (b.Maske.pixel(x, y) == qRgb(255, 255, 255))
-                    bild.setPixel(x, y, qRgb(0, 0, 0));
-        b.B[static_cast<std::size_t>(c)] = bild;
-    }
-    b.Gras = Flaeche(100, 100, QColor(70, 140, 50));
-    b.HS = b.HW = b.HK1 = Flaeche(24, 20, QColor(20, 80, 20));
-    for (int i = 1; i <= 4; ++i)
-        b.HE[static_cast<std::size_t>(i)] = b.HM[static_cast<std::size_t>(i)] =
-            b.HA[static_cast<std::size_t>(i)] = b.HS;
-    b.CStart = b.SStart = b.LStart = b.RStart = Flaeche(41, 45, QColor(120, 80, 40));
-    b.KGross = Flaeche(96, 24, Qt::gray);
-    b.GBlume = Flaeche(272, 34, QColor(70, 140, 50));
-    b.Ziffern = Flaeche(140, 19, QColor(128, 128, 0));
-    b.GameOver = Flaeche(360, 40, QColor(70, 140, 50));
-    b.Pokal = Flaeche(36, 34, Qt::black);
-    b.Vorschau = Flaeche(398, 50, QColor(70, 140, 50));
-    b.Haken = b.Kreuz = b.KreuzGrau = Flaeche(16, 16, Qt::gray);
-    b.Icon = QIcon(QPixmap::fromImage(b.CStart));
+    b.HK1 = ErzeugeHecke(Oben | Rechts | Unten | Links, b.Gras);
+
+    b.CStart = ErzeugeStartkachel(QLatin1Char('C'));
+    b.SStart = ErzeugeStartkachel(QLatin1Char('S'));
+    b.LStart = ErzeugeStartkachel(QLatin1Char('T'));
+    b.RStart = ErzeugeStartkachel(QLatin1Char('M'));
+    b.KGross = ErzeugeKugeln();
+    b.GBlume = ErzeugeGBlume(b.Gras);
+    b.Ziffern = ErzeugeZiffern();
+    b.GameOver = ErzeugeGameOver(b.Gras);
+    b.Pokal = ErzeugePokal();
+    b.Vorschau = ErzeugeVorschau(b.Gras);
+    b.Haken = ErzeugeHaken();
+    b.Kreuz = ErzeugeKreuz(false);
+    b.KreuzGrau = ErzeugeKreuz(true);
+    b.Icon = ErzeugeIcon();
     return b;
 }
 
