@@ -93,8 +93,8 @@ QPainterPath Bluetenform(int farbe) {
     case 8: { // four pointed petals, turned to a diagonal cross
         QPainterPath blatt;
         blatt.moveTo(0, -10.6);
-        blatt.cubicTo(3.3, -7.2, 3.1, -3.0, 0, -0.5);
-        blatt.cubicTo(-3.1, -3.0, -3.3, -7.2, 0, -10.6);
+        blatt.cubicTo(4.0, -7.2, 3.8, -3.0, 0, -0.5);
+        blatt.cubicTo(-3.8, -3.0, -4.0, -7.2, 0, -10.6);
         blatt.closeSubpath();
         return Rundum(blatt, 4, 45);
     }
@@ -115,8 +115,8 @@ QPen Strich(QColor farbe, double breite) {
 
 QColor Blumenfarbe(int farbe) {
     static const QRgb farben[9] = {qRgb(0, 0, 0),      qRgb(255, 238, 165), qRgb(72, 128, 255),
-                                   qRgb(255, 146, 28), qRgb(196, 152, 246), qRgb(236, 52, 190),
-                                   qRgb(40, 216, 214), qRgb(168, 242, 96),  qRgb(238, 38, 38)};
+                                   qRgb(255, 160, 36), qRgb(196, 152, 246), qRgb(236, 52, 190),
+                                   qRgb(40, 216, 214), qRgb(168, 242, 96),  qRgb(236, 34, 34)};
     return QColor(farben[farbe >= 1 && farbe <= 8 ? farbe : 0]);
 }
 
@@ -127,7 +127,10 @@ void ZeichneBlumenform(QPainter& p, int farbe, QPointF mitte, double radius) {
     p.scale(radius / 10.0, radius / 10.0);
     const double linie = std::max(0.7, radius / 11.0);
     const QColor hell = Blumenfarbe(farbe);
-    const QColor dunkel = hell.darker(farbe == 1 || farbe == 7 ? 190 : 230);
+    // Red is as dark as the cell ground to an eye that cannot tell red from
+    // green, so the red flower gets a light rim instead of a dark one.
+    const QColor dunkel =
+        farbe == 8 ? QColor(255, 158, 146) : hell.darker(farbe == 1 || farbe == 7 ? 190 : 230);
     const QColor stiel(58, 150, 48);
 
     // Stalks and leaves come first, so the blossom lies over them.
@@ -246,9 +249,9 @@ QImage ErzeugeBlume(int farbe, const QImage& maske) {
                 continue;
             const bool seite = !ImHexagon(x - 1, y) || !ImHexagon(x + 1, y);
             if (!ImHexagon(x, y - 1) || (seite && y < 9))
-                bild.setPixel(x, y, qRgb(58, 116, 50));
+                bild.setPixel(x, y, qRgb(52, 106, 46));
             else if (!ImHexagon(x, y + 1) || seite)
-                bild.setPixel(x, y, qRgb(20, 54, 22));
+                bild.setPixel(x, y, qRgb(14, 42, 16));
         }
     {
         QPainter p(&bild);

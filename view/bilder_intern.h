@@ -47,7 +47,7 @@ bool ImHexagon(int x, int y);
 QColor Blumenfarbe(int farbe);
 
 // The ground of a flower cell.
-inline constexpr QRgb Zellgrund = qRgb(34, 84, 34);
+inline constexpr QRgb Zellgrund = qRgb(26, 68, 28);
 
 // Draws the flower of colour `farbe` centred at `mitte` with outer radius
 // `radius`, antialiased, over whatever the painter holds.

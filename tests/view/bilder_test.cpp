@@ -170,14 +170,14 @@ TEST(Bilder, TransparenteBilderHabenKeineLoecher) {
 }
 
 // The pixels of a flower cell that stand out clearly from the cell ground
-// (34, 84, 34) and its bevel.
+// (26, 68, 28) and its bevel.
 std::vector<bool> Bluete(const QImage& blume) {
     std::vector<bool> form;
     for (int y = 0; y < 18; ++y)
         for (int x = 0; x < 20; ++x) {
             const QColor f(blume.pixel(x, y));
             const int abstand =
-                std::abs(f.red() - 34) + std::abs(f.green() - 84) + std::abs(f.blue() - 34);
+                std::abs(f.red() - 26) + std::abs(f.green() - 68) + std::abs(f.blue() - 28);
             form.push_back(B().Maske.pixel(x, y) == Schwarz && abstand > 90);
         }
     return form;
