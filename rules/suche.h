@@ -1,0 +1,89 @@
+// The computer players beyond the greedy one: alpha-beta search on the group
+// graph, at four strengths chosen in the menu.
+//
+//   0 Leicht   the greedy computer that the game has always had (GierigeFarbe)
+//   1 Mittel   alpha-beta, 4 plies, counting only the cells owned
+//   2 Schwer   alpha-beta, 3 plies, counting also the cells reached first
+//   3 Meister  as Schwer, deepening ply by ply under a hard time budget
+//
+// Schwer and Meister score a position by the cells each side owns plus the
+// free cells it reaches before the other one (counted in group steps through
+// free groups, the way Tron bots split an arena). Matches showed that this
+// count matters far more than depth: three plies with it beat four plies
+// without it in 99 % of the games. Every level plays the game to its end the
+// way the turn sequence does: a score at the winning threshold wins, a player
+// without a free group next to his territory loses.
+#pragma once
+
+#include "gruppen.h"
+#include "spielzustand.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+
+namespace fesko {
+
+inline constexpr int StaerkeLeicht = 0;
+inline constexpr int StaerkeMittel = 1;
+inline constexpr int StaerkeSchwer = 2;
+inline constexpr int StaerkeMeister = 3;
+
+// A won game is worth this much less the number of plies it takes, so that a
+// quicker win and a later loss are preferred.
+inline constexpr int Gewinnwert = 1'000'000;
+
+// How far one decision may search. With `zeit` zero the search goes to
+// exactly `tiefe` plies and is fully deterministic; otherwise it deepens one
+// ply at a time up to `tiefe` and stops at the deadline `zeit` after its start.
+struct Suchgrenzen {
+    int tiefe = 1;
+    std::chrono::microseconds zeit{0};
+    bool vorsprung = true; // score the cells reached first, not only those owned
+};
+
+// The limits of strength 1..3.
+Suchgrenzen GrenzenFuer(int staerke);
+
+struct Suchergebnis {
+    int farbe = 0;           // the colour to play
+    int wert = 0;            // its value for the player to move
+    int tiefe = 0;           // plies of the last completed search
+    std::int64_t knoten = 0; // positions visited
+};
+
+// The colours player `st.amZug` may choose, in increasing number: in play and
+// held by neither player. Returns how many were written to `farben`.
+int ErlaubteFarben(const Stellung& st, const Einstellungen& e,
+                   std::array<int, FarbenGesamt>& farben);
+
+// The outcome after player `zieher` has just moved into `st`, checked in the
+// order of the turn sequence: 0 while the game goes on, else the winner.
+int Ausgang(const Stellung& st, int zieher, int schwelle);
+
+// The cells of each player (index 1 and 2) that are free and that he reaches,
+// in steps from group to group through free groups, before the other one.
+// Groups both reach in the same step count for nobody.
+std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st);
+
+// The static value of a running game for the player to move: cells owned plus
+// (with `mitVorsprung`) cells reached first, his minus the other's.
+int Bewertung(const Gruppengraph& g, const Stellung& st, bool mitVorsprung = true);
+
+// The allowed colours for the player to move, the best first: by the cells
+// they win now, the lower colour number on a tie.
+int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,
+                   std::array<int, FarbenGesamt>& farben);
+
+// The best colour for player `st.amZug` within `grenzen`. Always returns an
+// allowed colour, also when the deadline comes before the first ply is done.
+Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,
+                   const Suchgrenzen& grenzen);
+
+// The colour the computer plays for player `s.AmZug` (player 1 in the game)
+// at strength `e.Computerstaerke`: the greedy colour for 0, the search's
+// choice otherwise. Never either player's current colour. The board is left
+// as it was; the caller plays the colour with TesteZug.
+int ComputerFarbe(Spielzustand& s, const Einstellungen& e);
+
+} // namespace fesko

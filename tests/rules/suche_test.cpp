@@ -1,0 +1,256 @@
+// The computer players: whatever the strength, only allowed colours; the
+// pruned search finds what the full tree finds; the reach count agrees with a
+// count made cell by cell; and "Leicht" is the greedy computer of old.
+#include "rules/gruppen.h"
+#include "rules/suche.h"
+#include "rules/wiesen.h"
+#include "zufallsspiele.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <limits>
+#include <vector>
+
+using namespace fesko;
+using namespace fesko::test;
+
+namespace {
+
+// Plain minimax over the same moves in the same order, without pruning:
+// the value for the player to move and the first move that reaches it.
+struct Voll {
+    int wert;
+    int farbe;
+};
+
+Voll Minimax(const Gruppengraph& g, const Stellung& st, const Einstellungen& e, int tiefe,
+             bool vorsprung, int ply) {
+    if (tiefe == 0)
+        return {Bewertung(g, st, vorsprung), 0};
+    std::array<int, FarbenGesamt> farben{};
+    const int n = GeordneteZuege(g, st, e, farben);
+    Voll bester{std::numeric_limits<int>::min(), 0};
+    for (int i = 0; i < n; ++i) {
+        const int c = farben[static_cast<std::size_t>(i)];
+        Stellung kind = st;
+        Ziehe(g, kind, c);
+        const int sieger = Ausgang(kind, st.amZug, Siegschwelle(e.Wiese));
+        int w = 0;
+        if (sieger != 0)
+            w = sieger == st.amZug ? Gewinnwert - (ply + 1) : -(Gewinnwert - (ply + 1));
+        else
+            w = -Minimax(g, kind, e, tiefe - 1, vorsprung, ply + 1).wert;
+        if (w > bester.wert)
+            bester = {w, c};
+    }
+    return bester;
+}
+
+// Positions along random games: the start and every `abstand`-th move after.
+std::vector<Spielzustand> Stellungen(const Partie& partie, int abstand) {
+    std::vector<Spielzustand> v;
+    int zug = 0;
+    SpielePartie(partie, [&](Spielzustand& s, Zufall& z) {
+        if (zug++ % abstand == 0)
+            v.push_back(s);
+        return ZufallsFarbe(s, partie.e, z);
+    });
+    return v;
+}
+
+// The cells that each player reaches first, counted on cells: entering a free
+// cell of the colour of the cell one comes from costs nothing, any other free
+// cell one move. A cell next to the territory costs one move.
+std::array<int, 3> VorsprungAufZellen(const Spielzustand& s) {
+    constexpr int Weit = 1 << 20;
+    std::array<std::array<int, ZellenZahl + 1>, 3> d{};
+    for (int p = 1; p <= 2; ++p) {
+        auto& dp = d[static_cast<std::size_t>(p)];
+        dp.fill(Weit);
+        std::deque<int> schlange;
+        const TSpielerFelder& sp = s.Spieler(p);
+        for (int i = 1; i <= sp.Anzahl; ++i)
+            for (const std::uint16_t n : NachbarnVon(sp.Feld[static_cast<std::size_t>(i)]))
+                if (s.Besitz[n] == 0 && dp[n] > 1) {
+                    dp[n] = 1;
+                    schlange.push_back(n);
+                }
+        while (!schlange.empty()) {
+            const int k = schlange.front();
+            schlange.pop_front();
+            for (const std::uint16_t n : NachbarnVon(k)) {
+                if (s.Besitz[n] != 0)
+                    continue;
+                const bool gleich = s.Blumen[n] == s.Blumen[static_cast<std::size_t>(k)];
+                const int neu = dp[static_cast<std::size_t>(k)] + (gleich ? 0 : 1);
+                if (neu < dp[n]) {
+                    dp[n] = neu;
+                    if (gleich)
+                        schlange.push_front(n);
+                    else
+                        schlange.push_back(n);
+                }
+            }
+        }
+    }
+    std::array<int, 3> vor{};
+    for (int k = 1; k <= ZellenZahl; ++k) {
+        const int a = d[1][static_cast<std::size_t>(k)];
+        const int b = d[2][static_cast<std::size_t>(k)];
+        if (a < b)
+            ++vor[1];
+        else if (b < a)
+            ++vor[2];
+    }
+    return vor;
+}
+
+// The greedy choice made on the group graph: most cells now, lowest colour on a tie.
+int GierigImGraph(const Gruppengraph& g, const Stellung& st, const Einstellungen& e) {
+    std::array<int, FarbenGesamt> farben{};
+    const int n = ErlaubteFarben(st, e, farben);
+    int beste = 0;
+    int gewinn = -1;
+    for (int i = 0; i < n; ++i) {
+        int summe = 0;
+        st.Beute(g, st.amZug, farben[static_cast<std::size_t>(i)]).FuerJede([&](int h) {
+            summe += g.Groesse(h);
+        });
+        if (summe > gewinn) {
+            gewinn = summe;
+            beste = farben[static_cast<std::size_t>(i)];
+        }
+    }
+    return beste;
+}
+
+} // namespace
+
+TEST(Suche, AlphaBetaFindetWasMinimaxFindet) {
+    for (const Partie& partie : Partien(8)) {
+        if (partie.e.FarbZahl > 6)
+            continue; // keep the full trees small
+        SCOPED_TRACE(partie.Name());
+        for (const Spielzustand& s : Stellungen(partie, 17)) {
+            const Gruppengraph g(s);
+            const Stellung st = StellungAus(g, s);
+            for (const bool vorsprung : {false, true})
+                for (int tiefe = 1; tiefe <= 4; ++tiefe) {
+                    const Voll voll = Minimax(g, st, partie.e, tiefe, vorsprung, 0);
+                    const Suchergebnis r =
+                        Suche(g, st, partie.e, {tiefe, std::chrono::microseconds{0}, vorsprung});
+                    ASSERT_EQ(r.wert, voll.wert) << "Tiefe " << tiefe;
+                    ASSERT_EQ(r.farbe, voll.farbe) << "Tiefe " << tiefe;
+                    EXPECT_EQ(r.tiefe, tiefe);
+                }
+        }
+    }
+}
+
+TEST(Suche, VorsprungStimmtMitZaehlungAufZellenUeberein) {
+    for (const Partie& partie : Partien(12)) {
+        SCOPED_TRACE(partie.Name());
+        for (const Spielzustand& s : Stellungen(partie, 9)) {
+            const Gruppengraph g(s);
+            ASSERT_EQ(Vorsprung(g, StellungAus(g, s)), VorsprungAufZellen(s));
+        }
+    }
+}
+
+TEST(Suche, AusgangInDerReihenfolgeDesSpielablaufs) {
+    // Player 2 has just moved; the winning score of layout 1 is 521.
+    struct Fall {
+        const char* was;
+        int anzahl2;
+        bool blockiert2;
+        bool blockiert1;
+        int sieger;
+    };
+    const Fall faelle[] = {
+        {"game goes on", 100, false, false, 0},
+        {"one short of the winning score", 526, false, false, 0},
+        {"winning score reached", 527, false, false, 2},
+        {"winning score beats being blocked", 527, true, false, 2},
+        {"mover blocked", 300, true, false, 1},
+        {"other blocked", 300, false, true, 2},
+        {"both blocked: the mover is examined first", 300, true, true, 1},
+    };
+    for (const Fall& f : faelle) {
+        Stellung st;
+        st.amZug = 1;
+        st.anzahl = {0, 200, f.anzahl2};
+        st.frei.Setze(0);
+        st.frei.Setze(1);
+        if (!f.blockiert1)
+            st.rand[1].Setze(0);
+        if (!f.blockiert2)
+            st.rand[2].Setze(1);
+        st.rand[2].Setze(5); // a group that is no longer free does not count
+        EXPECT_EQ(Ausgang(st, 2, 521), f.sieger) << f.was;
+    }
+}
+
+// Every strength, over whole games against the greedy computer, chooses only
+// colours in play that neither player holds, and leaves the board untouched.
+TEST(Suche, JedeStaerkeSpieltNurErlaubteFarben) {
+    const auto partien = Partien(8);
+    for (int staerke = StaerkeLeicht; staerke <= StaerkeMeister; ++staerke) {
+        const Partie& partie = partien[static_cast<std::size_t>(staerke * 2 + 1)];
+        SCOPED_TRACE(partie.Name() + ", Staerke " + std::to_string(staerke));
+        Einstellungen e = partie.e;
+        e.Computerstaerke = static_cast<std::uint8_t>(staerke);
+        // The time-bound strength runs its own deadline code with a short budget,
+        // so that whole games stay quick; a few moves use the real budget.
+        int zug = 0;
+        SpielePartie(partie, [&](Spielzustand& s, Zufall&) {
+            if (s.AmZug == 2)
+                return GierigeFarbe(s, e, s.Spieler2);
+            const Spielzustand vorher = s;
+            int c = 0;
+            if (staerke == StaerkeMeister && zug++ >= 2) {
+                const Gruppengraph g(s);
+                Suchgrenzen kurz = GrenzenFuer(staerke);
+                kurz.zeit = std::chrono::milliseconds{2};
+                c = Suche(g, StellungAus(g, s), e, kurz).farbe;
+            } else {
+                c = ComputerFarbe(s, e);
+            }
+            EXPECT_TRUE(FarbeErlaubt(s, e, c)) << "colour " << c;
+            EXPECT_EQ(s.Blumen, vorher.Blumen);
+            EXPECT_EQ(s.Besitz, vorher.Besitz);
+            EXPECT_EQ(s.Spieler1, vorher.Spieler1);
+            EXPECT_EQ(s.NurTesten, 0);
+            return c;
+        });
+    }
+}
+
+TEST(Suche, OhneZeitGibtEsDochEineErlaubteFarbe) {
+    const Partie partie = Partien(4)[3];
+    for (const Spielzustand& s : Stellungen(partie, 25)) {
+        const Gruppengraph g(s);
+        const Stellung st = StellungAus(g, s);
+        const Suchergebnis r = Suche(g, st, partie.e, {64, std::chrono::microseconds{1}, true});
+        std::array<int, FarbenGesamt> farben{};
+        const int n = ErlaubteFarben(st, partie.e, farben);
+        EXPECT_NE(std::find(farben.begin(), farben.begin() + n, r.farbe), farben.begin() + n);
+    }
+}
+
+// "Leicht" is the greedy computer: the same choice as one made independently
+// on the group graph, at every position of whole games.
+TEST(Suche, LeichtSpieltDieGierigeFarbe) {
+    for (const Partie& partie : Partien(6)) {
+        SCOPED_TRACE(partie.Name());
+        Einstellungen e = partie.e;
+        e.Computerstaerke = StaerkeLeicht;
+        SpielePartie(partie, [&](Spielzustand& s, Zufall& z) {
+            const Gruppengraph g(s);
+            const int c = ComputerFarbe(s, e);
+            EXPECT_EQ(c, GierigImGraph(g, StellungAus(g, s), e));
+            EXPECT_EQ(c, GierigeFarbe(s, e, s.Spieler(s.AmZug)));
+            // Half of the moves are random, so that the positions vary.
+            return z.Random(2) == 0 ? c : ZufallsFarbe(s, e, z);
+        });
+    }
+}
