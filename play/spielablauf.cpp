@@ -1,0 +1,163 @@
+#include "play/spielablauf.h"
+
+#include "rules/aufbau.h"
+#include "rules/computer.h"
+#include "rules/palette.h"
+#include "rules/spielende.h"
+#include "rules/wiesen.h"
+#include "rules/zug.h"
+
+namespace fesko {
+
+namespace {
+// Width of a palette slot's click zone, and the distance the mouse mapping
+// counts slots by.
+constexpr int SlotBreite = 40;
+constexpr int SlotAbstand = 45;
+} // namespace
+
+Spielablauf::Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Szene& szene, Klang& klang,
+                         Fragesteller& frage)
+    : s_(s), e_(e), z_(z), szene_(szene), klang_(klang), frage_(frage) {}
+
+void Spielablauf::NewGameClick() {
+    PruefeEinstellungen(e_);
+    klang_.StopSound();
+    LeereSpiel(s_, e_);
+    szene_.ShowBackground();
+
+    // The meadow: background again, hedge cells, start areas and tiles,
+    // ownership, the flowers drawn as they are sown, opening colours.
+    szene_.ShowBackground();
+    BaueWieseAuf(s_, e_, z_, &szene_);
+    szene_.SpielfeldPaint();
+
+    // Each start area takes in the touching cells of its opening colour.
+    s_.AmZug = 1;
+    TesteZug(s_, s_.Spieler1, &szene_);
+    s_.AmZug = 2;
+    TesteZug(s_, s_.Spieler2, &szene_);
+    if (e_.Gegner == 1)
+        s_.AmZug = 1; // two people: player 1 begins; against the computer the person does
+
+    szene_.ZeigeErgebnis();
+    szene_.SpielerWechsel();
+    szene_.SetzeAuswahlSichtbar(e_.Gegner == 1);
+    klang_.StartSound();
+}
+
+bool Spielablauf::Erlaubt(int farbe) const {
+    return farbe != 0 && farbe != s_.Spieler1.Farbe && farbe != s_.Spieler2.Farbe;
+}
+
+void Spielablauf::Effekt(const char* datei) {
+    if (e_.SoundGeraet == 1 && klang_.TonAn())
+        klang_.Effekt(datei);
+}
+
+void Spielablauf::SpielfeldMouseDown(bool linkeTaste, int x, int y) {
+    if (s_.SpielAus != 0 || !linkeTaste || s_.AmZug != 2 || y <= 450 || y >= 490)
+        return;
+    const int links = Palette(e_.FarbZahl).Links;
+    if (x <= links || x >= links + SlotAbstand * e_.FarbZahl - 5)
+        return;
+    const int d = x - links;
+    const bool imSlot = d % SlotAbstand < SlotBreite;
+    const int farbe = imSlot ? SlotFarbe(e_, d / SlotAbstand + 1) : 0;
+    if (!Erlaubt(farbe)) {
+        Effekt("ton2.wav"); // a gap, or a colour one of the players holds
+        return;
+    }
+    Zugfolge(2, farbe, false);
+}
+
+bool Spielablauf::ZeigtHand(int x, int y) const {
+    if (s_.SpielAus != 0 || y <= 448 || y >= 490)
+        return false;
+    for (int k = 1; k <= e_.FarbZahl; ++k) {
+        const int xk = SlotLinks(e_, k);
+        if (x >= xk && x <= xk + SlotBreite)
+            return true;
+    }
+    return false;
+}
+
+void Spielablauf::FormKeyDown(Taste taste) {
+    if (e_.Gegner != 1 || s_.SpielAus != 0 || s_.AmZug != 1)
+        return;
+    const auto& pal = Palette(e_.FarbZahl);
+    const int l = pal.Links;
+    const int schritt = pal.Schritt;
+    const int letzter = l + schritt * (e_.FarbZahl - 1); // left edge of the last slot
+    const int p = szene_.AuswahlLinks();
+    switch (taste) {
+    case Taste::Links:
+        szene_.SetzeAuswahlLinks(p - schritt + 1 >= l ? p - schritt : letzter - 1);
+        break;
+    case Taste::Rechts:
+        szene_.SetzeAuswahlLinks(letzter >= p + schritt ? p + schritt : l - 1);
+        break;
+    case Taste::Waehlen: {
+        const int farbe = SlotFarbe(e_, (p - l + 1) / SlotAbstand + 1);
+        if (!Erlaubt(farbe)) {
+            Effekt("ton2.wav"); // the frame stays where it is
+            return;
+        }
+        Zugfolge(1, farbe, true);
+        break;
+    }
+    case Taste::Andere:
+        break;
+    }
+}
+
+void Spielablauf::Spielende() {
+    if (!SpielIstAus(s_, e_))
+        return;
+    klang_.StopSound();
+    szene_.ZeigeSpielende(Sieger(s_, e_));
+    s_.SpielAus = 1;
+    szene_.SetzeAuswahlSichtbar(false);
+}
+
+void Spielablauf::PruefeVorzeitig() {
+    if (s_.SpielAus != 0)
+        return;
+    if (VorzeitigesEnde(s_, e_, s_.Spieler(s_.AmZug), s_.Besitz, &frage_))
+        Spielende();
+}
+
+void Spielablauf::Zugfolge(int spieler, int farbe, bool perTastatur) {
+    if (perTastatur)
+        szene_.SetzeAuswahlSichtbar(false);
+    TSpielerFelder& zieher = s_.Spieler(spieler);
+    zieher.Farbe = static_cast<std::uint16_t>(farbe);
+    s_.AmZug = static_cast<std::uint8_t>(spieler);
+    TesteZug(s_, zieher, &szene_);
+    Effekt("ton1.wav");
+    Spielende();
+    // The mover is examined first, then the other player with the turn
+    // already passed to him: the question's wording depends on that order.
+    PruefeVorzeitig();
+    s_.AmZug = static_cast<std::uint8_t>(3 - spieler);
+    PruefeVorzeitig();
+    if (s_.SpielAus == 0)
+        szene_.SpielerWechsel();
+
+    if (perTastatur || e_.Gegner != 0)
+        return;
+    if (s_.AmZug == 1 && s_.SpielAus == 0)
+        ComputerAntwort();
+}
+
+void Spielablauf::ComputerAntwort() {
+    Computerzug(s_, e_, s_.Spieler1, &szene_);
+    Spielende();
+    PruefeVorzeitig();
+    s_.AmZug = 2;
+    PruefeVorzeitig();
+    if (s_.SpielAus == 0)
+        szene_.SpielerWechsel();
+}
+
+} // namespace fesko

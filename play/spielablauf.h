@@ -1,0 +1,61 @@
+// The game flow: a new game, the sequence of a turn with the computer's
+// answer, and the choice of a colour by mouse (player 2) or keyboard (player 1
+// when two people play). Everything runs inside the user-interface event that
+// triggered it; there are no threads and no timers.
+#pragma once
+
+#include "play/klang.h"
+#include "rules/spielzustand.h"
+#include "rules/vorzeitig.h"
+#include "rules/zufall.h"
+#include "view/szene.h"
+
+namespace fesko {
+
+// The keys player 1 plays with; the window maps its key events onto them.
+enum class Taste {
+    Links,   // left arrow, keypad 4
+    Rechts,  // right arrow, keypad 6
+    Waehlen, // Enter, space bar
+    Andere,
+};
+
+class Spielablauf {
+public:
+    Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Szene& szene, Klang& klang,
+                Fragesteller& frage);
+
+    // Sets up and draws a new game from the settings and starts the music.
+    // A game in progress is dropped. Bad settings throw UngueltigeEinstellungen
+    // before anything has changed.
+    void NewGameClick();
+
+    // A mouse button went down on the playing area at (x, y).
+    void SpielfeldMouseDown(bool linkeTaste, int x, int y);
+
+    // Whether the pointer at (x, y) shows the hand (over a flower of the palette).
+    bool ZeigtHand(int x, int y) const;
+
+    // A key of player 1.
+    void FormKeyDown(Taste taste);
+
+    // Ends the game if it is decided: music off, banner and cup, frame hidden.
+    void Spielende();
+
+private:
+    void Zugfolge(int spieler, int farbe, bool perTastatur);
+    void ComputerAntwort();
+    // The early-decision test for player `AmZug`; ends the game if it says so.
+    void PruefeVorzeitig();
+    bool Erlaubt(int farbe) const;
+    void Effekt(const char* datei);
+
+    Spielzustand& s_;
+    Einstellungen& e_;
+    Zufall& z_;
+    Szene& szene_;
+    Klang& klang_;
+    Fragesteller& frage_;
+};
+
+} // namespace fesko

@@ -1,0 +1,36 @@
+#include "shell/frage.h"
+
+#include "shell/platzierung.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace fesko {
+
+FrageBox::FrageBox(QWidget* eltern) : QMessageBox(eltern) {
+    setWindowTitle(QStringLiteral("Information"));
+    setIcon(QMessageBox::Information);
+    ja_ = addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    nein_ = addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    setDefaultButton(static_cast<QPushButton*>(ja_));
+    setEscapeButton(nein_);
+}
+
+void FrageBox::closeEvent(QCloseEvent* ereignis) {
+    // QMessageBox would treat the close box like the Escape button.
+    geschlossen_ = true;
+    ereignis->accept();
+    done(0);
+}
+
+Antwort MeldungsFrage::Frage(const std::string& text) {
+    FrageBox box(hauptfenster_);
+    box.setText(QString::fromStdString(text));
+    Platziere(&box, hauptfenster_->frameGeometry().topLeft() + QPoint(250, 200));
+    box.exec();
+    if (box.Geschlossen())
+        return Antwort::Geschlossen;
+    return box.clickedButton() == box.Nein() ? Antwort::Nein : Antwort::Ja;
+}
+
+} // namespace fesko

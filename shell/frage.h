@@ -1,0 +1,39 @@
+// The early-end question as a modal message box over the main window.
+#pragma once
+
+#include "rules/vorzeitig.h"
+
+#include <QMessageBox>
+
+namespace fesko {
+
+// A message box that tells "closed by its close box" apart from Escape: the
+// close box counts as "&Ja", Escape as "&Nein".
+class FrageBox : public QMessageBox {
+    Q_OBJECT
+public:
+    explicit FrageBox(QWidget* eltern);
+    QAbstractButton* Ja() const { return ja_; }
+    QAbstractButton* Nein() const { return nein_; }
+    bool Geschlossen() const { return geschlossen_; }
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    QAbstractButton* ja_;
+    QAbstractButton* nein_;
+    bool geschlossen_ = false;
+};
+
+class MeldungsFrage : public Fragesteller {
+public:
+    explicit MeldungsFrage(QWidget* hauptfenster) : hauptfenster_(hauptfenster) {}
+    // Shows the box with its top-left corner at the main window + (250, 200).
+    Antwort Frage(const std::string& text) override;
+
+private:
+    QWidget* hauptfenster_;
+};
+
+} // namespace fesko

@@ -1,0 +1,213 @@
+#include "shell/hauptfenster.h"
+
+#include "rules/wiesen.h"
+#include "shell/platzierung.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+namespace fesko {
+
+namespace {
+
+// Until real audio is wired in, the game runs silent.
+class StillerKlang : public Klang {
+public:
+    explicit StillerKlang(const QAction* tonAn) : tonAn_(tonAn) {}
+    bool TonAn() const override { return tonAn_->isChecked(); }
+    void Effekt(const std::string&) override {}
+    void StartSound() override {}
+    void StopSound() override {}
+
+private:
+    const QAction* tonAn_;
+};
+
+QSize BildschirmGroesse() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->size() : QSize();
+}
+
+int Farbtiefe() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->depth() : 0;
+}
+
+} // namespace
+
+TMainform::TMainform(const Startwerte& werte)
+    : zufall_(werte.seed ? Zufall(*werte.seed) : Zufall::AusUhr()), szene_(zustand_, werte_),
+      frage_(this), optionenBeimStart_(werte.optionenBeimStart) {
+    setObjectName(QStringLiteral("Mainform"));
+    setWindowTitle(QStringLiteral("Fesko "));
+    // A fixed client area and no maximize box: the meadow has one size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(128, 128, 0));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    spielfeld_ = new TSpielfeld(szene_, this);
+    spielfeld_->setObjectName(QStringLiteral("Spielfeld"));
+    setCentralWidget(spielfeld_);
+    szene_.SetzeBildschirm(spielfeld_);
+    ErzeugeMenue();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    PruefeSystem(werte.bildschirm.value_or(BildschirmGroesse()),
+                 werte.farbtiefe.value_or(Farbtiefe()));
+
+    werte_ = Einstellungen{};
+    werte_.Melodie = 0;
+    startVerzeichnis_ = QDir::currentPath();
+    const int geraete = werte.audioGeraete.value_or(0);
+    werte_.SoundGeraet = geraete > 0 ? 1 : 0;
+    if (werte_.SoundGeraet == 0) {
+        SoundAuswahl->setEnabled(false);
+        TonAn->setEnabled(false);
+    }
+
+    klang_ = std::make_unique<StillerKlang>(TonAn);
+    ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, szene_, *klang_, frage_);
+    spielfeld_->SetzeAblauf(ablauf_.get());
+    NewGameClick();
+}
+
+TMainform::~TMainform() = default;
+
+bool TMainform::SystemGenuegt(QSize bildschirm, int farbtiefe) {
+    return bildschirm.width() >= 800 && bildschirm.height() >= 600 && farbtiefe >= 16;
+}
+
+QString TMainform::SystemMeldung() {
+    return QStringLiteral("Eine der folgenden Systemanforderungen ist nicht erfüllt.\n\n"
+                          "- Bildschirmauflösung mindestens 800x600 Pixel\n"
+                          "- Farbtiefe mindestens 16bit (Hi-Color)\n\n"
+                          "Bitte Einstellungen berichtigen und Programm neu starten.");
+}
+
+void TMainform::PruefeSystem(QSize bildschirm, int farbtiefe) {
+    if (SystemGenuegt(bildschirm, farbtiefe))
+        return;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), SystemMeldung(),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("Systemanforderungen"));
+    box.move(bildschirm.width() / 2, bildschirm.height() / 2);
+    box.exec();
+    startAbgebrochen_ = true;
+}
+
+void TMainform::ErzeugeMenue() {
+    QMenuBar* leiste = menuBar();
+    Spiel = leiste->addMenu(QStringLiteral("&Spiel"));
+    NewGame = Spiel->addAction(QStringLiteral("&Neues Spiel"), this, &TMainform::NewGameClick);
+    Spiel->addSeparator();
+    Beenden = Spiel->addAction(QStringLiteral("&Beenden"), this, &TMainform::BeendenClick);
+
+    Optionen = leiste->addMenu(QStringLiteral("&Optionen"));
+    Feldwahl = Optionen->addAction(QStringLiteral("Spiel&feldlayout wählen"), this,
+                                   [this] { FeldwahlClick(false); });
+    Optionen->addSeparator();
+    TonAn = Optionen->addAction(QStringLiteral("&Ton an"));
+    TonAn->setCheckable(true);
+    TonAn->setChecked(true);
+    SoundAuswahl = Optionen->addMenu(QStringLiteral("So&und an"));
+    auto* gruppe = new QActionGroup(this);
+    gruppe->setExclusive(true);
+    KeinSound = SoundAuswahl->addAction(QStringLiteral("&Kein Sound"));
+    MelodieNr1 = SoundAuswahl->addAction(QStringLiteral("Sound Nr. &1"));
+    MelodieNr2 = SoundAuswahl->addAction(QStringLiteral("Sound Nr. &2"));
+    for (QAction* a : {KeinSound, MelodieNr1, MelodieNr2}) {
+        a->setCheckable(true);
+        gruppe->addAction(a);
+    }
+    KeinSound->setChecked(true);
+
+    Hilfe = leiste->addAction(QStringLiteral("&Hilfe"), this, &TMainform::HilfeClick);
+    Info = leiste->addAction(QStringLiteral("&Info"), this, &TMainform::InfoClick);
+}
+
+void TMainform::NewGameClick() {
+    try {
+        ablauf_->NewGameClick();
+    } catch (const UngueltigeEinstellungen& fehler) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
+                        QString::fromStdString(fehler.what()), QMessageBox::Ok, this);
+        box.exec();
+    }
+}
+
+void TMainform::BeendenClick() {
+    close();
+}
+
+void TMainform::FeldwahlClick(bool ersteAnzeige) {
+    (void)ersteAnzeige; // the options dialog is wired in here
+}
+
+void TMainform::HilfeClick() {}
+
+void TMainform::InfoClick() {}
+
+bool TMainform::event(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::WindowActivate && !aktiviert_) {
+        // Only the very first activation opens the options dialog; coming back
+        // from a dialog, a message box or another program does not.
+        aktiviert_ = true;
+        if (optionenBeimStart_)
+            QTimer::singleShot(0, this, [this] { FeldwahlClick(true); });
+    }
+    return QMainWindow::event(ereignis);
+}
+
+void TMainform::showEvent(QShowEvent* ereignis) {
+    QMainWindow::showEvent(ereignis);
+    if (zentriert_)
+        return;
+    zentriert_ = true;
+    if (const QScreen* s = screen()) {
+        const QRect flaeche = s->availableGeometry();
+        const QSize aussen = frameGeometry().size();
+        move(flaeche.center() - QPoint(aussen.width() / 2, aussen.height() / 2));
+    }
+}
+
+void TMainform::keyPressEvent(QKeyEvent* ereignis) {
+    const bool ziffernblock = ereignis->modifiers() & Qt::KeypadModifier;
+    Taste taste = Taste::Andere;
+    switch (ereignis->key()) {
+    case Qt::Key_Left:
+        taste = Taste::Links;
+        break;
+    case Qt::Key_Right:
+        taste = Taste::Rechts;
+        break;
+    case Qt::Key_4:
+        taste = ziffernblock ? Taste::Links : Taste::Andere;
+        break;
+    case Qt::Key_6:
+        taste = ziffernblock ? Taste::Rechts : Taste::Andere;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        taste = Taste::Waehlen;
+        break;
+    default:
+        QMainWindow::keyPressEvent(ereignis);
+        return;
+    }
+    ablauf_->FormKeyDown(taste);
+}
+
+} // namespace fesko

@@ -1,0 +1,100 @@
+// The main window `Mainform`: owns the game, its scene and its settings for
+// the whole run, and holds the menu.
+#pragma once
+
+#include "play/klang.h"
+#include "play/spielablauf.h"
+#include "rules/spielzustand.h"
+#include "rules/zufall.h"
+#include "shell/frage.h"
+#include "shell/spielfeld.h"
+#include "view/szene.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+
+namespace fesko {
+
+// What start-up takes from the machine; tests replace it.
+struct Startwerte {
+    std::optional<std::uint64_t> seed; // default: the clock
+    std::optional<QSize> bildschirm;   // default: the primary screen's size
+    std::optional<int> farbtiefe;      // default: the primary screen's depth
+    std::optional<int> audioGeraete;   // default: counted at start-up
+    bool optionenBeimStart = true;     // the first activation opens the options dialog
+};
+
+class TMainform : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainform(const Startwerte& werte = {});
+    ~TMainform() override;
+
+    // The machine meets the requirements: at least 800 x 600 pixels and 16 bits per pixel.
+    static bool SystemGenuegt(QSize bildschirm, int farbtiefe);
+    static QString SystemMeldung();
+    // The requirements check failed at start-up: the program ends without playing.
+    bool StartAbgebrochen() const { return startAbgebrochen_; }
+
+    Spielzustand& Zustand() { return zustand_; }
+    Einstellungen& Werte() { return werte_; }
+    Szene& Bild() { return szene_; }
+    TSpielfeld* Spielfeld() const { return spielfeld_; }
+    Spielablauf& Ablauf() { return *ablauf_; }
+    const QString& StartVerzeichnis() const { return startVerzeichnis_; }
+
+    // The menu, with the names the game's handlers use.
+    QMenu* Spiel = nullptr;
+    QAction* NewGame = nullptr;
+    QAction* Beenden = nullptr;
+    QMenu* Optionen = nullptr;
+    QAction* Feldwahl = nullptr;
+    QAction* TonAn = nullptr;
+    QMenu* SoundAuswahl = nullptr;
+    QAction* KeinSound = nullptr;
+    QAction* MelodieNr1 = nullptr;
+    QAction* MelodieNr2 = nullptr;
+    QAction* Hilfe = nullptr;
+    QAction* Info = nullptr;
+
+public slots:
+    void NewGameClick();
+    void BeendenClick();
+    // `ersteAnzeige`: called by the first activation (the dialog's second
+    // button then ends the program).
+    void FeldwahlClick(bool ersteAnzeige = false);
+    void HilfeClick();
+    void InfoClick();
+
+protected:
+    bool event(QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void ErzeugeMenue();
+    void PruefeSystem(QSize bildschirm, int farbtiefe);
+
+    Spielzustand zustand_;
+    Einstellungen werte_;
+    Zufall zufall_;
+    Szene szene_;
+    TSpielfeld* spielfeld_ = nullptr;
+    std::unique_ptr<Klang> klang_;
+    MeldungsFrage frage_;
+    std::unique_ptr<Spielablauf> ablauf_;
+    QString startVerzeichnis_;
+    bool startAbgebrochen_ = false;
+    bool optionenBeimStart_ = true;
+    bool aktiviert_ = false;
+    bool zentriert_ = false;
+};
+
+} // namespace fesko
