@@ -4,6 +4,7 @@
 #include "wiesen.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace fesko {
 
@@ -15,12 +16,62 @@ using Uhr = std::chrono::steady_clock;
 // unfinished iteration is thrown away.
 struct Zeitablauf {};
 
+// Positions repeat within one search: the same colours taken in another
+// order lead to the same groups owned. A table of the positions already
+// searched gives their value or at least their best move.
+struct Eintrag {
+    std::uint64_t schluessel = 0;
+    std::int32_t wert = 0;
+    std::int8_t tiefe = -1;
+    std::uint8_t art = 0; // Genau, Untergrenze or Obergrenze
+    std::uint8_t zug = 0;
+};
+constexpr std::uint8_t Genau = 0;
+constexpr std::uint8_t Untergrenze = 1;
+constexpr std::uint8_t Obergrenze = 2;
+constexpr std::size_t TabellenGroesse = std::size_t{1} << 16;
+
+std::uint64_t Mische(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+// A won game is stored relative to the position, not to the root.
+int InTabelle(int w, int ply) {
+    if (w >= Gewinnwert - 1000)
+        return w + ply;
+    if (w <= -(Gewinnwert - 1000))
+        return w - ply;
+    return w;
+}
+int AusTabelle(int w, int ply) {
+    if (w >= Gewinnwert - 1000)
+        return w - ply;
+    if (w <= -(Gewinnwert - 1000))
+        return w + ply;
+    return w;
+}
+
 class Sucher {
 public:
     Sucher(const Gruppengraph& g, const Einstellungen& e, const Suchgrenzen& grenzen,
            Uhr::time_point frist)
         : g_(g), e_(e), schwelle_(Siegschwelle(e.Wiese)), frist_(frist),
-          mitFrist_(grenzen.zeit.count() > 0), vorsprung_(grenzen.vorsprung) {}
+          mitFrist_(grenzen.zeit.count() > 0), vorsprung_(grenzen.vorsprung) {
+        if (grenzen.tabelle) {
+            tabelle_.resize(TabellenGroesse);
+            std::uint64_t x = 20240601;
+            gruppenSchluessel_.resize(static_cast<std::size_t>(2 * g.Anzahl()));
+            for (auto& k : gruppenSchluessel_)
+                k = Mische(x);
+            for (auto& reihe : farbSchluessel_)
+                for (auto& k : reihe)
+                    k = Mische(x);
+            seitenSchluessel_ = Mische(x);
+        }
+    }
 
     // Searches the root to `tiefe` plies; `farben` holds the root's moves in
     // the order to try them and is reordered best first.
@@ -28,11 +79,10 @@ public:
                         int n) {
         int alpha = -2 * Gewinnwert;
         int beste = farben[0];
-        std::array<int, FarbenGesamt> werte{};
+        const std::uint64_t schluessel = Schluessel(st);
         for (int i = 0; i < n; ++i) {
             const int c = farben[static_cast<std::size_t>(i)];
-            const int w = Kind(st, c, tiefe, alpha, 2 * Gewinnwert, 0);
-            werte[static_cast<std::size_t>(i)] = w;
+            const int w = Kind(st, c, tiefe, alpha, 2 * Gewinnwert, 0, schluessel);
             if (w > alpha) {
                 alpha = w;
                 beste = c;
@@ -42,17 +92,36 @@ public:
         // their order, which already puts the stronger ones early.
         const auto it = std::find(farben.begin(), farben.begin() + n, beste);
         std::rotate(farben.begin(), it, it + 1);
-        (void)werte;
         return {beste, alpha, tiefe, knoten_};
     }
 
     std::int64_t Knoten() const { return knoten_; }
 
 private:
+    // The groups owned at the root are the same in every position of the
+    // search, so the key only needs the colours and the side to move.
+    std::uint64_t Schluessel(const Stellung& st) const {
+        if (tabelle_.empty())
+            return 0;
+        std::uint64_t k = st.amZug == 2 ? seitenSchluessel_ : 0;
+        for (std::size_t p = 1; p <= 2; ++p)
+            k ^= farbSchluessel_[p][static_cast<std::size_t>(st.farbe[p])];
+        return k;
+    }
+
     // The value for the player to move in `st` of playing colour c there.
-    int Kind(const Stellung& st, int c, int tiefe, int alpha, int beta, int ply) {
+    int Kind(const Stellung& st, int c, int tiefe, int alpha, int beta, int ply,
+             std::uint64_t schluessel) {
         Stellung kind = st;
         const int zieher = st.amZug;
+        if (!tabelle_.empty()) {
+            const auto p = static_cast<std::size_t>(zieher);
+            st.Beute(g_, zieher, c).FuerJede([&](int h) {
+                schluessel ^= gruppenSchluessel_[static_cast<std::size_t>(2 * h) + p - 1];
+            });
+            schluessel ^= farbSchluessel_[p][static_cast<std::size_t>(st.farbe[p])] ^
+                          farbSchluessel_[p][static_cast<std::size_t>(c)] ^ seitenSchluessel_;
+        }
         Ziehe(g_, kind, c);
         const int sieger = Ausgang(kind, zieher, schwelle_);
         if (sieger != 0) {
@@ -60,25 +129,56 @@ private:
             const int w = Gewinnwert - (ply + 1);
             return sieger == zieher ? w : -w;
         }
-        return -AlphaBeta(kind, tiefe - 1, -beta, -alpha, ply + 1);
+        return -AlphaBeta(kind, tiefe - 1, -beta, -alpha, ply + 1, schluessel);
     }
 
-    int AlphaBeta(const Stellung& st, int tiefe, int alpha, int beta, int ply) {
+    int AlphaBeta(const Stellung& st, int tiefe, int alpha, int beta, int ply,
+                  std::uint64_t schluessel) {
         if ((++knoten_ & 63) == 0 && mitFrist_ && Uhr::now() >= frist_)
             throw Zeitablauf{};
         if (tiefe <= 0)
             return Bewertung(g_, st, vorsprung_);
         std::array<int, FarbenGesamt> farben{};
         const int n = GeordneteZuege(g_, st, e_, farben);
+        Eintrag* eintrag = nullptr;
+        if (!tabelle_.empty()) {
+            eintrag = &tabelle_[schluessel & (TabellenGroesse - 1)];
+            if (eintrag->schluessel == schluessel) {
+                if (eintrag->tiefe >= tiefe) {
+                    const int w = AusTabelle(eintrag->wert, ply);
+                    if (eintrag->art == Genau || (eintrag->art == Untergrenze && w >= beta) ||
+                        (eintrag->art == Obergrenze && w <= alpha))
+                        return w;
+                }
+                // The move that was best before is tried first.
+                const auto it = std::find(farben.begin(), farben.begin() + n, eintrag->zug);
+                if (it != farben.begin() + n)
+                    std::rotate(farben.begin(), it, it + 1);
+            }
+        }
+        const int alphaVorher = alpha;
         int bester = -2 * Gewinnwert;
+        int besterZug = farben[0];
         for (int i = 0; i < n; ++i) {
-            const int w = Kind(st, farben[static_cast<std::size_t>(i)], tiefe, alpha, beta, ply);
-            if (w > bester)
+            const int c = farben[static_cast<std::size_t>(i)];
+            const int w = Kind(st, c, tiefe, alpha, beta, ply, schluessel);
+            if (w > bester) {
                 bester = w;
+                besterZug = c;
+            }
             if (w > alpha)
                 alpha = w;
             if (alpha >= beta)
                 break;
+        }
+        if (eintrag) {
+            eintrag->schluessel = schluessel;
+            eintrag->wert = InTabelle(bester, ply);
+            eintrag->tiefe = static_cast<std::int8_t>(tiefe);
+            eintrag->art = bester <= alphaVorher ? Obergrenze
+                           : bester >= beta      ? Untergrenze
+                                                 : Genau;
+            eintrag->zug = static_cast<std::uint8_t>(besterZug);
         }
         return bester;
     }
@@ -90,6 +190,10 @@ private:
     bool mitFrist_;
     bool vorsprung_;
     std::int64_t knoten_ = 0;
+    std::vector<Eintrag> tabelle_;
+    std::vector<std::uint64_t> gruppenSchluessel_;
+    std::array<std::array<std::uint64_t, FarbenGesamt + 1>, 3> farbSchluessel_{};
+    std::uint64_t seitenSchluessel_ = 0;
 };
 
 bool Entschieden(int wert) {
@@ -109,7 +213,7 @@ Suchgrenzen GrenzenFuer(int staerke) {
     default:
         // 200 ms leave room below the 250 ms that a move may take at most on
         // a slow, busy machine.
-        return {64, std::chrono::milliseconds{200}, true};
+        return {64, std::chrono::milliseconds{200}, true, true};
     }
 }
 

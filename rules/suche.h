@@ -40,6 +40,7 @@ struct Suchgrenzen {
     int tiefe = 1;
     std::chrono::microseconds zeit{0};
     bool vorsprung = true; // score the cells reached first, not only those owned
+    bool tabelle = false;  // remember the positions searched (deeper, same values)
 };
 
 // The limits of strength 1..3.

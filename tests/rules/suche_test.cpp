@@ -137,11 +137,17 @@ TEST(Suche, AlphaBetaFindetWasMinimaxFindet) {
             for (const bool vorsprung : {false, true})
                 for (int tiefe = 1; tiefe <= 4; ++tiefe) {
                     const Voll voll = Minimax(g, st, partie.e, tiefe, vorsprung, 0);
-                    const Suchergebnis r =
-                        Suche(g, st, partie.e, {tiefe, std::chrono::microseconds{0}, vorsprung});
-                    ASSERT_EQ(r.wert, voll.wert) << "Tiefe " << tiefe;
-                    ASSERT_EQ(r.farbe, voll.farbe) << "Tiefe " << tiefe;
-                    EXPECT_EQ(r.tiefe, tiefe);
+                    // With and without the table of positions already searched.
+                    for (const bool tabelle : {false, true}) {
+                        const Suchergebnis r =
+                            Suche(g, st, partie.e,
+                                  {tiefe, std::chrono::microseconds{0}, vorsprung, tabelle});
+                        ASSERT_EQ(r.wert, voll.wert)
+                            << "Tiefe " << tiefe << ", Tabelle " << tabelle;
+                        ASSERT_EQ(r.farbe, voll.farbe)
+                            << "Tiefe " << tiefe << ", Tabelle " << tabelle;
+                        EXPECT_EQ(r.tiefe, tiefe);
+                    }
                 }
         }
     }

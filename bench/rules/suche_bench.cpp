@@ -1,0 +1,57 @@
+// What the computer players cost: the group graph built once per game, and
+// one decision per strength on seeded positions from the middle of a game.
+#include "rules/computer.h"
+#include "rules/gruppen.h"
+#include "rules/spiel.h"
+#include "rules/spielende.h"
+#include "rules/suche.h"
+#include "rules/zug.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace fesko;
+
+namespace {
+
+// A game on layout 1 with 8 colours and corner starts, played greedily for
+// `zuege` moves from seed `seed`.
+Spielzustand Mittelspiel(std::uint64_t seed, int zuege) {
+    Spielzustand s;
+    Einstellungen e;
+    Zufall z(seed);
+    StarteSpiel(s, e, z);
+    for (int i = 0; i < zuege && !SpielIstAus(s, e); ++i) {
+        const int p = s.AmZug;
+        s.Spieler(p).Farbe = static_cast<std::uint16_t>(GierigeFarbe(s, e, s.Spieler(p)));
+        TesteZug(s, s.Spieler(p), nullptr);
+        s.AmZug = static_cast<std::uint8_t>(3 - p);
+    }
+    return s;
+}
+
+void BM_Gruppengraph(benchmark::State& state) {
+    const Spielzustand s = Mittelspiel(1, 0);
+    for (auto _ : state) {
+        Gruppengraph g(s);
+        benchmark::DoNotOptimize(g);
+    }
+}
+BENCHMARK(BM_Gruppengraph);
+
+// One decision of strength state.range(0), on position range(1) of a few seeded mid-games.
+void BM_ComputerFarbe(benchmark::State& state) {
+    Einstellungen e;
+    e.Computerstaerke = static_cast<std::uint8_t>(state.range(0));
+    Spielzustand s = Mittelspiel(static_cast<std::uint64_t>(state.range(1)), 20);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ComputerFarbe(s, e));
+}
+BENCHMARK(BM_ComputerFarbe)
+    ->ArgsProduct({{StaerkeLeicht, StaerkeMittel, StaerkeSchwer}, {1, 2, 3}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputerFarbe)
+    ->Args({StaerkeMeister, 1})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
