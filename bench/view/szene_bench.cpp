@@ -1,0 +1,125 @@
+// The scene's share of a real move late in a game: every owned cell redrawn
+// with its mask, the marker, both scores and the notice to the screen.
+#include "rules/aufbau.h"
+#include "rules/computer.h"
+#include "rules/spielende.h"
+#include "rules/zug.h"
+#include "view/szene.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+using namespace fesko;
+
+namespace {
+
+// The pictures need fonts, and fonts need an application object.
+void Anwendung() {
+    static int argc = 1;
+    static char name[] = "view_bench";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication app(argc, argv);
+    }
+}
+
+struct Zaehler : Bildschirm {
+    int gezeigt = 0;
+    void Zeige(const QRect&) override { ++gezeigt; }
+    void AuswahlGeaendert() override {}
+};
+
+// A new game from seed 42 drawn into the scene, then greedy moves for both
+// sides until one territory holds at least `zellen` cells.
+struct SpaeteStellung {
+    Spielzustand s;
+    Einstellungen e;
+    Szene szene{s, e};
+    Zaehler bildschirm;
+
+    explicit SpaeteStellung(int zellen) {
+        szene.SetzeBildschirm(&bildschirm);
+        Zufall z(42);
+        LeereSpiel(s, e);
+        szene.ShowBackground();
+        BaueWieseAuf(s, e, z, &szene);
+        for (const int spieler : {1, 2}) {
+            s.AmZug = static_cast<std::uint8_t>(spieler);
+            TesteZug(s, s.Spieler(spieler), &szene);
+        }
+        s.AmZug = 2;
+        while (s.Spieler1.Anzahl < zellen && s.Spieler2.Anzahl < zellen && !SpielIstAus(s, e)) {
+            auto& sp = s.Spieler(s.AmZug);
+            sp.Farbe = static_cast<std::uint16_t>(GierigeFarbe(s, e, sp));
+            TesteZug(s, sp, &szene);
+            s.AmZug = static_cast<std::uint8_t>(3 - s.AmZug);
+        }
+        s.AmZug = s.Spieler1.Anzahl >= s.Spieler2.Anzahl ? 1 : 2;
+    }
+};
+
+// One real move of the larger territory. The position is restored before
+// each move (a copy of a few kilobytes), so every move recolours the same
+// territory to a new colour.
+void BM_EchterZug(benchmark::State& state) {
+    Anwendung();
+    SpaeteStellung st(static_cast<int>(state.range(0)));
+    const Spielzustand ausgang = st.s;
+    const int spieler = st.s.AmZug;
+    int farbe = 1;
+    while (!FarbeErlaubt(st.s, st.e, farbe))
+        ++farbe;
+    for (auto _ : state) {
+        st.s = ausgang;
+        st.s.Spieler(spieler).Farbe = static_cast<std::uint16_t>(farbe);
+        TesteZug(st.s, st.s.Spieler(spieler), &st.szene);
+        benchmark::DoNotOptimize(st.szene.Kopie().constBits());
+    }
+    state.counters["zellen"] = ausgang.Spieler(spieler).Anzahl;
+}
+BENCHMARK(BM_EchterZug)->Arg(300)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// One flower as the scene draws it, and for comparison through a painter's
+// AND and XOR raster operations, which the scene avoids for speed.
+void BM_ZeichneBlume(benchmark::State& state) {
+    Anwendung();
+    SpaeteStellung st(0);
+    int k = 1;
+    for (auto _ : state) {
+        st.szene.ZeichneBlume(k, 1 + k % 8);
+        k = k % ZellenZahl + 1;
+    }
+}
+BENCHMARK(BM_ZeichneBlume);
+
+void BM_ZeichneBlumeMitPainter(benchmark::State& state) {
+    Anwendung();
+    QImage kopie = SpaeteStellung(0).szene.Kopie().copy();
+    const Bilder& b = AlleBilder();
+    int k = 1;
+    for (auto _ : state) {
+        QPainter p(&kopie);
+        const QPoint pos = Szene::ZellenPosition(k);
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        p.drawImage(pos, b.Maske);
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.drawImage(pos, b.B[static_cast<std::size_t>(1 + k % 8)]);
+        k = k % ZellenZahl + 1;
+    }
+}
+BENCHMARK(BM_ZeichneBlumeMitPainter);
+
+// Both names lettered after a turn.
+void BM_SpielerWechsel(benchmark::State& state) {
+    Anwendung();
+    SpaeteStellung st(0);
+    for (auto _ : state) {
+        st.s.AmZug = static_cast<std::uint8_t>(3 - st.s.AmZug);
+        st.szene.SpielerWechsel();
+    }
+}
+BENCHMARK(BM_SpielerWechsel)->Unit(benchmark::kMicrosecond);
+
+} // namespace
