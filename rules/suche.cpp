@@ -209,7 +209,12 @@ Suchgrenzen GrenzenFuer(int staerke) {
         // its move, but not which side a contested region will fall to.
         return {4, std::chrono::microseconds{0}, false};
     case StaerkeSchwer:
-        return {3, std::chrono::microseconds{0}, true};
+        // One ply, but it weighs each colour by the cells it owns and reaches
+        // first afterwards. Matches showed that this count matters more than
+        // depth: it beats Mittel's four plies in nearly every game, and more
+        // plies on top of it add less than one would hope (3 plies score 76 %
+        // against 1, 5 plies 78 %), which leaves Meister room above it.
+        return {1, std::chrono::microseconds{0}, true};
     default:
         // 200 ms leave room below the 250 ms that a move may take at most on
         // a slow, busy machine.

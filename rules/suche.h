@@ -3,14 +3,14 @@
 //
 //   0 Leicht   the greedy computer that the game has always had (GierigeFarbe)
 //   1 Mittel   alpha-beta, 4 plies, counting only the cells owned
-//   2 Schwer   alpha-beta, 3 plies, counting also the cells reached first
+//   2 Schwer   one ply, counting also the cells reached first
 //   3 Meister  as Schwer, deepening ply by ply under a hard time budget
 //
 // Schwer and Meister score a position by the cells each side owns plus the
 // free cells it reaches before the other one (counted in group steps through
 // free groups, the way Tron bots split an arena). Matches showed that this
-// count matters far more than depth: three plies with it beat four plies
-// without it in 99 % of the games. Every level plays the game to its end the
+// count matters far more than depth: one ply with it beats four plies
+// without it in nearly every game. Every level plays the game to its end the
 // way the turn sequence does: a score at the winning threshold wins, a player
 // without a free group next to his territory loses.
 #pragma once
