@@ -1,0 +1,62 @@
+#include "audiogeraet.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace fesko {
+
+namespace {
+
+// The music is rendered by FluidSynth inside SDL_mixer's audio thread;
+// 44.1 kHz keeps the flute and the glockenspiel clear, a buffer of 2048
+// frames (46 ms) keeps the thread's wake-ups rare.
+constexpr int Abtastrate = 44100;
+constexpr int Puffer = 2048;
+
+bool audioSystemGestartet = false;
+
+bool StarteAudioSystem() {
+    if (!audioSystemGestartet)
+        audioSystemGestartet = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    return audioSystemGestartet;
+}
+
+} // namespace
+
+int AnzahlAudiogeraete() {
+    if (!StarteAudioSystem())
+        return 0;
+    // SDL answers -1 when the driver cannot list its devices although it can
+    // open the default one (some servers work like that); that counts as one
+    // device. The dummy driver used by the tests and on machines without a
+    // sound card reports exactly one device, so the real code runs there.
+    const int anzahl = SDL_GetNumAudioDevices(0);
+    return anzahl < 0 ? 1 : anzahl;
+}
+
+bool OeffneAudio() {
+    if (AudioGeoeffnet())
+        return true;
+    if (!StarteAudioSystem())
+        return false;
+    if (Mix_OpenAudio(Abtastrate, AUDIO_S16SYS, 2, Puffer) != 0)
+        return false;
+    // The music plays at three quarters of full volume: FluidSynth's voices
+    // add up, and the tunes are background music under the effect sounds.
+    Mix_VolumeMusic(96);
+    return true;
+}
+
+bool AudioGeoeffnet() {
+    int frequenz = 0;
+    Uint16 format = 0;
+    int kanaele = 0;
+    return Mix_QuerySpec(&frequenz, &format, &kanaele) != 0;
+}
+
+void SchliesseAudio() {
+    while (AudioGeoeffnet())
+        Mix_CloseAudio();
+}
+
+} // namespace fesko

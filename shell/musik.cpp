@@ -1,0 +1,170 @@
+#include "musik.h"
+
+#include "audiogeraet.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace fesko {
+
+namespace {
+
+// Effects always play on this one mixer channel, so a new effect cuts off
+// one that is still sounding; the music has a channel of its own.
+constexpr int EffektKanal = 0;
+
+} // namespace
+
+Musik::Musik(Einstellungen& einstellungen, QString startVerzeichnis, QWidget* hauptfenster,
+             SoundMenue menue, QObject* parent)
+    : QObject(parent), einstellungen_(einstellungen),
+      startVerzeichnis_(std::move(startVerzeichnis)), hauptfenster_(hauptfenster), menue_(menue) {
+    connect(&mediaPlayer_, &Medienspieler::OnNotify, this, &Musik::MediaPlayerNotify);
+    if (menue_.KeinSound)
+        connect(menue_.KeinSound, &QAction::triggered, this, &Musik::KeinSoundClick);
+    if (menue_.MelodieNr1)
+        connect(menue_.MelodieNr1, &QAction::triggered, this, &Musik::MelodieNr1Click);
+    if (menue_.MelodieNr2)
+        connect(menue_.MelodieNr2, &QAction::triggered, this, &Musik::MelodieNr2Click);
+}
+
+Musik::~Musik() {
+    mediaPlayer_.Close();
+    if (effekt_) {
+        Mix_HaltChannel(EffektKanal);
+        Mix_FreeChunk(effekt_);
+    }
+}
+
+bool Musik::TonAn() const {
+    return menue_.TonAn && menue_.TonAn->isChecked();
+}
+
+void Musik::Effekt(const std::string& datei) {
+    if (einstellungen_.SoundGeraet != 1)
+        return;
+    if (!OeffneAudio()) {
+        QApplication::beep();
+        return;
+    }
+    Mix_Chunk* neu = Mix_LoadWAV(datei.c_str());
+    if (!neu) {
+        QApplication::beep();
+        return;
+    }
+    if (effekt_) {
+        Mix_HaltChannel(EffektKanal);
+        Mix_FreeChunk(effekt_);
+    }
+    effekt_ = neu;
+    if (Mix_PlayChannel(EffektKanal, effekt_, 0) < 0)
+        QApplication::beep();
+}
+
+QString Musik::TunePfad(int melodie) const {
+    // The start directory followed directly by the name; a start directory
+    // that already ends in a separator gives two in a row, which is harmless.
+    return startVerzeichnis_ +
+           (melodie == 1 ? QStringLiteral("/harm.mid") : QStringLiteral("/reg1.mid"));
+}
+
+void Musik::StartSound() {
+    if (einstellungen_.SoundGeraet != 1 || einstellungen_.Melodie == 0)
+        return;
+    try {
+        mediaPlayer_.SetFileName(TunePfad(einstellungen_.Melodie));
+        mediaPlayer_.Open();
+        mediaPlayer_.SetNotify(true);
+        mediaPlayer_.Play();
+    } catch (const MedienFehler&) {
+        ZeigeFehler();
+    }
+}
+
+void Musik::ZeigeFehler() {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
+                    QStringLiteral("Datei ") + mediaPlayer_.FileName() +
+                        QStringLiteral("\n\nkonnte nicht gefunden werden."),
+                    QMessageBox::Ok, hauptfenster_);
+    // The box's top-left corner sits at the main window's position plus
+    // (150, 180), moved back inside the screen where it would stick out.
+    QPoint ecke = (hauptfenster_ ? hauptfenster_->pos() : QPoint()) + QPoint(150, 180);
+    QScreen* bildschirm = hauptfenster_ && hauptfenster_->screen()
+                              ? hauptfenster_->screen()
+                              : QGuiApplication::primaryScreen();
+    box.adjustSize();
+    if (bildschirm) {
+        const QRect frei = bildschirm->availableGeometry();
+        ecke.setX(std::max(frei.left(), std::min(ecke.x(), frei.right() + 1 - box.width())));
+        ecke.setY(std::max(frei.top(), std::min(ecke.y(), frei.bottom() + 1 - box.height())));
+    }
+    box.move(ecke);
+    box.exec();
+    if (menue_.SoundAuswahl) {
+        menue_.SoundAuswahl->setEnabled(false);
+        menue_.SoundAuswahl->menuAction()->setEnabled(false);
+    }
+}
+
+void Musik::StopSound() {
+    if (einstellungen_.SoundGeraet != 1 || einstellungen_.Melodie == 0)
+        return;
+    try {
+        mediaPlayer_.SetNotify(false);
+        mediaPlayer_.Stop();
+        mediaPlayer_.Close();
+    } catch (const MedienFehler&) {
+        // Stopping a tune that never opened fails; silence is all we wanted.
+    }
+}
+
+void Musik::MediaPlayerNotify() {
+    if (mediaPlayer_.Mode() != Medienspieler::Modus::Gestoppt)
+        return;
+    try {
+        mediaPlayer_.Play();
+        mediaPlayer_.SetNotify(true);
+    } catch (const MedienFehler&) {
+        // The tune was closed in the meantime: nothing to repeat.
+    }
+}
+
+void Musik::KeinSoundClick() {
+    StopSound();
+    if (menue_.KeinSound)
+        menue_.KeinSound->setChecked(true);
+    einstellungen_.Melodie = 0;
+}
+
+void Musik::MelodieNr1Click() {
+    StopSound();
+    if (menue_.MelodieNr1)
+        menue_.MelodieNr1->setChecked(true);
+    einstellungen_.Melodie = 1;
+    StartSound();
+}
+
+void Musik::MelodieNr2Click() {
+    StopSound();
+    if (menue_.MelodieNr2)
+        menue_.MelodieNr2->setChecked(true);
+    einstellungen_.Melodie = 2;
+    StartSound();
+}
+
+void Musik::TonAnClick() {
+    if (menue_.TonAn)
+        menue_.TonAn->setChecked(!menue_.TonAn->isChecked());
+}
+
+} // namespace fesko

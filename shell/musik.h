@@ -1,0 +1,75 @@
+// The game's sounds for real: the background tunes through the hidden media
+// player, the effect sounds through SDL_mixer, and the four sound items of
+// the main menu.
+#pragma once
+
+#include "medienspieler.h"
+#include "play/klang.h"
+#include "rules/spielzustand.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class QAction;
+class QMenu;
+class QWidget;
+struct Mix_Chunk;
+
+namespace fesko {
+
+// The menu items the sounds use; the main window builds them. The three
+// tune items belong to one exclusive action group.
+struct SoundMenue {
+    QAction* TonAn = nullptr;      // "&Ton an", checkable, initially checked
+    QMenu* SoundAuswahl = nullptr; // "So&und an"
+    QAction* KeinSound = nullptr;  // "&Kein Sound", checkable, initially checked
+    QAction* MelodieNr1 = nullptr; // "Sound Nr. &1", checkable
+    QAction* MelodieNr2 = nullptr; // "Sound Nr. &2", checkable
+};
+
+class Musik : public QObject, public Klang {
+    Q_OBJECT
+public:
+    // Connects the three tune items to their handlers (the caller must not
+    // connect them again). "&Ton an" needs no connection: a checkable action
+    // toggles itself, which is all its handler does.
+    Musik(Einstellungen& einstellungen, QString startVerzeichnis, QWidget* hauptfenster,
+          SoundMenue menue, QObject* parent = nullptr);
+    ~Musik() override;
+
+    bool TonAn() const override;
+    // Plays a wave file by bare name from the current directory, in the
+    // background; a new effect cuts off the previous one, the music goes on.
+    // A missing or broken file beeps instead. Does nothing without a device.
+    void Effekt(const std::string& datei) override;
+    void StartSound() override;
+    void StopSound() override;
+
+    // Repeats the tune when it has ended; bound to the player's OnNotify.
+    void MediaPlayerNotify();
+
+    void KeinSoundClick();
+    void MelodieNr1Click();
+    void MelodieNr2Click();
+    void TonAnClick();
+
+    // The path of a tune: the start directory followed by "/harm.mid" or "/reg1.mid".
+    QString TunePfad(int melodie) const;
+
+    Medienspieler& MediaPlayer() { return mediaPlayer_; }
+
+private:
+    void ZeigeFehler();
+
+    Einstellungen& einstellungen_;
+    QString startVerzeichnis_;
+    QWidget* hauptfenster_;
+    SoundMenue menue_;
+    Medienspieler mediaPlayer_;
+    Mix_Chunk* effekt_ = nullptr; // the effect playing or played last
+};
+
+} // namespace fesko

@@ -1,0 +1,500 @@
+// The game's sounds through the real SDL_mixer and FluidSynth, on SDL's dummy
+// audio driver: the tune loops, tune items switch and silence it, a tune that
+// cannot be played brings the error box and greys the submenu, effects play
+// beside the music, and without a device nothing is ever opened.
+#include "shell/audiogeraet.h"
+#include "shell/medienspieler.h"
+#include "shell/musik.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace fesko {
+namespace {
+
+// A format-0 MIDI file of `noten` quarter notes on the flute at `tempo`
+// quarters per minute; FluidSynth adds two seconds of reverb tail to it.
+QByteArray KleineMidi(int noten, int tempo) {
+    QByteArray spur;
+    const quint32 mikro = 60000000u / quint32(tempo);
+    spur.append("\x00\xFF\x51\x03", 4);
+    spur.append(char(mikro >> 16)).append(char(mikro >> 8)).append(char(mikro));
+    spur.append("\x00\xC0\x49", 3); // flute
+    for (int i = 0; i < noten; ++i) {
+        spur.append('\x00').append('\x90').append(char(60 + 2 * i)).append('\x50');
+        spur.append("\x83\x60", 2)
+            .append('\x80')
+            .append(char(60 + 2 * i))
+            .append('\x40'); // 480 ticks
+    }
+    spur.append("\x00\xFF\x2F\x00", 4);
+    QByteArray datei("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xE0", 14);
+    datei.append("MTrk", 4);
+    const auto n = quint32(spur.size());
+    datei.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
+    return datei + spur;
+}
+
+// A mono 16-bit WAV file of a quiet sine tone.
+QByteArray KleineWav(double sekunden) {
+    const int rate = 22050;
+    const int n = int(sekunden * rate);
+    QByteArray d;
+    auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            d.append(char(v >> (8 * i)));
+    };
+    auto u16 = [&](quint16 v) { d.append(char(v)).append(char(v >> 8)); };
+    d.append("RIFF");
+    u32(36 + 2 * n);
+    d.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(2 * rate);
+    u16(2);
+    u16(16);
+    d.append("data");
+    u32(2 * n);
+    for (int i = 0; i < n; ++i)
+        u16(quint16(qint16(3000 * std::sin(i * 0.1))));
+    return d;
+}
+
+void Schreibe(const QString& pfad, const QByteArray& daten) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(daten);
+}
+
+// What the error box showed, read while it was open.
+struct Fehlerbox {
+    QString titel, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList knoepfe;
+    QPoint ecke;
+};
+
+// Answers the next modal message box with its OK button and records it.
+class BoxBeantworter {
+public:
+    BoxBeantworter() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            Fehlerbox f;
+            f.titel = box->windowTitle();
+            f.text = box->text();
+            f.icon = box->icon();
+            for (auto* k : box->buttons())
+                f.knoepfe << k->text().remove('&');
+            f.ecke = box->pos();
+            boxen.push_back(f);
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->reject();
+        });
+        timer_.start();
+    }
+    std::vector<Fehlerbox> boxen;
+
+private:
+    QTimer timer_;
+};
+
+class AudioTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // Never a real sound card in tests, even when started by hand.
+        if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+            qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(ordner.isValid());
+        alterOrdner = QDir::currentPath();
+        fenster.move(200, 100);
+        menue.TonAn = new QAction("&Ton an", &fenster);
+        menue.TonAn->setCheckable(true);
+        menue.TonAn->setChecked(true);
+        menue.SoundAuswahl = new QMenu("So&und an", &fenster);
+        auto* gruppe = new QActionGroup(menue.SoundAuswahl);
+        menue.KeinSound = menue.SoundAuswahl->addAction("&Kein Sound");
+        menue.MelodieNr1 = menue.SoundAuswahl->addAction("Sound Nr. &1");
+        menue.MelodieNr2 = menue.SoundAuswahl->addAction("Sound Nr. &2");
+        for (auto* a : {menue.KeinSound, menue.MelodieNr1, menue.MelodieNr2}) {
+            a->setCheckable(true);
+            gruppe->addAction(a);
+        }
+        menue.KeinSound->setChecked(true);
+        einstellungen.SoundGeraet = AnzahlAudiogeraete() > 0 ? 1 : 0;
+        ASSERT_EQ(einstellungen.SoundGeraet, 1) << "the dummy driver counts as one device";
+    }
+
+    void TearDown() override {
+        musik.reset();
+        SchliesseAudio();
+        QDir::setCurrent(alterOrdner);
+    }
+
+    Musik& Neu(const QString& start) {
+        musik = std::make_unique<Musik>(einstellungen, start, &fenster, menue);
+        return *musik;
+    }
+    Musik& Neu() { return Neu(ordner.path()); }
+
+    QString Pfad(const char* name) const { return ordner.filePath(QString::fromLatin1(name)); }
+
+    Medienspieler::Modus Modus() { return musik->MediaPlayer().Mode(); }
+
+    QTemporaryDir ordner;
+    QString alterOrdner;
+    QWidget fenster;
+    SoundMenue menue;
+    Einstellungen einstellungen;
+    std::unique_ptr<Musik> musik;
+};
+
+TEST_F(AudioTest, DummyDriverCountsAsOneDeviceAndOpensLazily) {
+    EXPECT_GE(AnzahlAudiogeraete(), 1);
+    EXPECT_FALSE(AudioGeoeffnet()) << "counting the devices must not open one";
+    Neu();
+    EXPECT_FALSE(AudioGeoeffnet()) << "nothing is opened before a sound is needed";
+    EXPECT_TRUE(OeffneAudio());
+    EXPECT_TRUE(AudioGeoeffnet());
+}
+
+TEST_F(AudioTest, TheEndOfTheTuneStartsItAgainAndAgain) {
+    Schreibe(Pfad("harm.mid"), KleineMidi(2, 480)); // a quarter second of notes
+    Neu();
+    QSignalSpy enden(&musik->MediaPlayer(), &Medienspieler::OnNotify);
+    menue.MelodieNr1->trigger();
+    EXPECT_EQ(einstellungen.Melodie, 1);
+    EXPECT_TRUE(menue.MelodieNr1->isChecked());
+    ASSERT_EQ(Modus(), Medienspieler::Modus::Spielt);
+    EXPECT_EQ(musik->MediaPlayer().FileName(), ordner.path() + "/harm.mid");
+
+    for (int runde = 1; runde <= 2; ++runde) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return enden.count() >= runde; }, 10000))
+            << "no end notification in round " << runde;
+        EXPECT_EQ(Modus(), Medienspieler::Modus::Spielt) << "the tune did not start again";
+        EXPECT_TRUE(Mix_PlayingMusic());
+    }
+    // Silenced, the tune stays silent: the stop raises no notification that
+    // could start it again.
+    musik->StopSound();
+    EXPECT_EQ(Modus(), Medienspieler::Modus::NichtOffen);
+    QTest::qWait(100);
+    EXPECT_EQ(Modus(), Medienspieler::Modus::NichtOffen);
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(AudioTest, TheOtherTuneStopsTheFirstAndPlaysFromItsBeginning) {
+    Schreibe(Pfad("harm.mid"), KleineMidi(8, 120)); // 4 s of notes
+    Schreibe(Pfad("reg1.mid"), KleineMidi(3, 120)); // 1.5 s of notes
+    Neu();
+    menue.MelodieNr1->trigger();
+    ASSERT_EQ(Modus(), Medienspieler::Modus::Spielt);
+    QTest::qWait(300);
+
+    QSignalSpy enden(&musik->MediaPlayer(), &Medienspieler::OnNotify);
+    QElapsedTimer seitWahl;
+    seitWahl.start();
+    menue.MelodieNr2->trigger();
+    EXPECT_EQ(einstellungen.Melodie, 2);
+    EXPECT_TRUE(menue.MelodieNr2->isChecked());
+    EXPECT_FALSE(menue.MelodieNr1->isChecked());
+    EXPECT_EQ(musik->MediaPlayer().FileName(), ordner.path() + "/reg1.mid");
+    EXPECT_EQ(Modus(), Medienspieler::Modus::Spielt);
+
+    // The first tune's aborted play reports after the switch; that report
+    // must not disturb the second tune.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return enden.count() >= 1; }, 1000));
+    EXPECT_EQ(musik->MediaPlayer().FileName(), ordner.path() + "/reg1.mid");
+    EXPECT_EQ(Modus(), Medienspieler::Modus::Spielt);
+
+    // Its own end comes only after all of its notes: it started at the beginning.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return enden.count() >= 2; }, 10000));
+    EXPECT_GE(seitWahl.elapsed(), 1500);
+}
+
+TEST_F(AudioTest, ChoosingThePlayingTuneAgainRestartsIt) {
+    Schreibe(Pfad("harm.mid"), KleineMidi(4, 120)); // 2 s of notes
+    Neu();
+    menue.MelodieNr1->trigger();
+    QTest::qWait(1200);
+    QSignalSpy enden(&musik->MediaPlayer(), &Medienspieler::OnNotify);
+    QElapsedTimer seitWahl;
+    seitWahl.start();
+    menue.MelodieNr1->trigger();
+    EXPECT_EQ(Modus(), Medienspieler::Modus::Spielt);
+    // One report for the aborted play, then the end of the new one, which
+    // cannot come before the whole tune has sounded again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return enden.count() >= 2; }, 10000));
+    EXPECT_GE(seitWahl.elapsed(), 2000);
+}
+
+TEST_F(AudioTest, NoSoundOnlyMovesTheMarkWhenNothingPlays) {
+    Schreibe(Pfad("harm.mid"), KleineMidi(2, 120));
+    struct Fall {
+        std::uint8_t melodie;
+        QAction* markiert;
+    };
+    for (const Fall& fall : {Fall{0, menue.KeinSound}, Fall{1, menue.MelodieNr1}}) {
+        SCOPED_TRACE(int(fall.melodie));
+        einstellungen.Melodie = fall.melodie; // a tune chosen, but halted (e.g. after a game end)
+        fall.markiert->setChecked(true);
+        Neu();
+        BoxBeantworter antwort;
+        menue.KeinSound->trigger();
+        EXPECT_TRUE(menue.KeinSound->isChecked());
+        EXPECT_FALSE(menue.MelodieNr1->isChecked());
+        EXPECT_EQ(einstellungen.Melodie, 0);
+        EXPECT_EQ(Modus(), Medienspieler::Modus::NichtOffen);
+        EXPECT_TRUE(menue.SoundAuswahl->menuAction()->isEnabled());
+        QTest::qWait(50);
+        EXPECT_TRUE(antwort.boxen.empty());
+        EXPECT_FALSE(AudioGeoeffnet()) << "stopping a halted tune needs no device";
+    }
+}
+
+TEST_F(AudioTest, AnUnplayableTuneShowsTheErrorBoxEveryTimeAndGreysTheSubmenu) {
+    struct Fall {
+        const char* name;
+        std::optional<QByteArray> inhalt; // nothing: the file is missing
+        QString start;                    // empty: the temporary folder
+    };
+    QByteArray zweiSpurenImKopf = KleineMidi(2, 120);
+    zweiSpurenImKopf[11] = 2;
+    QByteArray abgeschnitten = KleineMidi(4, 120);
+    abgeschnitten.chop(10);
+    const Fall faelle[] = {
+        {"fehlt", std::nullopt, {}},
+        {"leer", QByteArray(), {}},
+        {"keine MIDI-Datei",
+         QByteArray("RIFF\x24\x00\x00\x00WAVEfmt nothing to hear here", 36),
+         {}},
+        {"Kopf nennt zwei Spuren", zweiSpurenImKopf, {}},
+        {"abgeschnitten", abgeschnitten, {}},
+        {"Startordner endet mit Trenner", std::nullopt, ordner.path() + "/"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QFile::remove(Pfad("reg1.mid"));
+        if (fall.inhalt)
+            Schreibe(Pfad("reg1.mid"), *fall.inhalt);
+        menue.SoundAuswahl->setEnabled(true);
+        menue.SoundAuswahl->menuAction()->setEnabled(true);
+        const QString start = fall.start.isEmpty() ? ordner.path() : fall.start;
+        Neu(start);
+        BoxBeantworter antwort;
+        menue.MelodieNr2->trigger();
+        ASSERT_EQ(antwort.boxen.size(), 1u);
+        const Fehlerbox& box = antwort.boxen[0];
+        EXPECT_EQ(box.titel, "Fehler");
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.knoepfe, QStringList{"OK"});
+        EXPECT_EQ(box.text, "Datei " + start + "/reg1.mid\n\nkonnte nicht gefunden werden.");
+        EXPECT_EQ(box.ecke, fenster.pos() + QPoint(150, 180));
+        EXPECT_FALSE(menue.SoundAuswahl->menuAction()->isEnabled());
+        EXPECT_EQ(einstellungen.Melodie, 2);
+        EXPECT_TRUE(menue.MelodieNr2->isChecked());
+        EXPECT_NE(Modus(), Medienspieler::Modus::Spielt);
+
+        // The next start tries again and fails again; stopping stays silent.
+        musik->StopSound();
+        musik->StartSound();
+        EXPECT_EQ(antwort.boxen.size(), 2u);
+    }
+}
+
+TEST_F(AudioTest, TheErrorBoxStaysOnTheScreen) {
+    QScreen* bildschirm = QGuiApplication::primaryScreen();
+    ASSERT_NE(bildschirm, nullptr);
+    const QRect frei = bildschirm->availableGeometry();
+    fenster.move(frei.right() - 60, frei.bottom() - 40);
+    Neu();
+    BoxBeantworter antwort;
+    menue.MelodieNr1->trigger();
+    ASSERT_EQ(antwort.boxen.size(), 1u);
+    EXPECT_LT(antwort.boxen[0].ecke.x(), frei.right() - 60 + 150);
+    EXPECT_GE(antwort.boxen[0].ecke.x(), frei.left());
+    EXPECT_LT(antwort.boxen[0].ecke.y(), frei.bottom() - 40 + 180);
+    EXPECT_GE(antwort.boxen[0].ecke.y(), frei.top());
+}
+
+TEST_F(AudioTest, WithoutASoundfontTheTuneCannotPlay) {
+    Schreibe(Pfad("harm.mid"), KleineMidi(2, 120));
+    Neu();
+    musik->MediaPlayer().SetSoundFont(ordner.filePath("fehlt.sf2"));
+    BoxBeantworter antwort;
+    menue.MelodieNr1->trigger();
+    ASSERT_EQ(antwort.boxen.size(), 1u);
+    EXPECT_EQ(antwort.boxen[0].text,
+              "Datei " + ordner.path() + "/harm.mid\n\nkonnte nicht gefunden werden.");
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(AudioTest, EffectsPlayBesideTheMusicAndANewOneCutsOffTheOld) {
+    Schreibe(Pfad("harm.mid"), KleineMidi(8, 120));
+    Schreibe(Pfad("lang.wav"), KleineWav(2.0));
+    Schreibe(Pfad("kurz.wav"), KleineWav(0.5));
+    ASSERT_TRUE(QDir::setCurrent(ordner.path())) << "effects are found by bare name";
+    Neu();
+    menue.MelodieNr1->trigger();
+    ASSERT_EQ(Modus(), Medienspieler::Modus::Spielt);
+
+    musik->Effekt("lang.wav");
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    musik->Effekt("kurz.wav");
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the long effect must have been cut off";
+    ASSERT_NE(Mix_GetChunk(0), nullptr);
+    int frequenz = 0, kanaele = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequenz, &format, &kanaele);
+    const double sekunden = double(Mix_GetChunk(0)->alen) / (frequenz * kanaele * 2);
+    EXPECT_NEAR(sekunden, 0.5, 0.05) << "the channel holds the newer, shorter effect";
+    EXPECT_EQ(Modus(), Medienspieler::Modus::Spielt) << "effects never touch the music";
+
+    // A missing or broken file only beeps.
+    Schreibe(Pfad("kaputt.wav"), QByteArray("RIFF but not really"));
+    musik->Effekt("fehlt.wav");
+    musik->Effekt("kaputt.wav");
+    EXPECT_EQ(Modus(), Medienspieler::Modus::Spielt);
+}
+
+TEST_F(AudioTest, WithoutADeviceNothingIsEverOpened) {
+    einstellungen.SoundGeraet = 0;
+    Schreibe(Pfad("harm.mid"), KleineMidi(2, 120));
+    Schreibe(Pfad("ton1.wav"), KleineWav(0.3));
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    Neu();
+    BoxBeantworter antwort;
+    menue.MelodieNr1->trigger();
+    EXPECT_EQ(einstellungen.Melodie, 1);
+    musik->StartSound();
+    musik->Effekt("ton1.wav");
+    musik->StopSound();
+    musik->MediaPlayerNotify();
+    QTest::qWait(50);
+    EXPECT_TRUE(antwort.boxen.empty());
+    EXPECT_EQ(Modus(), Medienspieler::Modus::NichtOffen);
+    EXPECT_FALSE(AudioGeoeffnet());
+}
+
+TEST_F(AudioTest, TonAnOnlyTogglesTheEffectSwitch) {
+    Schreibe(Pfad("harm.mid"), KleineMidi(8, 120));
+    Neu();
+    menue.MelodieNr1->trigger();
+    EXPECT_TRUE(musik->TonAn());
+    musik->TonAnClick();
+    EXPECT_FALSE(musik->TonAn());
+    EXPECT_FALSE(menue.TonAn->isChecked());
+    EXPECT_EQ(Modus(), Medienspieler::Modus::Spielt);
+    menue.TonAn->trigger(); // the menu item toggles itself
+    EXPECT_TRUE(musik->TonAn());
+}
+
+TEST_F(AudioTest, ThePlayerKeepsItsPlaceAndRewindsAtTheEnd) {
+    Schreibe(Pfad("kurz.mid"), KleineMidi(1, 480));
+    Medienspieler spieler;
+    EXPECT_THROW(spieler.Play(), MedienFehler);
+    EXPECT_THROW(spieler.Stop(), MedienFehler);
+    EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::NichtOffen);
+    spieler.SetFileName(Pfad("kurz.mid"));
+    spieler.Open();
+    EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::Gestoppt);
+
+    QSignalSpy enden(&spieler, &Medienspieler::OnNotify);
+    spieler.Play();
+    EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::Spielt);
+    spieler.Stop(); // aborts the play: its notification follows, queued
+    EXPECT_EQ(enden.count(), 0);
+    EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::Gestoppt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return enden.count() == 1; }, 1000));
+
+    spieler.SetNotify(false);
+    spieler.Play(); // resumes; asks for no notification
+    EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::Spielt);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return spieler.Mode() == Medienspieler::Modus::Gestoppt; }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(enden.count(), 1);
+
+    spieler.Play(); // at the end: from the beginning, with a notification
+    EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::Spielt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return enden.count() == 2; }, 10000));
+    spieler.Close();
+    EXPECT_EQ(spieler.Mode(), Medienspieler::Modus::NichtOffen);
+}
+
+TEST(MidiPruefung, AcceptsWellFormedFilesAndNamesWhatIsWrong) {
+    const QByteArray gut = KleineMidi(2, 120);
+    EXPECT_EQ(PruefeMidiDatei(gut), QString());
+
+    auto mit = [&](int stelle, char wert) {
+        QByteArray d = gut;
+        d[stelle] = wert;
+        return d;
+    };
+    QByteArray nurEnde("MThd\0\0\0\6\0\0\0\1\1\xE0MTrk\0\0\0\4\0\xFF\x2F\0", 26);
+    QByteArray ohneEnde = gut;
+    ohneEnde.chop(4);
+    ohneEnde[21] = char(ohneEnde[21] - 4);
+    QByteArray hinterDemEnde = gut + QByteArray("\0\x90\x40\x40", 4);
+    hinterDemEnde[21] = char(hinterDemEnde[21] + 4);
+    struct Fall {
+        const char* name;
+        QByteArray daten;
+    };
+    const Fall faelle[] = {
+        {"leer", QByteArray()},
+        {"kein MThd", mit(0, 'X')},
+        {"Kopflaenge zu kurz", mit(7, 5)},
+        {"Format 3", mit(9, 3)},
+        {"keine Spur", mit(11, 0)},
+        {"Format 0 mit zwei Spuren", mit(11, 2)},
+        {"Zeitbasis 0", mit(12, 0).replace(13, 1, QByteArray(1, '\0'))},
+        {"Spur zu lang angegeben", mit(21, char(0x7F))},
+        {"MTrk fehlt", mit(14, 'X')},
+        {"ohne Ende-Markierung", ohneEnde},
+        {"Daten hinter dem Ende", hinterDemEnde},
+        {"keine Spielzeit", nurEnde},
+        {"Text", QByteArray("just some text, not a tune at all")},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_NE(PruefeMidiDatei(fall.daten), QString()) << fall.name;
+}
+
+TEST(MidiPruefung, TheGamesOwnTunesAreWellFormed) {
+    // The build writes them beside the programs, the tests' working folder.
+    for (const char* name : {"harm.mid", "reg1.mid"}) {
+        QFile f(QString::fromLatin1(name));
+        if (!f.open(QIODevice::ReadOnly))
+            GTEST_SKIP() << name << " not built (target fesko_assets)";
+        EXPECT_EQ(PruefeMidiDatei(f.readAll()), QString()) << name;
+    }
+}
+
+} // namespace
+} // namespace fesko
