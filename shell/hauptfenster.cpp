@@ -78,7 +78,8 @@ TMainform::TMainform(const Startwerte& werte)
     }
 
     klang_ = std::make_unique<StillerKlang>(TonAn);
-    ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, szene_, *klang_, frage_);
+    ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, szene_,
+                                            werte.klang ? *werte.klang : *klang_, frage_);
     spielfeld_->SetzeAblauf(ablauf_.get());
     NewGameClick();
 }

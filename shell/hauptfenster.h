@@ -29,6 +29,7 @@ struct Startwerte {
     std::optional<int> farbtiefe;      // default: the primary screen's depth
     std::optional<int> audioGeraete;   // default: counted at start-up
     bool optionenBeimStart = true;     // the first activation opens the options dialog
+    Klang* klang = nullptr;            // tests observe the sound requests; default: real audio
 };
 
 class TMainform : public QMainWindow {

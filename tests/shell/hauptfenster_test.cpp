@@ -1,0 +1,475 @@
+// The playable game through real mouse and key events on the main window.
+#include "rules/computer.h"
+#include "rules/palette.h"
+#include "rules/wiesen.h"
+#include "shell/hauptfenster.h"
+
+#include <QAbstractButton>
+#include <QActionGroup>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace fesko;
+
+namespace {
+
+struct FakeKlang : Klang {
+    bool tonAn = true;
+    std::vector<std::string> rufe;
+    bool TonAn() const override { return tonAn; }
+    void Effekt(const std::string& datei) override { rufe.push_back(datei); }
+    void StartSound() override { rufe.push_back("Start"); }
+    void StopSound() override { rufe.push_back("Stop"); }
+    int Anzahl(const std::string& was) const {
+        return static_cast<int>(std::count(rufe.begin(), rufe.end(), was));
+    }
+};
+
+// Answers the next modal message box with `antwort` once it is open, and
+// remembers what it showed.
+struct Antworter {
+    std::function<void(QMessageBox*)> antwort;
+    int gesehen = 0;
+    QString text, titel;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QPoint pos;
+    QStringList knoepfe;
+    QString standard;
+
+    void Warte() {
+        QTimer::singleShot(0, [this] { Pruefe(); });
+    }
+    void Pruefe() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(5, [this] { Pruefe(); });
+            return;
+        }
+        ++gesehen;
+        text = box->text();
+        titel = box->windowTitle();
+        icon = box->icon();
+        pos = box->pos();
+        knoepfe.clear();
+        for (auto* k : box->buttons())
+            knoepfe << k->text();
+        standard = box->defaultButton() ? box->defaultButton()->text() : QString();
+        antwort(box);
+    }
+};
+
+class Hauptfenster : public ::testing::Test {
+public:
+    FakeKlang klang;
+    std::unique_ptr<TMainform> w;
+
+    void Starte(const std::function<void(Einstellungen&)>& werte = {}, std::uint64_t seed = 1) {
+        Startwerte s;
+        s.seed = seed;
+        s.bildschirm = QSize(1280, 1024);
+        s.farbtiefe = 24;
+        s.audioGeraete = 1;
+        s.optionenBeimStart = false;
+        s.klang = &klang;
+        w = std::make_unique<TMainform>(s);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        if (werte) {
+            werte(w->Werte());
+            w->NewGameClick();
+        }
+        klang.rufe.clear();
+    }
+
+    Spielzustand& S() { return w->Zustand(); }
+    Einstellungen& E() { return w->Werte(); }
+
+    void Klick(int x, int y, Qt::MouseButton taste = Qt::LeftButton) {
+        QTest::mouseClick(w->Spielfeld(), taste, {}, QPoint(x, y));
+    }
+    void Taste(int key, Qt::KeyboardModifiers mod = {}) {
+        QTest::keyClick(w.get(), static_cast<Qt::Key>(key), mod);
+    }
+
+    int SlotVon(int farbe) {
+        for (int k = 1; k <= E().FarbZahl; ++k)
+            if (SlotFarbe(E(), k) == farbe)
+                return k;
+        return 0;
+    }
+    void KlickeFarbe(int farbe) { Klick(SlotLinks(E(), SlotVon(farbe)) + 20, 470); }
+    int ErsteErlaubte() {
+        for (int k = 1; k <= E().FarbZahl; ++k) {
+            const int c = SlotFarbe(E(), k);
+            if (c != S().Spieler1.Farbe && c != S().Spieler2.Farbe)
+                return c;
+        }
+        return 0;
+    }
+    // Player 1 by keyboard: the frame to the slot of `farbe`, then Enter.
+    void WaehlePerTaste(int farbe) {
+        const int ziel = SlotLinks(E(), SlotVon(farbe)) - 1;
+        for (int i = 0; i < 8 && w->Bild().AuswahlLinks() != ziel; ++i)
+            Taste(Qt::Key_Right);
+        Taste(Qt::Key_Return);
+    }
+    QImage Namensstreifen() { return w->Bild().Kopie().copy(25, 452, 725, 14); }
+    static bool HatRot(const QImage& bild, int x0, int x1) {
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = x0; x < x1; ++x)
+                if (bild.pixel(x, y) == qRgb(255, 0, 0))
+                    return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(Hauptfenster, FensterUndMenue) {
+    Starte();
+    EXPECT_EQ(w->windowTitle(), "Fesko ");
+    EXPECT_EQ(w->Spielfeld()->size(), QSize(772, 510));
+    EXPECT_EQ(w->Spielfeld()->geometry().topLeft(), QPoint(0, w->menuBar()->height()));
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+
+    QStringList leiste;
+    for (QAction* a : w->menuBar()->actions())
+        leiste << a->text();
+    EXPECT_EQ(leiste, (QStringList{"&Spiel", "&Optionen", "&Hilfe", "&Info"}));
+    struct Eintrag {
+        QAction* a;
+        const char* text;
+        bool pruefbar, an;
+    };
+    for (const auto& e : {Eintrag{w->NewGame, "&Neues Spiel", false, false},
+                          Eintrag{w->Beenden, "&Beenden", false, false},
+                          Eintrag{w->Feldwahl, "Spiel&feldlayout wählen", false, false},
+                          Eintrag{w->TonAn, "&Ton an", true, true},
+                          Eintrag{w->KeinSound, "&Kein Sound", true, true},
+                          Eintrag{w->MelodieNr1, "Sound Nr. &1", true, false},
+                          Eintrag{w->MelodieNr2, "Sound Nr. &2", true, false}}) {
+        EXPECT_EQ(e.a->text(), QString::fromUtf8(e.text));
+        EXPECT_EQ(e.a->isCheckable(), e.pruefbar) << e.text;
+        EXPECT_EQ(e.a->isChecked(), e.an) << e.text;
+    }
+    EXPECT_EQ(w->SoundAuswahl->title(), "So&und an");
+    EXPECT_TRUE(w->MelodieNr1->actionGroup()->isExclusive());
+}
+
+TEST_F(Hauptfenster, GanzesSpielGegenDenComputer) {
+    Starte();
+    EXPECT_EQ(S().AmZug, 2);
+    int klicks = 0;
+    while (S().SpielAus == 0) {
+        ASSERT_LT(++klicks, 400);
+        const QImage namenVorher = Namensstreifen();
+        const int c = ErsteErlaubte();
+        const int tonVorher = klang.Anzahl("ton1.wav");
+        KlickeFarbe(c);
+        EXPECT_EQ(klang.Anzahl("ton1.wav"), tonVorher + 1); // the computer's move plays none
+        if (S().SpielAus == 0) {
+            EXPECT_EQ(S().AmZug, 2);
+            EXPECT_FALSE(HatRot(Namensstreifen(), 0, 154)) << "Computername rot in Ruhe";
+            EXPECT_TRUE(HatRot(Namensstreifen(), 568, 725));
+        } else if (S().AmZug == 1) {
+            // The person's move ended the game: the names stay as they were.
+            EXPECT_EQ(Namensstreifen(), namenVorher);
+        } else {
+            // The computer's move ended it: its name stays red.
+            EXPECT_TRUE(HatRot(Namensstreifen(), 0, 154));
+        }
+    }
+    EXPECT_EQ(klang.rufe.back(), "Stop");
+    const QImage banner = w->Bild().Kopie().copy(206 + 50, 449, 250, 40);
+    EXPECT_EQ(banner, AlleBilder().GameOver.copy(50, 0, 250, 40));
+    // After the end every choice is ignored without a sound.
+    const auto rufe = klang.rufe;
+    KlickeFarbe(ErsteErlaubte());
+    Klick(SlotLinks(E(), 1) + 42, 470);
+    EXPECT_EQ(klang.rufe, rufe);
+}
+
+TEST_F(Hauptfenster, ComputernameNurWaehrendDesRechnensRot) {
+    Starte();
+    // Watch every paint of the playing area during one click.
+    struct Beobachter : QObject {
+        Hauptfenster* t;
+        bool rotGesehen = false;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && HatRot(t->Namensstreifen(), 0, 154))
+                rotGesehen = true;
+            return false;
+        }
+    } beobachter;
+    beobachter.t = this;
+    w->Spielfeld()->installEventFilter(&beobachter);
+    KlickeFarbe(ErsteErlaubte());
+    w->Spielfeld()->removeEventFilter(&beobachter);
+    if (S().SpielAus == 0) {
+        EXPECT_TRUE(beobachter.rotGesehen);
+        EXPECT_FALSE(HatRot(Namensstreifen(), 0, 154));
+    }
+}
+
+TEST_F(Hauptfenster, GanzesSpielZweierMenschen) {
+    Starte([](Einstellungen& e) {
+        e.Gegner = 1;
+        e.Name1 = "ANNA";
+        e.Name2 = "BERND";
+    });
+    EXPECT_EQ(S().AmZug, 1);
+    EXPECT_TRUE(w->Bild().AuswahlSichtbar());
+    int zuege = 0;
+    while (S().SpielAus == 0) {
+        ASSERT_LT(++zuege, 800);
+        const int amZug = S().AmZug;
+        // Both play greedily, so that the game moves on to its end.
+        const int c = GierigeFarbe(S(), E(), S().Spieler(amZug));
+        if (amZug == 1) {
+            // Clicks are not player 1's: ignored without a sound.
+            const auto rufe = klang.rufe;
+            KlickeFarbe(c);
+            EXPECT_EQ(klang.rufe, rufe);
+            EXPECT_EQ(S().AmZug, 1);
+            WaehlePerTaste(c);
+        } else {
+            const auto rufe = klang.rufe;
+            Taste(Qt::Key_Return);
+            EXPECT_EQ(klang.rufe, rufe);
+            KlickeFarbe(c);
+        }
+        EXPECT_EQ(S().Spieler(amZug).Farbe, c);
+        if (S().SpielAus == 0) {
+            EXPECT_EQ(S().AmZug, 3 - amZug);
+            EXPECT_EQ(w->Bild().AuswahlSichtbar(), S().AmZug == 1);
+        }
+    }
+    EXPECT_FALSE(w->Bild().AuswahlSichtbar());
+}
+
+TEST_F(Hauptfenster, AbgelehnteFarbenAendernNichts) {
+    Starte();
+    const Spielzustand vorher = S();
+    const int links = SlotLinks(E(), 1);
+    struct Fall {
+        const char* was;
+        int x;
+    };
+    const Fall faelle[] = {
+        {"eigene Farbe", SlotLinks(E(), SlotVon(S().Spieler2.Farbe)) + 20},
+        {"Farbe des Gegners", SlotLinks(E(), SlotVon(S().Spieler1.Farbe)) + 20},
+        {"Luecke", links + 45 + 42},
+        {"Rand der Luecke", links + 40},
+    };
+    for (const auto& f : faelle) {
+        klang.rufe.clear();
+        Klick(f.x, 470);
+        EXPECT_EQ(klang.rufe, std::vector<std::string>{"ton2.wav"}) << f.was;
+        EXPECT_EQ(S().Besitz, vorher.Besitz) << f.was;
+        EXPECT_EQ(S().Spieler1, vorher.Spieler1) << f.was;
+        EXPECT_EQ(S().Spieler2, vorher.Spieler2) << f.was;
+    }
+    // Outside the strip, the wrong button or outside the click band: nothing at all.
+    klang.rufe.clear();
+    const int c = ErsteErlaubte();
+    const int x = SlotLinks(E(), SlotVon(c)) + 20;
+    Klick(links, 470);
+    Klick(links + 45 * 8 - 5, 470);
+    Klick(x, 470, Qt::RightButton);
+    Klick(x, 470, Qt::MiddleButton);
+    Klick(x, 450);
+    Klick(x, 490);
+    EXPECT_TRUE(klang.rufe.empty());
+    EXPECT_EQ(S().Spieler2, vorher.Spieler2);
+    // With the effects switched off a refusal is silent too.
+    klang.tonAn = false;
+    Klick(links + 40, 470);
+    EXPECT_TRUE(klang.rufe.empty());
+}
+
+TEST_F(Hauptfenster, KlickAmRandDesErstenSlots) {
+    Starte();
+    const int links = SlotLinks(E(), 1);
+    const int c1 = SlotFarbe(E(), 1);
+    const bool gehalten = c1 == S().Spieler1.Farbe || c1 == S().Spieler2.Farbe;
+    Klick(links + 1, 470);
+    if (gehalten)
+        EXPECT_EQ(klang.rufe, std::vector<std::string>{"ton2.wav"});
+    else
+        EXPECT_EQ(S().Spieler2.Farbe, c1);
+}
+
+TEST_F(Hauptfenster, HandzeigerZonen) {
+    for (int farben : {5, 8}) {
+        Starte([farben](Einstellungen& e) {
+            for (int c = farben + 1; c <= 8; ++c)
+                e.BlumenAktiv[static_cast<std::size_t>(c)] = 0;
+            e.FarbZahl = static_cast<std::uint8_t>(farben);
+        });
+        const int l = PalettenStart[static_cast<std::size_t>(farben)].Links;
+        struct Fall {
+            int x, y;
+            bool hand;
+        };
+        const int letzter = l + 45 * (farben - 1);
+        for (const auto& f :
+             {Fall{l - 1, 470, false}, Fall{l, 470, true}, Fall{l + 40, 470, true},
+              Fall{l + 41, 470, false}, Fall{l + 44, 470, false}, Fall{l + 45, 470, true},
+              Fall{letzter + 40, 470, true}, Fall{letzter + 41, 470, false},
+              Fall{l + 10, 448, false}, Fall{l + 10, 449, true}, Fall{l + 10, 489, true},
+              Fall{l + 10, 490, false}}) {
+            QTest::mouseMove(w->Spielfeld(), QPoint(f.x, f.y));
+            EXPECT_EQ(w->Spielfeld()->cursor().shape(),
+                      f.hand ? Qt::PointingHandCursor : Qt::ArrowCursor)
+                << farben << " Farben, x " << f.x << " y " << f.y;
+        }
+        S().SpielAus = 1;
+        QTest::mouseMove(w->Spielfeld(), QPoint(l + 10, 470));
+        EXPECT_EQ(w->Spielfeld()->cursor().shape(), Qt::ArrowCursor);
+    }
+}
+
+TEST_F(Hauptfenster, RahmenLaeuftUmMitFuenfFarben) {
+    Starte([](Einstellungen& e) {
+        e.Gegner = 1;
+        e.BlumenAktiv = {0, 1, 0, 1, 1, 0, 1, 0, 1};
+        e.FarbZahl = 5;
+    });
+    EXPECT_EQ(w->Bild().AuswahlLinks(), 274);
+    Taste(Qt::Key_Left);
+    EXPECT_EQ(w->Bild().AuswahlLinks(), 454);
+    Taste(Qt::Key_Right);
+    EXPECT_EQ(w->Bild().AuswahlLinks(), 274);
+    Taste(Qt::Key_6, Qt::KeypadModifier);
+    EXPECT_EQ(w->Bild().AuswahlLinks(), 319);
+    Taste(Qt::Key_4, Qt::KeypadModifier);
+    Taste(Qt::Key_4, Qt::KeypadModifier);
+    EXPECT_EQ(w->Bild().AuswahlLinks(), 454);
+    Taste(Qt::Key_4); // the 4 of the main keyboard does nothing
+    EXPECT_EQ(w->Bild().AuswahlLinks(), 454);
+    EXPECT_TRUE(klang.rufe.empty());
+
+    // A refused choice keeps the frame visible where it is.
+    const int gehalten = S().Spieler1.Farbe;
+    while (SlotFarbe(E(), (w->Bild().AuswahlLinks() - 275 + 1) / 45 + 1) != gehalten)
+        Taste(Qt::Key_Right);
+    const int pos = w->Bild().AuswahlLinks();
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(klang.rufe, std::vector<std::string>{"ton2.wav"});
+    EXPECT_TRUE(w->Bild().AuswahlSichtbar());
+    EXPECT_EQ(w->Bild().AuswahlLinks(), pos);
+    EXPECT_EQ(S().AmZug, 1);
+}
+
+TEST_F(Hauptfenster, VorzeitigeFrage) {
+    for (const char* antwort : {"Ja", "Escape", "Schliessen"}) {
+        klang.rufe.clear();
+        Starte([](Einstellungen& e) { e.VorzeitigErlaubt = 1; }, 3);
+        Antworter a;
+        const std::string art = antwort;
+        a.antwort = [art](QMessageBox* box) {
+            if (art == "Ja")
+                QTest::mouseClick(box->buttons().at(0), Qt::LeftButton);
+            else if (art == "Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
+        };
+        a.Warte();
+        // The person plays badly (always the first allowed colour) until the
+        // computer is settled as the winner and the question comes.
+        for (int i = 0; i < 300 && a.gesehen == 0 && S().SpielAus == 0; ++i)
+            KlickeFarbe(ErsteErlaubte());
+        ASSERT_EQ(a.gesehen, 1) << antwort;
+        EXPECT_EQ(a.titel, "Information");
+        EXPECT_EQ(a.icon, QMessageBox::Information);
+        EXPECT_TRUE(
+            a.text == "Der Computer steht  bereits als Sieger fest.\n\nTrotzdem weiterspielen ?" ||
+            a.text == "Du stehst  bereits als Sieger fest.\n\nTrotzdem weiterspielen ?")
+            << a.text.toStdString();
+        EXPECT_EQ(a.knoepfe, (QStringList{"&Ja", "&Nein"}));
+        EXPECT_EQ(a.standard, "&Ja");
+        EXPECT_EQ(a.pos, w->frameGeometry().topLeft() + QPoint(250, 200));
+        if (art == "Escape") {
+            EXPECT_EQ(S().SpielAus, 1);
+            continue;
+        }
+        // "Ja" and closing the box: play on, and no further question this game.
+        EXPECT_EQ(S().VorzeitigFragen, 0);
+        Antworter zweiter;
+        zweiter.antwort = [](QMessageBox* box) { box->close(); };
+        for (int i = 0; i < 300 && S().SpielAus == 0; ++i)
+            KlickeFarbe(ErsteErlaubte());
+        EXPECT_EQ(zweiter.gesehen, 0);
+    }
+}
+
+TEST_F(Hauptfenster, NeuesSpielWaehrendUndNachDemSpiel) {
+    Starte();
+    KlickeFarbe(ErsteErlaubte());
+    KlickeFarbe(ErsteErlaubte());
+    const auto blumenAlt = S().Blumen;
+    klang.rufe.clear();
+    w->NewGame->trigger();
+    EXPECT_EQ(klang.rufe, (std::vector<std::string>{"Stop", "Start"}));
+    EXPECT_NE(S().Blumen, blumenAlt);
+    EXPECT_EQ(S().AmZug, 2);
+    EXPECT_EQ(S().SpielAus, 0);
+    EXPECT_LE(S().Spieler1.Anzahl, 40);
+
+    while (S().SpielAus == 0)
+        KlickeFarbe(ErsteErlaubte());
+    w->NewGame->trigger();
+    EXPECT_EQ(S().SpielAus, 0);
+    // The banner is gone: the palette shows the flowers again.
+    const int x = SlotLinks(E(), 1) + 3;
+    EXPECT_EQ(w->Bild().Kopie().copy(x, 452, 34, 34), AlleBilder().GBlume.copy(0, 0, 34, 34));
+    const int c = ErsteErlaubte();
+    KlickeFarbe(c);
+    EXPECT_EQ(S().Spieler2.Farbe, c);
+}
+
+TEST(Systempruefung, Grenzen) {
+    struct Fall {
+        int b, h, tiefe;
+        bool gut;
+    };
+    for (const auto& f :
+         {Fall{800, 600, 16, true}, Fall{800, 599, 16, false}, Fall{799, 600, 16, false},
+          Fall{800, 600, 8, false}, Fall{1920, 1080, 32, true}})
+        EXPECT_EQ(TMainform::SystemGenuegt(QSize(f.b, f.h), f.tiefe), f.gut);
+}
+
+TEST(Systempruefung, MeldungInDerBildschirmmitte) {
+    FakeKlang klang;
+    Antworter a;
+    a.antwort = [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); };
+    a.Warte();
+    Startwerte s;
+    s.bildschirm = QSize(640, 480);
+    s.farbtiefe = 8;
+    s.audioGeraete = 0;
+    s.klang = &klang;
+    TMainform w(s);
+    EXPECT_TRUE(w.StartAbgebrochen());
+    EXPECT_EQ(a.gesehen, 1);
+    EXPECT_EQ(a.titel, "Fehler");
+    EXPECT_EQ(a.icon, QMessageBox::Critical);
+    EXPECT_EQ(a.text, TMainform::SystemMeldung());
+    EXPECT_EQ(a.knoepfe, QStringList{"OK"});
+    EXPECT_EQ(a.pos, QPoint(320, 240));
+    // Without a sound device both sound items are greyed.
+    EXPECT_FALSE(w.TonAn->isEnabled());
+    EXPECT_FALSE(w.SoundAuswahl->isEnabled());
+}
