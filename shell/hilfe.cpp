@@ -1,0 +1,120 @@
+#include "hilfe.h"
+
+#include "platzierung.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace fesko {
+
+namespace {
+
+// The one help window of the run; closing it destroys it.
+QPointer<THilfeFenster>& OffenesFenster() {
+    static QPointer<THilfeFenster> fenster;
+    return fenster;
+}
+
+QPoint MitteUeber(QWidget* hauptfenster, QSize groesse) {
+    if (!hauptfenster)
+        return QPoint(0, 0);
+    const QRect rahmen = hauptfenster->frameGeometry();
+    return rahmen.center() - QPoint(groesse.width() / 2, groesse.height() / 2);
+}
+
+void Fehler(QWidget* hauptfenster, const QStringList& ordner) {
+    QMessageBox box(
+        QMessageBox::Critical, QStringLiteral("Fehler"),
+        QStringLiteral("Die Hilfedatei „%1“ wurde nicht gefunden oder kann nicht "
+                       "gelesen werden.\n\nGesucht in:\n%2")
+            .arg(QString::fromUtf8(HilfeDateiname),
+                 ordner.isEmpty() ? QStringLiteral("(nirgends)") : ordner.join(QLatin1Char('\n'))),
+        QMessageBox::NoButton, hauptfenster);
+    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box.adjustSize();
+    Platziere(&box, MitteUeber(hauptfenster, box.size()));
+    box.exec();
+}
+
+} // namespace
+
+QStringList HilfeOrdner() {
+    QStringList ordner;
+    if (QCoreApplication::instance())
+        ordner << QCoreApplication::applicationDirPath();
+    const QString aktuell = QDir::currentPath();
+    if (!ordner.contains(aktuell))
+        ordner << aktuell;
+    return ordner;
+}
+
+QString FindeHilfeDatei(const QStringList& ordner) {
+    for (const QString& o : ordner) {
+        const QFileInfo datei(QDir(o), QString::fromUtf8(HilfeDateiname));
+        if (datei.isFile())
+            return datei.absoluteFilePath();
+    }
+    return QString();
+}
+
+THilfeFenster::THilfeFenster(const QString& html, const QString& basis, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("Hilfe"));
+    setWindowTitle(QStringLiteral("Fesko – Hilfe"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(620, 560);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Text = new QTextBrowser(this);
+    // Links inside the text jump to their section; web and mail links go to
+    // the desktop's browser and mail program.
+    Text->setOpenExternalLinks(true);
+    Text->document()->setBaseUrl(QUrl::fromLocalFile(basis));
+    Text->document()->setDocumentMargin(12);
+    Text->setHtml(html);
+    layout->addWidget(Text);
+}
+
+THilfeFenster* ZeigeHilfe(QWidget* hauptfenster, const QStringList& ordner) {
+    QPointer<THilfeFenster>& offen = OffenesFenster();
+    if (offen) {
+        offen->show();
+        offen->raise();
+        offen->activateWindow();
+        return offen;
+    }
+    const QString pfad = FindeHilfeDatei(ordner);
+    QFile datei(pfad);
+    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly)) {
+        Fehler(hauptfenster, ordner);
+        return nullptr;
+    }
+    const QByteArray inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) {
+        Fehler(hauptfenster, ordner);
+        return nullptr;
+    }
+    auto* fenster = new THilfeFenster(QString::fromUtf8(inhalt), pfad, hauptfenster);
+    offen = fenster;
+    // Placed by hand: the window keeps its size rather than shrinking to
+    // what its layout would ask for.
+    const QPoint wunsch = MitteUeber(hauptfenster, fenster->size());
+    QScreen* schirm = QGuiApplication::screenAt(wunsch);
+    if (!schirm)
+        schirm = QGuiApplication::primaryScreen();
+    if (schirm)
+        fenster->move(AufBildschirm(wunsch, fenster->size(), schirm->availableGeometry()));
+    fenster->show();
+    return fenster;
+}
+
+} // namespace fesko

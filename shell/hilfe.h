@@ -1,0 +1,35 @@
+// The help window: a German help text in HTML, read at run time from the file
+// beside the program.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace fesko {
+
+inline constexpr const char* HilfeDateiname = "fesko-hilfe.html";
+
+// Where the help file is looked for, in this order: the program's folder,
+// then the current folder.
+QStringList HilfeOrdner();
+
+// Path of the first help file found in `ordner`, or an empty string.
+QString FindeHilfeDatei(const QStringList& ordner);
+
+class THilfeFenster : public QWidget {
+    Q_OBJECT
+public:
+    // `html` is the help text; `basis` the file it came from, for its links.
+    THilfeFenster(const QString& html, const QString& basis, QWidget* parent = nullptr);
+
+    QTextBrowser* Text = nullptr;
+};
+
+// Shows the help window over the main window, or brings an open one to the
+// front. A missing or unreadable help file gives an error box instead. Returns
+// the window, or nullptr after the error box.
+THilfeFenster* ZeigeHilfe(QWidget* hauptfenster, const QStringList& ordner = HilfeOrdner());
+
+} // namespace fesko
