@@ -4,6 +4,7 @@
 #include "rules/computer.h"
 #include "rules/palette.h"
 #include "rules/spielende.h"
+#include "rules/suche.h"
 #include "rules/wiesen.h"
 #include "rules/zug.h"
 
@@ -151,7 +152,8 @@ void Spielablauf::Zugfolge(int spieler, int farbe, bool perTastatur) {
 }
 
 void Spielablauf::ComputerAntwort() {
-    Computerzug(s_, e_, s_.Spieler1, &szene_);
+    s_.Spieler1.Farbe = static_cast<std::uint16_t>(ComputerFarbe(s_, e_));
+    TesteZug(s_, s_.Spieler1, &szene_);
     Spielende();
     PruefeVorzeitig();
     s_.AmZug = 2;

@@ -1,6 +1,10 @@
 #include "shell/hauptfenster.h"
 
 #include "rules/wiesen.h"
+#include "shell/audiogeraet.h"
+#include "shell/hilfe.h"
+#include "shell/musik.h"
+#include "shell/optionen.h"
 #include "shell/platzierung.h"
 
 #include <QAction>
@@ -17,19 +21,6 @@
 namespace fesko {
 
 namespace {
-
-// Until real audio is wired in, the game runs silent.
-class StillerKlang : public Klang {
-public:
-    explicit StillerKlang(const QAction* tonAn) : tonAn_(tonAn) {}
-    bool TonAn() const override { return tonAn_->isChecked(); }
-    void Effekt(const std::string&) override {}
-    void StartSound() override {}
-    void StopSound() override {}
-
-private:
-    const QAction* tonAn_;
-};
 
 QSize BildschirmGroesse() {
     const QScreen* s = QGuiApplication::primaryScreen();
@@ -70,18 +61,27 @@ TMainform::TMainform(const Startwerte& werte)
     werte_ = Einstellungen{};
     werte_.Melodie = 0;
     startVerzeichnis_ = QDir::currentPath();
-    const int geraete = werte.audioGeraete.value_or(0);
+    const int geraete = werte.audioGeraete ? *werte.audioGeraete : AnzahlAudiogeraete();
     werte_.SoundGeraet = geraete > 0 ? 1 : 0;
     if (werte_.SoundGeraet == 0) {
         SoundAuswahl->setEnabled(false);
         TonAn->setEnabled(false);
     }
 
-    klang_ = std::make_unique<StillerKlang>(TonAn);
-    ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, szene_,
-                                            werte.klang ? *werte.klang : *klang_, frage_);
+    musik_ =
+        std::make_unique<Musik>(werte_, startVerzeichnis_, this,
+                                SoundMenue{TonAn, SoundAuswahl, KeinSound, MelodieNr1, MelodieNr2});
+    klang_ = werte.klang ? werte.klang : musik_.get();
+    ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, szene_, *klang_, frage_);
     spielfeld_->SetzeAblauf(ablauf_.get());
     NewGameClick();
+
+    // The options dialog lives from start-up to the end of the run.
+    optionen_ = new TFOptionen(werte_, this);
+    connect(optionen_, &TFOptionen::ProgrammEndeVerlangt, this, [this] {
+        programmEnde_ = true;
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    });
 }
 
 TMainform::~TMainform() = default;
@@ -134,6 +134,20 @@ void TMainform::ErzeugeMenue() {
     }
     KeinSound->setChecked(true);
 
+    // Beyond the greedy computer: stronger opponents, chosen for the run.
+    Optionen->addSeparator();
+    Computerstaerke = Optionen->addMenu(QStringLiteral("Computer&stärke"));
+    auto* staerken = new QActionGroup(this);
+    const char* namen[] = {"&Leicht", "&Mittel", "&Schwer", "M&eister"};
+    for (std::size_t i = 0; i < Staerke.size(); ++i) {
+        Staerke[i] = Computerstaerke->addAction(QString::fromUtf8(namen[i]));
+        Staerke[i]->setCheckable(true);
+        staerken->addAction(Staerke[i]);
+        connect(Staerke[i], &QAction::triggered, this,
+                [this, i] { werte_.Computerstaerke = static_cast<std::uint8_t>(i); });
+    }
+    Staerke[0]->setChecked(true);
+
     Hilfe = leiste->addAction(QStringLiteral("&Hilfe"), this, &TMainform::HilfeClick);
     Info = leiste->addAction(QStringLiteral("&Info"), this, &TMainform::InfoClick);
 }
@@ -153,12 +167,26 @@ void TMainform::BeendenClick() {
 }
 
 void TMainform::FeldwahlClick(bool ersteAnzeige) {
-    (void)ersteAnzeige; // the options dialog is wired in here
+    klang_->StopSound();
+    const QPoint pos = frameGeometry().topLeft();
+    if (optionen_->Zeige(pos.x(), pos.y()) == TFOptionen::ErgebnisOK)
+        NewGameClick();
+    else
+        klang_->StartSound();
+    if (ersteAnzeige)
+        optionen_->SchalteAufZurueck();
 }
 
-void TMainform::HilfeClick() {}
+void TMainform::HilfeClick() {
+    ZeigeHilfe(this);
+}
 
-void TMainform::InfoClick() {}
+void TMainform::InfoClick() {
+    const QPoint pos = InfoBoxPosition(frameGeometry());
+    infoBoxDlg_.Left = pos.x();
+    infoBoxDlg_.Top = pos.y();
+    infoBoxDlg_.Execute();
+}
 
 bool TMainform::event(QEvent* ereignis) {
     if (ereignis->type() == QEvent::WindowActivate && !aktiviert_) {

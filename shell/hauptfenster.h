@@ -7,11 +7,13 @@
 #include "rules/spielzustand.h"
 #include "rules/zufall.h"
 #include "shell/frage.h"
+#include "shell/infobox.h"
 #include "shell/spielfeld.h"
 #include "view/szene.h"
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,6 +23,8 @@ class QActionGroup;
 class QMenu;
 
 namespace fesko {
+
+class TFOptionen;
 
 // What start-up takes from the machine; tests replace it.
 struct Startwerte {
@@ -62,8 +66,15 @@ public:
     QAction* KeinSound = nullptr;
     QAction* MelodieNr1 = nullptr;
     QAction* MelodieNr2 = nullptr;
+    QMenu* Computerstaerke = nullptr;
+    std::array<QAction*, 4> Staerke{}; // "&Leicht", "&Mittel", "&Schwer", "M&eister"
     QAction* Hilfe = nullptr;
     QAction* Info = nullptr;
+
+    TFOptionen* FOptionen() const { return optionen_; }
+    TInfoBoxDlg& InfoBoxDlg() { return infoBoxDlg_; }
+    // "Spiel beenden" in the first options dialog asked the program to end.
+    bool ProgrammEndeVerlangt() const { return programmEnde_; }
 
 public slots:
     void NewGameClick();
@@ -88,7 +99,11 @@ private:
     Zufall zufall_;
     Szene szene_;
     TSpielfeld* spielfeld_ = nullptr;
-    std::unique_ptr<Klang> klang_;
+    std::unique_ptr<Klang> musik_;
+    Klang* klang_ = nullptr; // the music, or what a test put in its place
+    TFOptionen* optionen_ = nullptr;
+    TInfoBoxDlg infoBoxDlg_;
+    bool programmEnde_ = false;
     MeldungsFrage frage_;
     std::unique_ptr<Spielablauf> ablauf_;
     QString startVerzeichnis_;

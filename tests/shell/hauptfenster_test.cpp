@@ -1,8 +1,10 @@
 // The playable game through real mouse and key events on the main window.
+#include "dialoghilfen.h"
 #include "rules/computer.h"
 #include "rules/palette.h"
 #include "rules/wiesen.h"
 #include "shell/hauptfenster.h"
+#include "shell/optionen.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -472,4 +474,119 @@ TEST(Systempruefung, MeldungInDerBildschirmmitte) {
     // Without a sound device both sound items are greyed.
     EXPECT_FALSE(w.TonAn->isEnabled());
     EXPECT_FALSE(w.SoundAuswahl->isEnabled());
+}
+
+// The options dialog opens by itself once, at the first activation.
+class Erstaktivierung : public ::testing::Test {
+protected:
+    FakeKlang klang;
+    std::unique_ptr<TMainform> w;
+    int dialoge = 0;
+
+    void Starte() {
+        Startwerte s;
+        s.seed = 5;
+        s.bildschirm = QSize(1280, 1024);
+        s.farbtiefe = 24;
+        s.audioGeraete = 1;
+        s.klang = &klang;
+        w = std::make_unique<TMainform>(s);
+    }
+    // Answers the next modal dialog with `antwort`, checking it is the options dialog.
+    void Beantworte(const std::function<void(TFOptionen*)>& antwort) {
+        fesko::test::WennModal([this, antwort](QWidget* modal) {
+            auto* d = qobject_cast<TFOptionen*>(modal);
+            ASSERT_NE(d, nullptr);
+            ++dialoge;
+            antwort(d);
+        });
+    }
+    void WarteAufDialog(int anzahl) {
+        for (int i = 0; i < 500 && dialoge < anzahl; ++i)
+            QTest::qWait(10);
+        QTest::qWait(20);
+    }
+};
+
+TEST_F(Erstaktivierung, EscapeBeendetVorDemErstenZug) {
+    Starte();
+    const Spielzustand vorher = w->Zustand();
+    QString knopf;
+    Beantworte([&knopf](TFOptionen* d) {
+        knopf = d->AbbruchButton->text();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    w->show();
+    WarteAufDialog(1);
+    EXPECT_EQ(dialoge, 1);
+    EXPECT_EQ(knopf, "Spiel beenden");
+    EXPECT_TRUE(w->ProgrammEndeVerlangt());
+    EXPECT_EQ(w->Zustand().Blumen, vorher.Blumen);
+}
+
+TEST_F(Erstaktivierung, UebernehmenStartetNeuesSpielUndOeffnetNurEinmal) {
+    Starte();
+    Beantworte([](TFOptionen* d) {
+        QMouseEvent druck(QEvent::MouseButtonPress, QPointF(340, 10), QPointF(340, 10),
+                          Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(d->BeetImage, &druck); // layout 6
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    w->show();
+    WarteAufDialog(1);
+    EXPECT_EQ(w->Werte().Wiese, 6);
+    EXPECT_FALSE(w->ProgrammEndeVerlangt());
+    EXPECT_EQ(w->FOptionen()->AbbruchButton->text(), QString::fromUtf8("Zum Spiel zurück"));
+    int hecken = 0;
+    for (int k : Heckenzellen(6))
+        hecken += w->Zustand().Blumen[static_cast<std::size_t>(k)] == KeineBlume ? 1 : 0;
+    EXPECT_EQ(hecken, 90);
+
+    // Coming back from another window does not open the dialog again.
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    QTest::qWait(30);
+    w->activateWindow();
+    QTest::qWait(30);
+    EXPECT_EQ(dialoge, 1);
+
+    // From the menu it opens with "Zum Spiel zurück": the game goes on and
+    // its music starts again.
+    const auto blumen = w->Zustand().Blumen;
+    klang.rufe.clear();
+    Beantworte([](TFOptionen* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    w->Feldwahl->trigger();
+    EXPECT_EQ(dialoge, 2);
+    EXPECT_EQ(w->Zustand().Blumen, blumen);
+    EXPECT_EQ(klang.rufe, (std::vector<std::string>{"Stop", "Start"}));
+    EXPECT_FALSE(w->ProgrammEndeVerlangt());
+}
+
+TEST(Computerstaerke, MenueUndWahl) {
+    FakeKlang klang;
+    Startwerte s;
+    s.seed = 9;
+    s.bildschirm = QSize(1280, 1024);
+    s.farbtiefe = 24;
+    s.audioGeraete = 1;
+    s.optionenBeimStart = false;
+    s.klang = &klang;
+    TMainform w(s);
+    EXPECT_EQ(w.Computerstaerke->title(), QString::fromUtf8("Computer&stärke"));
+    QStringList texte;
+    for (QAction* a : w.Staerke) {
+        texte << a->text();
+        EXPECT_TRUE(a->isCheckable());
+    }
+    EXPECT_EQ(texte, (QStringList{"&Leicht", "&Mittel", "&Schwer", "M&eister"}));
+    EXPECT_TRUE(w.Staerke[0]->isChecked());
+    EXPECT_EQ(w.Werte().Computerstaerke, 0);
+    w.Staerke[2]->trigger();
+    EXPECT_TRUE(w.Staerke[2]->isChecked());
+    EXPECT_FALSE(w.Staerke[0]->isChecked());
+    EXPECT_EQ(w.Werte().Computerstaerke, 2);
+    // The choice lasts across new games, like every other setting.
+    w.NewGameClick();
+    EXPECT_EQ(w.Werte().Computerstaerke, 2);
 }
