@@ -1,14 +1,23 @@
 // Fesko: start-up of the application and its main window.
+#include "shell/audiogeraet.h"
 #include "shell/hauptfenster.h"
+#include "view/bilder.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fesko"));
-    fesko::TMainform fenster;
-    if (fenster.StartAbgebrochen())
-        return 0;
-    fenster.show();
-    return QApplication::exec();
+    QApplication::setWindowIcon(fesko::AlleBilder().Icon);
+    int ergebnis = 0;
+    {
+        // The window owns the music; it must be gone before the device closes.
+        fesko::TMainform fenster;
+        if (!fenster.StartAbgebrochen()) {
+            fenster.show();
+            ergebnis = QApplication::exec();
+        }
+    }
+    fesko::SchliesseAudio();
+    return ergebnis;
 }
