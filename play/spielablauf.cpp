@@ -40,6 +40,7 @@ void Spielablauf::NewGameClick() {
     TesteZug(s_, s_.Spieler2, &szene_);
     if (e_.Gegner == 1)
         s_.AmZug = 1; // two people: player 1 begins; against the computer the person does
+    gruppen_ = std::make_unique<Gruppengraph>(s_);
 
     szene_.ZeigeErgebnis();
     szene_.SpielerWechsel();
@@ -152,7 +153,7 @@ void Spielablauf::Zugfolge(int spieler, int farbe, bool perTastatur) {
 }
 
 void Spielablauf::ComputerAntwort() {
-    s_.Spieler1.Farbe = static_cast<std::uint16_t>(ComputerFarbe(s_, e_));
+    s_.Spieler1.Farbe = static_cast<std::uint16_t>(ComputerFarbe(*gruppen_, s_, e_));
     TesteZug(s_, s_.Spieler1, &szene_);
     Spielende();
     PruefeVorzeitig();

@@ -5,10 +5,13 @@
 #pragma once
 
 #include "play/klang.h"
+#include "rules/gruppen.h"
 #include "rules/spielzustand.h"
 #include "rules/vorzeitig.h"
 #include "rules/zufall.h"
 #include "view/szene.h"
+
+#include <memory>
 
 namespace fesko {
 
@@ -56,6 +59,9 @@ private:
     Szene& szene_;
     Klang& klang_;
     Fragesteller& frage_;
+    // The groups of free cells of one colour, fixed for the whole game: the
+    // stronger computer players search on them.
+    std::unique_ptr<Gruppengraph> gruppen_;
 };
 
 } // namespace fesko

@@ -339,6 +339,12 @@ int ComputerFarbe(Spielzustand& s, const Einstellungen& e) {
     if (e.Computerstaerke == StaerkeLeicht)
         return GierigeFarbe(s, e, s.Spieler(s.AmZug));
     const Gruppengraph g(s);
+    return ComputerFarbe(g, s, e);
+}
+
+int ComputerFarbe(const Gruppengraph& g, Spielzustand& s, const Einstellungen& e) {
+    if (e.Computerstaerke == StaerkeLeicht)
+        return GierigeFarbe(s, e, s.Spieler(s.AmZug));
     return Suche(g, StellungAus(g, s), e, GrenzenFuer(e.Computerstaerke)).farbe;
 }
 

@@ -87,4 +87,8 @@ Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellunge
 // as it was; the caller plays the colour with TesteZug.
 int ComputerFarbe(Spielzustand& s, const Einstellungen& e);
 
+// The same with the game's group graph, built once when the game was set up
+// (the groups of free cells never change during a game).
+int ComputerFarbe(const Gruppengraph& g, Spielzustand& s, const Einstellungen& e);
+
 } // namespace fesko

@@ -589,4 +589,24 @@ TEST(Computerstaerke, MenueUndWahl) {
     // The choice lasts across new games, like every other setting.
     w.NewGameClick();
     EXPECT_EQ(w.Werte().Computerstaerke, 2);
+
+    // A whole game against "Schwer" through the window: the computer answers
+    // every click with a colour in play that neither player held.
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    Spielzustand& z = w.Zustand();
+    for (int i = 0; i < 400 && z.SpielAus == 0; ++i) {
+        const int c = GierigeFarbe(z, w.Werte(), z.Spieler2);
+        const int vorher = z.Spieler1.Farbe;
+        int slot = 1;
+        while (SlotFarbe(w.Werte(), slot) != c)
+            ++slot;
+        QTest::mouseClick(w.Spielfeld(), Qt::LeftButton, {},
+                          QPoint(SlotLinks(w.Werte(), slot) + 20, 470));
+        if (z.SpielAus == 0 || z.AmZug == 2) {
+            EXPECT_NE(z.Spieler1.Farbe, vorher);
+            EXPECT_NE(z.Spieler1.Farbe, c);
+        }
+    }
+    EXPECT_EQ(z.SpielAus, 1);
 }
