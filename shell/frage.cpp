@@ -10,6 +10,9 @@ namespace fesko {
 FrageBox::FrageBox(QWidget* eltern) : QMessageBox(eltern) {
     setWindowTitle(QStringLiteral("Information"));
     setIcon(QMessageBox::Information);
+    // The text carries player names, which may look like markup ("<B>"); it
+    // is shown exactly as written, line breaks included.
+    setTextFormat(Qt::PlainText);
     ja_ = addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     nein_ = addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     setDefaultButton(static_cast<QPushButton*>(ja_));

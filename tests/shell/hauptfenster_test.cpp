@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -609,4 +610,36 @@ TEST(Computerstaerke, MenueUndWahl) {
         }
     }
     EXPECT_EQ(z.SpielAus, 1);
+}
+
+// Names are typed freely, so the early-end question must show a name exactly
+// as written: "<B>" is a name, not markup that would swallow itself and the
+// question's line breaks.
+TEST(Frage, NamenErscheinenWieGeschrieben) {
+    QWidget fenster;
+    fenster.show();
+    Spielzustand s;
+    s.AmZug = 2;
+    Einstellungen e;
+    e.Gegner = 1;
+    for (const char* name : {"ANNA", "<B>", "<I>X"}) {
+        e.Name1 = name;
+        const QString text = QString::fromStdString(VorzeitigText(s, e));
+        QString gezeigt;
+        bool alsMarkup = true;
+        Antworter a;
+        a.antwort = [&](QMessageBox* box) {
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                gezeigt = label->text();
+                alsMarkup = label->textFormat() == Qt::RichText ||
+                            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(gezeigt));
+            }
+            box->buttons().at(1)->click(); // "&Nein"
+        };
+        a.Warte();
+        MeldungsFrage frage(&fenster);
+        EXPECT_EQ(frage.Frage(text.toStdString()), Antwort::Nein) << name;
+        EXPECT_EQ(gezeigt, text) << name;
+        EXPECT_FALSE(alsMarkup) << name;
+    }
 }
