@@ -3,7 +3,7 @@
 // game, each as a PNG, so the meadow and the panel can be looked at without
 // the window. The selection frame is drawn on top when it is visible, as the
 // window shows it.
-#include "rules/aufbau.h"
+#include "play/spielablauf.h"
 #include "rules/computer.h"
 #include "rules/spielende.h"
 #include "rules/wiesen.h"
@@ -34,20 +34,18 @@ void WaehleFarben(Einstellungen& e, int wiese) {
     e.FarbZahl = static_cast<std::uint8_t>(AktiveFarben(e));
 }
 
-// The new game's drawing: background, meadow with tiles and flowers, both
-// opening moves, scores and names.
-void NeuesSpiel(Spielzustand& s, const Einstellungen& e, Zufall& z, Szene& szene) {
-    LeereSpiel(s, e);
-    szene.ShowBackground();
-    BaueWieseAuf(s, e, z, &szene);
-    s.AmZug = 1;
-    TesteZug(s, s.Spieler1, &szene);
-    s.AmZug = 2;
-    TesteZug(s, s.Spieler2, &szene);
-    s.AmZug = e.Gegner == 1 ? 1 : 2;
-    szene.ZeigeErgebnis();
-    szene.SpielerWechsel();
-}
+// The pictures are made by the game's own flow, without sound and without
+// questions (the early end is not enabled here).
+struct Stumm : Klang {
+    bool TonAn() const override { return false; }
+    void Effekt(const std::string&) override {}
+    void StartSound() override {}
+    void StopSound() override {}
+};
+
+struct ImmerJa : Fragesteller {
+    Antwort Frage(const std::string&) override { return Antwort::Ja; }
+};
 
 // One greedy move for the player to move; false if he has no colour left.
 bool GierigerZug(Spielzustand& s, const Einstellungen& e, Szene& szene) {
@@ -96,6 +94,9 @@ int main(int argc, char** argv) {
     Einstellungen e;
     Szene szene(s, e);
     Zufall z(seed);
+    Stumm stumm;
+    ImmerJa ja;
+    Spielablauf ablauf(s, e, z, szene, stumm, ja);
     bool gut = true;
 
     for (int wiese = 1; wiese <= WiesenZahl; ++wiese)
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
                     e.Name2 = "SPIELER 2";
                 }
                 WaehleFarben(e, wiese);
-                NeuesSpiel(s, e, z, szene);
+                ablauf.NewGameClick();
                 gut &= Speichere(szene, QStringLiteral("%1/wiese%2_start%3_gegner%4.png")
                                             .arg(ordner)
                                             .arg(wiese)
@@ -123,13 +124,13 @@ int main(int argc, char** argv) {
     e = Einstellungen{};
     e.Name1 = "WWWWWWWWWW";
     e.Name2 = "ÄÖÜ שלום 😀";
-    NeuesSpiel(s, e, z, szene);
+    ablauf.NewGameClick();
     gut &= Speichere(szene, ordner + QStringLiteral("/namen.png"));
 
     // A late position: both sides play greedily until one is close to winning.
     e = Einstellungen{};
     e.Wiese = 4;
-    NeuesSpiel(s, e, z, szene);
+    ablauf.NewGameClick();
     const int schwelle = Siegschwelle(e.Wiese);
     for (int zuege = 0;
          zuege < 2000 && std::max(Punkte(s.Spieler1), Punkte(s.Spieler2)) < schwelle - 40;
@@ -150,8 +151,7 @@ int main(int argc, char** argv) {
         s.AmZug = static_cast<std::uint8_t>(3 - s.AmZug);
         szene.SpielerWechsel();
     }
-    szene.ZeigeSpielende(Sieger(s, e));
-    szene.SetzeAuswahlSichtbar(false);
+    ablauf.Spielende();
     gut &= Speichere(szene, ordner + QStringLiteral("/spielende.png"));
 
     return gut ? 0 : 1;
