@@ -1,3 +1,4 @@
+#include "fixture.h"
 #include "rules/aufbau.h"
 #include "rules/spiel.h"
 #include "rules/wiesen.h"
@@ -7,12 +8,9 @@
 #include <vector>
 
 using namespace fesko;
+using fesko::test::I;
 
 namespace {
-
-std::size_t I(int k) {
-    return static_cast<std::size_t>(k);
-}
 
 Spielzustand NeueWiese(const Einstellungen& e, Zufall& z) {
     Spielzustand s;

@@ -11,6 +11,11 @@
 
 namespace fesko::test {
 
+// Index of cell k in the per-cell arrays and the territory lists.
+inline std::size_t I(int k) {
+    return static_cast<std::size_t>(k);
+}
+
 // Corner start (or the given one) on layout `wiese`; every free cell gets the
 // colour `muster(k)`. Opening colours 7 for player 1 and 8 for player 2, so
 // that colours 1..6 are free to choose.

@@ -1,3 +1,4 @@
+#include "fixture.h"
 // Whole games with greedy, random and mixed players over many seeds, layouts,
 // start positions and colour sets. After every move the state must still be
 // consistent; every game must end.
@@ -13,12 +14,9 @@
 #include <sstream>
 
 using namespace fesko;
+using fesko::test::I;
 
 namespace {
-
-std::size_t I(int k) {
-    return static_cast<std::size_t>(k);
-}
 
 enum class Art { Gierig, Zufaellig, Gemischt };
 

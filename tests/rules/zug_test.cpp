@@ -8,12 +8,9 @@
 
 using namespace fesko;
 using fesko::test::Brettchen;
+using fesko::test::I;
 
 namespace {
-
-std::size_t I(int k) {
-    return static_cast<std::size_t>(k);
-}
 
 // Records what a real move shows, in order.
 struct Protokoll : Anzeige {
