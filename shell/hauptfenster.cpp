@@ -36,7 +36,7 @@ int Farbtiefe() {
 
 TMainform::TMainform(const Startwerte& werte)
     : zufall_(werte.seed ? Zufall(*werte.seed) : Zufall::AusUhr()), szene_(zustand_, werte_),
-      frage_(this), optionenBeimStart_(werte.optionenBeimStart) {
+      hilfen_(zustand_, werte_), frage_(this), optionenBeimStart_(werte.optionenBeimStart) {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Fesko "));
     // A fixed client area and no maximize box: the meadow has one size.
@@ -52,6 +52,7 @@ TMainform::TMainform(const Startwerte& werte)
     spielfeld_->setObjectName(QStringLiteral("Spielfeld"));
     setCentralWidget(spielfeld_);
     szene_.SetzeBildschirm(spielfeld_);
+    spielfeld_->SetzeHilfen(&hilfen_);
     ErzeugeMenue();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -148,11 +149,18 @@ void TMainform::ErzeugeMenue() {
     }
     Staerke[0]->setChecked(true);
 
+    // Aids for the players, off until asked for; they last for the run.
+    HilfenAn = Optionen->addAction(QStringLiteral("Spiel&hilfen"));
+    HilfenAn->setCheckable(true);
+    HilfenAn->setChecked(false);
+    connect(HilfenAn, &QAction::toggled, this, [this](bool an) { spielfeld_->SchalteHilfen(an); });
+
     Hilfe = leiste->addAction(QStringLiteral("&Hilfe"), this, &TMainform::HilfeClick);
     Info = leiste->addAction(QStringLiteral("&Info"), this, &TMainform::InfoClick);
 }
 
 void TMainform::NewGameClick() {
+    hilfen_.LoescheMarke();
     try {
         ablauf_->NewGameClick();
     } catch (const UngueltigeEinstellungen& fehler) {
@@ -236,7 +244,9 @@ void TMainform::keyPressEvent(QKeyEvent* ereignis) {
         QMainWindow::keyPressEvent(ereignis);
         return;
     }
+    spielfeld_->VorEingabe();
     ablauf_->FormKeyDown(taste);
+    spielfeld_->NachEingabe();
 }
 
 } // namespace fesko

@@ -53,6 +53,7 @@ public:
     Szene& Bild() { return szene_; }
     TSpielfeld* Spielfeld() const { return spielfeld_; }
     Spielablauf& Ablauf() { return *ablauf_; }
+    Spielhilfen& Hilfen() { return hilfen_; }
     const QString& StartVerzeichnis() const { return startVerzeichnis_; }
 
     // The menu, with the names the game's handlers use.
@@ -68,6 +69,7 @@ public:
     QAction* MelodieNr2 = nullptr;
     QMenu* Computerstaerke = nullptr;
     std::array<QAction*, 4> Staerke{}; // "&Leicht", "&Mittel", "&Schwer", "M&eister"
+    QAction* HilfenAn = nullptr;       // "Spiel&hilfen", a check item
     QAction* Hilfe = nullptr;
     QAction* Info = nullptr;
 
@@ -98,6 +100,7 @@ private:
     Einstellungen werte_;
     Zufall zufall_;
     Szene szene_;
+    Spielhilfen hilfen_;
     TSpielfeld* spielfeld_ = nullptr;
     std::unique_ptr<Klang> musik_;
     Klang* klang_ = nullptr; // the music, or what a test put in its place

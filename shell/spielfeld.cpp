@@ -10,6 +10,44 @@ TSpielfeld::TSpielfeld(const Szene& szene, QWidget* parent) : QWidget(parent), s
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    // The mark of the computer's move fades on its own; the game goes on at
+    // once and never waits for it.
+    markenUhr_.setSingleShot(true);
+    markenUhr_.setInterval(500);
+    connect(&markenUhr_, &QTimer::timeout, this, [this] {
+        if (!hilfen_)
+            return;
+        const QRect marke = hilfen_->MarkenBereich();
+        hilfen_->LoescheMarke();
+        update(marke);
+    });
+}
+
+void TSpielfeld::SchalteHilfen(bool an) {
+    if (!hilfen_)
+        return;
+    hilfen_->SetzeAn(an);
+    hilfen_->LoescheMarke();
+    update();
+}
+
+void TSpielfeld::VorEingabe() {
+    if (!hilfen_)
+        return;
+    markenUhr_.stop();
+    const QRect marke = hilfen_->MarkenBereich();
+    hilfen_->VorEingabe();
+    if (hilfen_->An())
+        update(marke);
+}
+
+void TSpielfeld::NachEingabe() {
+    if (!hilfen_ || !hilfen_->An())
+        return;
+    if (hilfen_->NachEingabe())
+        markenUhr_.start();
+    // The blocked colours, the end lines and the mark may all have changed.
+    update();
 }
 
 void TSpielfeld::Zeige(const QRect& bereich) {
@@ -28,6 +66,8 @@ void TSpielfeld::paintEvent(QPaintEvent* ereignis) {
     QPainter p(this);
     const QRect r = ereignis->rect();
     p.drawImage(r, szene_.Kopie(), r);
+    if (hilfen_)
+        hilfen_->Zeichne(p, szene_.Kopie(), r);
     auswahlGezeichnet_ = szene_.AuswahlRechteck();
     if (szene_.AuswahlSichtbar()) {
         p.setPen(QPen(QColor(255, 255, 0), 1));
@@ -37,17 +77,23 @@ void TSpielfeld::paintEvent(QPaintEvent* ereignis) {
 }
 
 void TSpielfeld::mousePressEvent(QMouseEvent* ereignis) {
-    if (ablauf_)
-        ablauf_->SpielfeldMouseDown(ereignis->button() == Qt::LeftButton,
-                                    ereignis->position().toPoint().x(),
-                                    ereignis->position().toPoint().y());
+    if (!ablauf_)
+        return;
+    VorEingabe();
+    ablauf_->SpielfeldMouseDown(ereignis->button() == Qt::LeftButton,
+                                ereignis->position().toPoint().x(),
+                                ereignis->position().toPoint().y());
+    NachEingabe();
 }
 
 void TSpielfeld::mouseMoveEvent(QMouseEvent* ereignis) {
     if (!ablauf_)
         return;
     const QPoint p = ereignis->position().toPoint();
-    setCursor(ablauf_->ZeigtHand(p.x(), p.y()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // With the aids on, a colour that may not be chosen offers no hand.
+    const bool gesperrt = hilfen_ && hilfen_->An() && hilfen_->GesperrtBei(p.x(), p.y());
+    setCursor(ablauf_->ZeigtHand(p.x(), p.y()) && !gesperrt ? Qt::PointingHandCursor
+                                                            : Qt::ArrowCursor);
 }
 
 } // namespace fesko

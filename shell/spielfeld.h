@@ -3,8 +3,10 @@
 #pragma once
 
 #include "play/spielablauf.h"
+#include "view/hilfen.h"
 #include "view/szene.h"
 
+#include <QTimer>
 #include <QWidget>
 
 namespace fesko {
@@ -14,6 +16,15 @@ class TSpielfeld : public QWidget, public Bildschirm {
 public:
     TSpielfeld(const Szene& szene, QWidget* parent = nullptr);
     void SetzeAblauf(Spielablauf* ablauf) { ablauf_ = ablauf; }
+
+    // The player aids drawn over the scene while they are switched on.
+    void SetzeHilfen(Spielhilfen* hilfen) { hilfen_ = hilfen; }
+    void SchalteHilfen(bool an);
+    // Around every input that reaches the game: an old mark of the computer's
+    // move goes, a new one is shown for half a second, and the aids are
+    // brought up to date with the state the input left.
+    void VorEingabe();
+    void NachEingabe();
 
     void Zeige(const QRect& bereich) override;
     void AuswahlGeaendert() override;
@@ -26,6 +37,8 @@ protected:
 private:
     const Szene& szene_;
     Spielablauf* ablauf_ = nullptr;
+    Spielhilfen* hilfen_ = nullptr;
+    QTimer markenUhr_;
     QRect auswahlGezeichnet_; // where the frame was last painted
 };
 

@@ -108,15 +108,17 @@ QImage ErzeugeKugeln() {
         for (int c = 1; c <= 8; ++c) {
             const QPointF m(12.0 * (c - 1) + 6.0, 12.0 * reihe + 6.0);
             const QColor farbe = Blumenfarbe(c);
+            // A dark glass ball tinted with the colour carries a small copy of
+            // the flower in its full colour: the shape tells the colour also
+            // to an eye that mixes up red and green.
             QRadialGradient glanz(m, 5.8, m + QPointF(-2.0, -2.2));
-            glanz.setColorAt(0.0, QColor(255, 255, 250));
-            glanz.setColorAt(0.25, farbe.lighter(115));
-            glanz.setColorAt(0.75, farbe);
-            glanz.setColorAt(1.0, farbe.darker(190));
+            glanz.setColorAt(0.0, farbe.darker(160));
+            glanz.setColorAt(1.0, farbe.darker(480));
             p.setBrush(glanz);
             // Player 1's balls have a dark rim, player 2's a light one.
             p.setPen(QPen(reihe == 0 ? QColor(40, 24, 14) : QColor(236, 226, 200), 0.9));
             p.drawEllipse(m, 5.3, 5.3);
+            ZeichneBlumenform(p, c, m, 5.6);
         }
     return bild;
 }

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -194,6 +197,86 @@ TEST(Bilder, BlumenUnterscheidenSichInDerForm) {
                 anders += formen[I(a)][i] != formen[I(b)][i] ? 1 : 0;
             EXPECT_GE(anders, 40) << "flowers " << a << " and " << b;
         }
+}
+
+// What an eye without red or without green cones sees: the pixel through
+// the Machado-Oliveira-Fernandes matrix of full severity, in linear light,
+// then as CIE L*a*b* for a distance that follows perception.
+enum class Sehen { Protanopie, Deuteranopie };
+
+struct Lab {
+    double l, a, b;
+};
+
+Lab Gesehen(QRgb pixel, Sehen sehen) {
+    static const double protan[3][3] = {{0.152286, 1.052583, -0.204868},
+                                        {0.114503, 0.786281, 0.099216},
+                                        {-0.003882, -0.048116, 1.051998}};
+    static const double deutan[3][3] = {{0.367322, 0.860646, -0.227968},
+                                        {0.280085, 0.672501, 0.047413},
+                                        {-0.011820, 0.042940, 0.968881}};
+    const auto& m = sehen == Sehen::Protanopie ? protan : deutan;
+    auto linear = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double rgb[3] = {linear(qRed(pixel)), linear(qGreen(pixel)), linear(qBlue(pixel))};
+    double s[3];
+    for (int i = 0; i < 3; ++i)
+        s[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
+    const double x = (0.4124 * s[0] + 0.3576 * s[1] + 0.1805 * s[2]) / 0.95047;
+    const double y = 0.2126 * s[0] + 0.7152 * s[1] + 0.0722 * s[2];
+    const double z = (0.0193 * s[0] + 0.1192 * s[1] + 0.9505 * s[2]) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+    return {116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
+}
+
+// The pixels at which two pictures of the same size look clearly different
+// (a colour distance above 25) to the given eye.
+int SichtbarAnders(const QImage& a, const QImage& b, Sehen sehen) {
+    int anders = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Lab p = Gesehen(a.pixel(x, y), sehen);
+            const Lab q = Gesehen(b.pixel(x, y), sehen);
+            const double d = std::hypot(p.l - q.l, p.a - q.a, p.b - q.b);
+            anders += d > 25.0 ? 1 : 0;
+        }
+    return anders;
+}
+
+// The flowers on the meadow and the colour markers of both players must stay
+// apart for an eye that confuses red and green, by colour where it still
+// helps and by shape where it does not. Each marker is compared with every
+// marker of another colour, of its own player and of the other one.
+TEST(Bilder, FarbenBleibenOhneRotGruenUnterscheidbar) {
+    auto kugel = [](int spieler, int c) {
+        return B().KGross.copy(12 * (c - 1), 12 * (spieler - 1), 12, 12);
+    };
+    struct Fall {
+        const char* name;
+        std::function<QImage(int)> a, b;
+        int mindestens;
+    };
+    const Fall faelle[] = {
+        {"flowers", [](int c) { return B().B[I(c)]; }, [](int c) { return B().B[I(c)]; }, 40},
+        {"markers of player 1", [&](int c) { return kugel(1, c); },
+         [&](int c) { return kugel(1, c); }, 20},
+        {"markers of player 2", [&](int c) { return kugel(2, c); },
+         [&](int c) { return kugel(2, c); }, 20},
+        {"markers of player 1 and 2", [&](int c) { return kugel(1, c); },
+         [&](int c) { return kugel(2, c); }, 20},
+    };
+    for (const Fall& f : faelle)
+        for (const Sehen sehen : {Sehen::Protanopie, Sehen::Deuteranopie})
+            for (int a = 1; a <= 8; ++a)
+                for (int b = 1; b <= 8; ++b) {
+                    if (a == b)
+                        continue;
+                    EXPECT_GE(SichtbarAnders(f.a(a), f.b(b), sehen), f.mindestens)
+                        << f.name << ", colours " << a << " and " << b
+                        << (sehen == Sehen::Protanopie ? ", protanopia" : ", deuteranopia");
+                }
 }
 
 // Two hedge pieces that meet must show the same band across the seam, so the

@@ -1,0 +1,34 @@
+// How a finished game came out: the winner, the scores actually reached and,
+// when it ended before anyone reached the winning score, why it was decided.
+// Everything is read from the final state, so it holds after any way the
+// game got there.
+#pragma once
+
+#include "spielzustand.h"
+
+namespace fesko {
+
+enum class Endgrund {
+    Laeuft,         // the game is not over
+    Erreicht,       // the winner's score reached the winning score
+    Eingeschlossen, // the loser could not gain another cell: every free cell was cut off from him
+    Abgebrochen,    // the loser could no longer reach the winning score, and the players ended it
+};
+
+struct Ausgang {
+    Endgrund grund = Endgrund::Laeuft;
+    int sieger = 0;  // 1 or 2 once the game is over
+    int punkte1 = 0; // the scores actually reached, as the panel shows them
+    int punkte2 = 0;
+    int schwelle = 0;   // the winning score of the layout
+    int frei = 0;       // free cells left on the meadow
+    int hoechstens = 0; // the loser's best possible score (Abgebrochen)
+};
+
+// A player's score as his list of cells tells it. An early end raises the
+// winner's `Anzahl` above the winning score but leaves his list alone.
+int ErreichtePunkte(const TSpielerFelder& spieler);
+
+Ausgang BestimmeAusgang(const Spielzustand& s, const Einstellungen& e);
+
+} // namespace fesko

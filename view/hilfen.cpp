@@ -1,0 +1,232 @@
+#include "view/hilfen.h"
+
+#include "bilder_intern.h"
+#include "rules/palette.h"
+#include "rules/wiesen.h"
+#include "view/szene.h"
+
+#include <QFontMetrics>
+
+namespace fesko {
+
+namespace {
+
+std::size_t I(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+int Listenlaenge(const TSpielerFelder& spieler) {
+    return ErreichtePunkte(spieler) + 6;
+}
+
+// The ways the closing lines name a player: who he is (nominative), and
+// whether the verb takes the second person ("du").
+struct Name {
+    QString wer; // "Du", "Der Computer", "ANNA"
+    QString von; // "von dir", "vom Computer", "von ANNA"
+    bool du = false;
+};
+
+Name Spielername(const Einstellungen& e, int spieler) {
+    if (e.Gegner == 0)
+        return spieler == 1 ? Name{QStringLiteral("Der Computer"), QStringLiteral("vom Computer")}
+                            : Name{QStringLiteral("Du"), QStringLiteral("von dir"), true};
+    const QString n = QString::fromStdString(spieler == 1 ? e.Name1 : e.Name2);
+    return {n, QStringLiteral("von ") + n};
+}
+
+// Slot k's flower on the palette.
+QRect SlotBlume(const Einstellungen& e, int slot) {
+    return {SlotLinks(e, slot) + 3, 452, 34, 34};
+}
+
+// Greys and darkens a piece of the scene: what may not be chosen recedes.
+QImage Gedaempft(const QImage& kopie, const QRect& r) {
+    QImage teil = kopie.copy(r);
+    for (int y = 0; y < teil.height(); ++y) {
+        auto* z = reinterpret_cast<QRgb*>(teil.scanLine(y));
+        for (int x = 0; x < teil.width(); ++x) {
+            const int g = qGray(z[x]) * 2 / 5 + 18;
+            z[x] = qRgb(g, g, g - 6 < 0 ? 0 : g - 6);
+        }
+    }
+    return teil;
+}
+
+} // namespace
+
+QStringList EndeZeilen(const Ausgang& a, const Einstellungen& e) {
+    if (a.grund == Endgrund::Laeuft)
+        return {};
+    const Name sieger = Spielername(e, a.sieger);
+    const Name verlierer = Spielername(e, 3 - a.sieger);
+    const int fuerSieger = a.sieger == 1 ? a.punkte1 : a.punkte2;
+    const int fuerVerlierer = a.sieger == 1 ? a.punkte2 : a.punkte1;
+    QStringList zeilen;
+    zeilen << QStringLiteral("%1 %2 mit %3 zu %4 Blumen.")
+                  .arg(sieger.wer,
+                       sieger.du ? QStringLiteral("gewinnst") : QStringLiteral("gewinnt"))
+                  .arg(fuerSieger)
+                  .arg(fuerVerlierer);
+    switch (a.grund) {
+    case Endgrund::Eingeschlossen: {
+        QString satz = QStringLiteral("Vorzeitig entschieden: %1 %2 kein Feld mehr gewinnen")
+                           .arg(verlierer.wer,
+                                verlierer.du ? QStringLiteral("kannst") : QStringLiteral("kann"));
+        if (a.frei == 1)
+            satz += QStringLiteral(", das letzte freie Feld ist %1 eingeschlossen").arg(sieger.von);
+        else if (a.frei > 1)
+            satz += QStringLiteral(", die übrigen %1 freien Felder sind %2 eingeschlossen")
+                        .arg(a.frei)
+                        .arg(sieger.von);
+        zeilen << satz + QLatin1Char('.');
+        break;
+    }
+    case Endgrund::Abgebrochen:
+        zeilen << QStringLiteral("Mit „Nein“ beendet: %1 %2 höchstens noch auf %3 Blumen, "
+                                 "zum Sieg braucht es %4.")
+                      .arg(verlierer.wer,
+                           verlierer.du ? QStringLiteral("kommst") : QStringLiteral("kommt"))
+                      .arg(a.hoechstens)
+                      .arg(a.schwelle);
+        break;
+    default:
+        break;
+    }
+    return zeilen;
+}
+
+Spielhilfen::Spielhilfen(const Spielzustand& s, const Einstellungen& e) : s_(s), e_(e) {}
+
+bool Spielhilfen::Gesperrt(int slot) const {
+    if (s_.SpielAus != 0)
+        return false;
+    const int farbe = SlotFarbe(e_, slot);
+    return farbe != 0 && (farbe == s_.Spieler1.Farbe || farbe == s_.Spieler2.Farbe);
+}
+
+bool Spielhilfen::GesperrtBei(int x, int y) const {
+    if (y <= 448 || y >= 490)
+        return false;
+    for (int k = 1; k <= e_.FarbZahl; ++k) {
+        const int xk = SlotLinks(e_, k);
+        if (x >= xk && x <= xk + 40)
+            return Gesperrt(k);
+    }
+    return false;
+}
+
+void Spielhilfen::VorEingabe() {
+    markiert_.clear();
+    laengeVorher_ = Listenlaenge(s_.Spieler1);
+}
+
+bool Spielhilfen::NachEingabe() {
+    markiert_.clear();
+    if (e_.Gegner != 0)
+        return false;
+    laengeNachher_ = Listenlaenge(s_.Spieler1);
+    farbeNachher_ = s_.Spieler1.Farbe;
+    for (int i = laengeVorher_ + 1; i <= laengeNachher_; ++i)
+        markiert_.push_back(s_.Spieler1.Feld[I(i)]);
+    return !markiert_.empty();
+}
+
+std::vector<int> Spielhilfen::Markiert() const {
+    if (markiert_.empty() || Listenlaenge(s_.Spieler1) != laengeNachher_ ||
+        s_.Spieler1.Farbe != farbeNachher_ ||
+        s_.Spieler1.Feld[I(laengeNachher_)] != markiert_.back())
+        return {};
+    return markiert_;
+}
+
+QRect Spielhilfen::ZielBereich(int spieler) {
+    // Right of the three score digits, up to the hedge that ends the panel.
+    return spieler == 1 ? QRect(125, 467, 54, 19) : QRect(693, 467, 54, 19);
+}
+
+QRect Spielhilfen::EndeBereich() {
+    return {40, 366, 692, 60};
+}
+
+QRect Spielhilfen::MarkenBereich() const {
+    QRect r;
+    for (const int k : Markiert())
+        r |= QRect(Szene::ZellenPosition(k), QSize(20, 18));
+    return r;
+}
+
+void Spielhilfen::Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich) const {
+    if (!an_)
+        return;
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    // Colours that may not be chosen: their flowers turn grey and dark.
+    for (int k = 1; k <= e_.FarbZahl; ++k) {
+        const QRect r = SlotBlume(e_, k);
+        if (Gesperrt(k) && r.intersects(bereich))
+            p.drawImage(r.topLeft(), Gedaempft(kopie, r));
+    }
+
+    // The cells of the computer's move, lightened halfway to white.
+    const QRect marke = MarkenBereich().intersected(bereich);
+    if (!marke.isEmpty()) {
+        QImage teil = kopie.copy(marke);
+        const QImage& maske = AlleBilder().Maske;
+        for (const int k : Markiert()) {
+            const QPoint pos = Szene::ZellenPosition(k);
+            for (int y = 0; y < 18; ++y)
+                for (int x = 0; x < 20; ++x) {
+                    const QPoint q = pos + QPoint(x, y) - marke.topLeft();
+                    if (maske.pixel(x, y) != qRgb(0, 0, 0) || !teil.rect().contains(q))
+                        continue;
+                    const QRgb v = teil.pixel(q);
+                    teil.setPixel(
+                        q, qRgb((qRed(v) + 255) / 2, (qGreen(v) + 255) / 2, (qBlue(v) + 230) / 2));
+                }
+        }
+        p.drawImage(marke.topLeft(), teil);
+    }
+
+    // The target beside each score, lettered like the score digits.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QString ziel = QStringLiteral("/%1").arg(Siegschwelle(e_.Wiese));
+    p.setFont(kunst::Schrift(15));
+    for (const int spieler : {1, 2}) {
+        const QRect r = ZielBereich(spieler);
+        if (!r.intersects(bereich))
+            continue;
+        p.fillRect(r, QColor(128, 128, 0));
+        p.setPen(QColor(60, 60, 0));
+        p.drawText(r.translated(4, 1), Qt::AlignLeft | Qt::AlignVCenter, ziel);
+        p.setPen(QColor(255, 250, 206));
+        p.drawText(r.translated(3, 0), Qt::AlignLeft | Qt::AlignVCenter, ziel);
+    }
+
+    // The closing lines of a finished game.
+    if (s_.SpielAus != 0 && EndeBereich().intersects(bereich)) {
+        const QStringList zeilen = EndeZeilen(BestimmeAusgang(s_, e_), e_);
+        if (!zeilen.isEmpty()) {
+            const QRectF box = EndeBereich();
+            p.setPen(QPen(QColor(236, 210, 120), 1.5));
+            p.setBrush(QColor(24, 40, 12, 215));
+            p.drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), 8, 8);
+            p.setPen(QColor(255, 250, 206));
+            p.setFont(kunst::Schrift(15));
+            const QRect innen = EndeBereich().adjusted(12, 6, -12, -6);
+            const QFontMetrics fm(p.font());
+            p.drawText(QRect(innen.left(), innen.top(), innen.width(), fm.height()),
+                       Qt::AlignHCenter | Qt::AlignTop, zeilen.front());
+            if (zeilen.size() > 1) {
+                p.setFont(kunst::Schrift(12, false));
+                p.drawText(innen.adjusted(0, fm.height() + 2, 0, 0),
+                           Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, zeilen.back());
+            }
+        }
+    }
+    p.restore();
+}
+
+} // namespace fesko

@@ -1,0 +1,70 @@
+// The player aids, switched on and off by the player: colours that may not be
+// chosen now are muted on the palette, each score shows the target beside it,
+// the cells the computer's last move took light up for a moment, and a
+// finished game says who won, by how much and why. They are drawn over the
+// scene as it reaches the screen and never change the scene `Kopie` itself.
+#pragma once
+
+#include "rules/ausgang.h"
+#include "rules/spielzustand.h"
+#include "view/bilder.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QStringList>
+
+#include <vector>
+
+namespace fesko {
+
+// The lines that close a game: the winner and the result, and after an early
+// end why it was decided. Empty while the game runs.
+QStringList EndeZeilen(const Ausgang& a, const Einstellungen& e);
+
+class Spielhilfen {
+public:
+    Spielhilfen(const Spielzustand& s, const Einstellungen& e);
+
+    bool An() const { return an_; }
+    void SetzeAn(bool an) { an_ = an; }
+
+    // The palette slot (1-based) whose flower holds the colour of a player and
+    // so cannot be chosen now; false for other slots and once the game is over.
+    bool Gesperrt(int slot) const;
+    // Whether scene point (x, y) lies on the hand zone of a blocked slot.
+    bool GesperrtBei(int x, int y) const;
+
+    // Around an input that may let the computer move: before it, the length of
+    // the computer's territory is noted (and an older mark dropped); after it,
+    // the cells he gained are marked. True when there is something to mark.
+    void VorEingabe();
+    bool NachEingabe();
+    void LoescheMarke() { markiert_.clear(); }
+    // The cells of the computer's last move, as long as the game still stands
+    // where that move left it (not after a new game or a move taken back).
+    std::vector<int> Markiert() const;
+
+    // Where the aids draw: the target beside each score, and the box with the
+    // closing lines over the lower meadow (clear of the banner and the cup).
+    static QRect ZielBereich(int spieler);
+    static QRect EndeBereich();
+    // The rectangle the mark of the computer's move covers; empty without one.
+    QRect MarkenBereich() const;
+
+    // Draws the aids that touch `bereich` over `kopie`, which the painter has
+    // already drawn at the origin. Nothing when the aids are off.
+    void Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich) const;
+
+private:
+    const Spielzustand& s_;
+    const Einstellungen& e_;
+    bool an_ = false;
+    int laengeVorher_ = 0;
+    std::vector<int> markiert_;
+    // Where the marked move left player 1: the length of his list and his colour.
+    int laengeNachher_ = 0;
+    int farbeNachher_ = 0;
+};
+
+} // namespace fesko
