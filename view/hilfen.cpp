@@ -7,6 +7,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace fesko {
 
 namespace {
@@ -146,7 +148,8 @@ QRect Spielhilfen::ZielBereich(int spieler) {
 }
 
 QRect Spielhilfen::EndeBereich() {
-    return {40, 366, 692, 60};
+    // Between the two corner start tiles, above the panel's hedge.
+    return {88, 362, 596, 64};
 }
 
 QRect Spielhilfen::MarkenBereich() const {
@@ -169,21 +172,30 @@ void Spielhilfen::Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich
             p.drawImage(r.topLeft(), Gedaempft(kopie, r));
     }
 
-    // The cells of the computer's move, lightened halfway to white.
+    // The cells of the computer's move: lightened, each with a light yellow
+    // rim, so a large win reads as one bright patch and a single cell still
+    // stands out.
     const QRect marke = MarkenBereich().intersected(bereich);
     if (!marke.isEmpty()) {
         QImage teil = kopie.copy(marke);
         const QImage& maske = AlleBilder().Maske;
+        auto innen = [&maske](int x, int y) {
+            return x >= 0 && y >= 0 && x < 20 && y < 18 && maske.pixel(x, y) == qRgb(0, 0, 0);
+        };
         for (const int k : Markiert()) {
             const QPoint pos = Szene::ZellenPosition(k);
             for (int y = 0; y < 18; ++y)
                 for (int x = 0; x < 20; ++x) {
                     const QPoint q = pos + QPoint(x, y) - marke.topLeft();
-                    if (maske.pixel(x, y) != qRgb(0, 0, 0) || !teil.rect().contains(q))
+                    if (!innen(x, y) || !teil.rect().contains(q))
                         continue;
+                    const bool rand = !innen(x - 1, y) || !innen(x + 1, y) || !innen(x, y - 1) ||
+                                      !innen(x, y + 1);
                     const QRgb v = teil.pixel(q);
-                    teil.setPixel(
-                        q, qRgb((qRed(v) + 255) / 2, (qGreen(v) + 255) / 2, (qBlue(v) + 230) / 2));
+                    teil.setPixel(q, rand ? qRgb(255, 236, 110)
+                                          : qRgb((qRed(v) * 3 + 255 * 2) / 5,
+                                                 (qGreen(v) * 3 + 255 * 2) / 5,
+                                                 (qBlue(v) * 3 + 220 * 2) / 5));
                 }
         }
         p.drawImage(marke.topLeft(), teil);
@@ -209,19 +221,33 @@ void Spielhilfen::Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich
     if (s_.SpielAus != 0 && EndeBereich().intersects(bereich)) {
         const QStringList zeilen = EndeZeilen(BestimmeAusgang(s_, e_), e_);
         if (!zeilen.isEmpty()) {
-            const QRectF box = EndeBereich();
+            // The box grows upwards from its bottom edge as far as its lines need.
+            const QFont titel = kunst::Schrift(15);
+            const QFont grund = kunst::Schrift(12, false);
+            const QRect aussen = EndeBereich();
+            const int breite = aussen.width() - 24;
+            const int hoehe1 = QFontMetrics(titel).height();
+            const int hoehe2 =
+                zeilen.size() > 1
+                    ? QFontMetrics(grund)
+                              .boundingRect(QRect(0, 0, breite, aussen.height()),
+                                            Qt::AlignHCenter | Qt::TextWordWrap, zeilen.back())
+                              .height() +
+                          2
+                    : 0;
+            const int hoehe = std::min(aussen.height(), hoehe1 + hoehe2 + 14);
+            const QRect box(aussen.left(), aussen.bottom() + 1 - hoehe, aussen.width(), hoehe);
             p.setPen(QPen(QColor(236, 210, 120), 1.5));
             p.setBrush(QColor(24, 40, 12, 215));
-            p.drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), 8, 8);
+            p.drawRoundedRect(QRectF(box).adjusted(0.75, 0.75, -0.75, -0.75), 8, 8);
             p.setPen(QColor(255, 250, 206));
-            p.setFont(kunst::Schrift(15));
-            const QRect innen = EndeBereich().adjusted(12, 6, -12, -6);
-            const QFontMetrics fm(p.font());
-            p.drawText(QRect(innen.left(), innen.top(), innen.width(), fm.height()),
+            p.setFont(titel);
+            const QRect innen = box.adjusted(12, 7, -12, -7);
+            p.drawText(QRect(innen.left(), innen.top(), innen.width(), hoehe1),
                        Qt::AlignHCenter | Qt::AlignTop, zeilen.front());
             if (zeilen.size() > 1) {
-                p.setFont(kunst::Schrift(12, false));
-                p.drawText(innen.adjusted(0, fm.height() + 2, 0, 0),
+                p.setFont(grund);
+                p.drawText(innen.adjusted(0, hoehe1 + 2, 0, 0),
                            Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, zeilen.back());
             }
         }
