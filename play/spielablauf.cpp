@@ -3,9 +3,11 @@
 #include "rules/aufbau.h"
 #include "rules/computer.h"
 #include "rules/palette.h"
+#include "rules/spiel.h"
 #include "rules/spielende.h"
 #include "rules/suche.h"
 #include "rules/wiesen.h"
+#include "rules/wiesennummer.h"
 #include "rules/zug.h"
 
 namespace fesko {
@@ -23,6 +25,15 @@ Spielablauf::Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Szene& sz
 
 void Spielablauf::NewGameClick() {
     PruefeEinstellungen(e_);
+    NeueWiese(ZieheWiesenNummer(z_));
+}
+
+void Spielablauf::DieseWieseNeu() {
+    NeueWiese(s_.WiesenNummer);
+}
+
+void Spielablauf::NeueWiese(std::uint32_t nummer) {
+    PruefeEinstellungen(e_);
     klang_.StopSound();
     LeereSpiel(s_, e_);
     szene_.ShowBackground();
@@ -30,16 +41,10 @@ void Spielablauf::NewGameClick() {
     // The meadow: background again, hedge cells, start areas and tiles,
     // ownership, the flowers drawn as they are sown, opening colours.
     szene_.ShowBackground();
-    BaueWieseAuf(s_, e_, z_, &szene_);
+    BaueWieseAuf(s_, e_, nummer, &szene_);
     szene_.SpielfeldPaint();
 
-    // Each start area takes in the touching cells of its opening colour.
-    s_.AmZug = 1;
-    TesteZug(s_, s_.Spieler1, &szene_);
-    s_.AmZug = 2;
-    TesteZug(s_, s_.Spieler2, &szene_);
-    if (e_.Gegner == 1)
-        s_.AmZug = 1; // two people: player 1 begins; against the computer the person does
+    Eroeffnungszuege(s_, e_, &szene_);
     gruppen_ = std::make_unique<Gruppengraph>(s_);
 
     szene_.ZeigeErgebnis();

@@ -11,6 +11,7 @@
 #include "rules/zufall.h"
 #include "view/szene.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace fesko {
@@ -32,6 +33,13 @@ public:
     // A game in progress is dropped. Bad settings throw UngueltigeEinstellungen
     // before anything has changed.
     void NewGameClick();
+
+    // The same on meadow `nummer`: with the same settings the same number
+    // gives the same meadow (see rules/wiesennummer.h).
+    void NeueWiese(std::uint32_t nummer);
+    // Starts the current meadow again from its first move.
+    void DieseWieseNeu();
+    std::uint32_t WiesenNummer() const { return s_.WiesenNummer; }
 
     // A mouse button went down on the playing area at (x, y).
     void SpielfeldMouseDown(bool linkeTaste, int x, int y);

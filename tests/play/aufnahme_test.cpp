@@ -19,8 +19,12 @@ TEST(Aufnahmen, SpieleGleichenDenAufgenommenen) {
     ASSERT_EQ(erwartet.size(), spiele.size());
     int fragen = 0;
     for (std::size_t i = 0; i < spiele.size(); ++i) {
-        const std::string zeile = test::SpieleAufnahme(
-            spiele[i], [](Spielablauf& ablauf, std::uint64_t) { ablauf.NewGameClick(); });
+        // The games were recorded when a new game's set-up drew from a
+        // generator seeded with `seed`; meadow number `seed` is that meadow.
+        const std::string zeile =
+            test::SpieleAufnahme(spiele[i], [](Spielablauf& ablauf, std::uint64_t seed) {
+                ablauf.NeueWiese(static_cast<std::uint32_t>(seed));
+            });
         EXPECT_EQ(zeile, erwartet[i]) << "game " << i;
         fragen += zeile.find("questions 0 ") == std::string::npos ? 1 : 0;
     }
