@@ -53,10 +53,6 @@ void Spielablauf::NeueWiese(std::uint32_t nummer) {
     klang_.StartSound();
 }
 
-bool Spielablauf::Erlaubt(int farbe) const {
-    return farbe != 0 && farbe != s_.Spieler1.Farbe && farbe != s_.Spieler2.Farbe;
-}
-
 void Spielablauf::Effekt(const char* datei) {
     if (e_.SoundGeraet == 1 && klang_.TonAn())
         klang_.Effekt(datei);
@@ -71,7 +67,7 @@ void Spielablauf::SpielfeldMouseDown(bool linkeTaste, int x, int y) {
     const int d = x - links;
     const bool imSlot = d % SlotAbstand < SlotBreite;
     const int farbe = imSlot ? SlotFarbe(e_, d / SlotAbstand + 1) : 0;
-    if (!Erlaubt(farbe)) {
+    if (!FarbeErlaubt(s_, e_, farbe)) {
         Effekt("ton2.wav"); // a gap, or a colour one of the players holds
         return;
     }
@@ -106,7 +102,7 @@ void Spielablauf::FormKeyDown(Taste taste) {
         break;
     case Taste::Waehlen: {
         const int farbe = SlotFarbe(e_, (p - l + 1) / SlotAbstand + 1);
-        if (!Erlaubt(farbe)) {
+        if (!FarbeErlaubt(s_, e_, farbe)) {
             Effekt("ton2.wav"); // the frame stays where it is
             return;
         }
@@ -121,51 +117,51 @@ void Spielablauf::FormKeyDown(Taste taste) {
 void Spielablauf::Spielende() {
     if (!SpielIstAus(s_, e_))
         return;
-    klang_.StopSound();
-    szene_.ZeigeSpielende(Sieger(s_, e_));
     s_.SpielAus = 1;
-    szene_.SetzeAuswahlSichtbar(false);
-}
-
-void Spielablauf::PruefeVorzeitig() {
-    if (s_.SpielAus != 0)
-        return;
-    if (VorzeitigesEnde(s_, e_, s_.Spieler(s_.AmZug), s_.Besitz, &frage_))
-        Spielende();
+    Spielende(Sieger(s_, e_));
 }
 
 void Spielablauf::Zugfolge(int spieler, int farbe, bool perTastatur) {
     if (perTastatur)
         szene_.SetzeAuswahlSichtbar(false);
-    TSpielerFelder& zieher = s_.Spieler(spieler);
-    zieher.Farbe = static_cast<std::uint16_t>(farbe);
-    s_.AmZug = static_cast<std::uint8_t>(spieler);
-    TesteZug(s_, zieher, &szene_);
-    Effekt("ton1.wav");
-    Spielende();
-    // The mover is examined first, then the other player with the turn
-    // already passed to him: the question's wording depends on that order.
-    PruefeVorzeitig();
-    s_.AmZug = static_cast<std::uint8_t>(3 - spieler);
-    PruefeVorzeitig();
-    if (s_.SpielAus == 0)
-        szene_.SpielerWechsel();
-
-    if (perTastatur || e_.Gegner != 0)
+    const bool weiter = fesko::Zugfolge(s_, e_, spieler, farbe, this, &frage_);
+    if (perTastatur || e_.Gegner != 0 || !weiter || s_.AmZug != 1)
         return;
-    if (s_.AmZug == 1 && s_.SpielAus == 0)
-        ComputerAntwort();
+    // The computer answers at once, inside the same event. It reads the
+    // state and names its colour; the turn sequence plays it.
+    fesko::Zugfolge(s_, e_, 1, ComputerFarbe(*gruppen_, s_, e_), this, &frage_);
 }
 
-void Spielablauf::ComputerAntwort() {
-    s_.Spieler1.Farbe = static_cast<std::uint16_t>(ComputerFarbe(*gruppen_, s_, e_));
-    TesteZug(s_, s_.Spieler1, &szene_);
-    Spielende();
-    PruefeVorzeitig();
-    s_.AmZug = 2;
-    PruefeVorzeitig();
-    if (s_.SpielAus == 0)
-        szene_.SpielerWechsel();
+void Spielablauf::ZeichneZelle(int k, int farbe) {
+    szene_.ZeichneZelle(k, farbe);
+}
+
+void Spielablauf::ZeichneMarker(int spieler, int farbe, Punkt pos) {
+    szene_.ZeichneMarker(spieler, farbe, pos);
+}
+
+void Spielablauf::ZeigeErgebnis() {
+    szene_.ZeigeErgebnis();
+}
+
+void Spielablauf::SpielfeldPaint() {
+    szene_.SpielfeldPaint();
+}
+
+void Spielablauf::Gezogen(int spieler) {
+    // The computer's move plays no sound.
+    if (e_.Gegner != 0 || spieler != 1)
+        Effekt("ton1.wav");
+}
+
+void Spielablauf::Spielende(int sieger) {
+    klang_.StopSound();
+    szene_.ZeigeSpielende(sieger);
+    szene_.SetzeAuswahlSichtbar(false);
+}
+
+void Spielablauf::SpielerWechsel() {
+    szene_.SpielerWechsel();
 }
 
 } // namespace fesko
