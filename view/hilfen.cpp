@@ -3,6 +3,7 @@
 #include "bilder_intern.h"
 #include "rules/palette.h"
 #include "rules/wiesen.h"
+#include "rules/zugfolge.h"
 #include "view/szene.h"
 
 #include <QFontMetrics>
@@ -104,7 +105,7 @@ bool Spielhilfen::Gesperrt(int slot) const {
     if (s_.SpielAus != 0)
         return false;
     const int farbe = SlotFarbe(e_, slot);
-    return farbe != 0 && (farbe == s_.Spieler1.Farbe || farbe == s_.Spieler2.Farbe);
+    return farbe != 0 && !FarbeErlaubt(s_, e_, farbe);
 }
 
 bool Spielhilfen::GesperrtBei(int x, int y) const {

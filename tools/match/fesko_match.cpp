@@ -2,18 +2,15 @@
 // how strong each is against the other.
 //
 // Every board is played twice, once with each strength on each side, so that
-// a lucky sowing or start favours nobody. The games run the way the turn
-// sequence runs them: player 2 moves first, after each move the winning
-// threshold is checked, then the mover and the other player are examined for
-// being blocked (no question is ever asked).
+// a lucky sowing or start favours nobody. The games run through the game's
+// own turn sequence, player 2 first; no early-end question is ever asked.
 #include "rules/computer.h"
 #include "rules/gruppen.h"
 #include "rules/spiel.h"
 #include "rules/spielende.h"
 #include "rules/suche.h"
-#include "rules/vorzeitig.h"
 #include "rules/wiesen.h"
-#include "rules/zug.h"
+#include "rules/zugfolge.h"
 
 #include <algorithm>
 #include <chrono>
@@ -160,7 +157,6 @@ int SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
     const Gruppengraph g(s);
     for (int zug = 0; zug < ZugGrenze; ++zug) {
         const int p = s.AmZug;
-        const int q = 3 - p;
         Teilnehmer& t = *spieler[static_cast<std::size_t>(p)];
         const auto anfang = Uhr::now();
         int c = 0;
@@ -175,14 +171,7 @@ int SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
                          c);
             std::exit(1);
         }
-        s.Spieler(p).Farbe = static_cast<std::uint16_t>(c);
-        TesteZug(s, s.Spieler(p), nullptr);
-        if (SpielIstAus(s, e))
-            return Sieger(s, e);
-        if (VorzeitigesEnde(s, e, s.Spieler(p), s.Besitz, nullptr))
-            return Sieger(s, e);
-        s.AmZug = static_cast<std::uint8_t>(q);
-        if (VorzeitigesEnde(s, e, s.Spieler(q), s.Besitz, nullptr))
+        if (!Zugfolge(s, e, p, c, nullptr, nullptr))
             return Sieger(s, e);
     }
     return 0;
