@@ -1,6 +1,7 @@
 #include "suche.h"
 
 #include "computer.h"
+#include "rechenzeit.h"
 #include "wiesen.h"
 
 #include <algorithm>
@@ -12,9 +13,22 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-// Raised inside the search when the deadline has passed; the result of the
-// unfinished iteration is thrown away.
+// Raised inside the search when the budget is spent. Of the unfinished
+// iteration only the root moves searched to the end are kept.
 struct Zeitablauf {};
+
+// When a search must stop: by the thread's processor time, and by the wall
+// clock as a hard limit when one is given.
+struct Frist {
+    std::chrono::nanoseconds rechenzeit{0};
+    Uhr::time_point wand{};
+    bool mitRechenzeit = false;
+    bool mitWand = false;
+
+    bool Vorbei() const {
+        return (mitRechenzeit && Rechenzeit() >= rechenzeit) || (mitWand && Uhr::now() >= wand);
+    }
+};
 
 // Positions repeat within one search: the same colours taken in another
 // order lead to the same groups owned. A table of the positions already
@@ -57,11 +71,15 @@ int AusTabelle(int w, int ply) {
 class Sucher {
 public:
     Sucher(const Gruppengraph& g, const Einstellungen& e, const Suchgrenzen& grenzen,
-           Uhr::time_point frist)
+           const Frist& frist)
         : g_(g), e_(e), schwelle_(Siegschwelle(e.Wiese)), frist_(frist),
-          mitFrist_(grenzen.zeit.count() > 0), vorsprung_(grenzen.vorsprung) {
+          vorsprung_(grenzen.vorsprung), vorlauf_(grenzen.vorlauf) {
         if (grenzen.tabelle) {
-            tabelle_.resize(TabellenGroesse);
+            // The table's memory stays with the thread between searches:
+            // clearing it costs far less than a fresh megabyte every move.
+            thread_local std::vector<Eintrag> speicher;
+            speicher.assign(TabellenGroesse, Eintrag{});
+            tabelle_ = speicher.data();
             std::uint64_t x = 20240601;
             gruppenSchluessel_.resize(static_cast<std::size_t>(2 * g.Anzahl()));
             for (auto& k : gruppenSchluessel_)
@@ -74,18 +92,25 @@ public:
     }
 
     // Searches the root to `tiefe` plies; `farben` holds the root's moves in
-    // the order to try them and is reordered best first.
-    Suchergebnis Wurzel(const Stellung& st, int tiefe, std::array<int, FarbenGesamt>& farben,
-                        int n) {
+    // the order to try them and is reordered best first. When the budget runs
+    // out on the way, `teil` holds the best of the root moves searched to the
+    // end so far (none before the first is done) and Zeitablauf is raised.
+    Suchergebnis Wurzel(const Stellung& st, int tiefe, std::array<int, FarbenGesamt>& farben, int n,
+                        Suchergebnis& teil) {
         int alpha = -2 * Gewinnwert;
         int beste = farben[0];
+        teil = {};
         const std::uint64_t schluessel = Schluessel(st);
         for (int i = 0; i < n; ++i) {
             const int c = farben[static_cast<std::size_t>(i)];
             const int w = Kind(st, c, tiefe, alpha, 2 * Gewinnwert, 0, schluessel);
+            // A later move is searched against the best so far: a value above
+            // it is exact, so the best move found is sound also when the
+            // iteration stops before its end.
             if (w > alpha) {
                 alpha = w;
                 beste = c;
+                teil = {beste, alpha, tiefe, knoten_};
             }
         }
         // The best move goes first in the next iteration; the others keep
@@ -101,7 +126,7 @@ private:
     // The groups owned at the root are the same in every position of the
     // search, so the key only needs the colours and the side to move.
     std::uint64_t Schluessel(const Stellung& st) const {
-        if (tabelle_.empty())
+        if (tabelle_ == nullptr)
             return 0;
         std::uint64_t k = st.amZug == 2 ? seitenSchluessel_ : 0;
         for (std::size_t p = 1; p <= 2; ++p)
@@ -114,7 +139,7 @@ private:
              std::uint64_t schluessel) {
         Stellung kind = st;
         const int zieher = st.amZug;
-        if (!tabelle_.empty()) {
+        if (tabelle_ != nullptr) {
             const auto p = static_cast<std::size_t>(zieher);
             st.Beute(g_, zieher, c).FuerJede([&](int h) {
                 schluessel ^= gruppenSchluessel_[static_cast<std::size_t>(2 * h) + p - 1];
@@ -134,14 +159,15 @@ private:
 
     int AlphaBeta(const Stellung& st, int tiefe, int alpha, int beta, int ply,
                   std::uint64_t schluessel) {
-        if ((++knoten_ & 63) == 0 && mitFrist_ && Uhr::now() >= frist_)
+        if ((++knoten_ & 63) == 0 && frist_.Vorbei())
             throw Zeitablauf{};
         if (tiefe <= 0)
-            return Bewertung(g_, st, vorsprung_);
+            return vorlauf_ > 0 ? BewertungNachVorlauf(g_, st, e_, vorlauf_)
+                                : Bewertung(g_, st, vorsprung_);
         std::array<int, FarbenGesamt> farben{};
         const int n = GeordneteZuege(g_, st, e_, farben);
         Eintrag* eintrag = nullptr;
-        if (!tabelle_.empty()) {
+        if (tabelle_ != nullptr) {
             eintrag = &tabelle_[schluessel & (TabellenGroesse - 1)];
             if (eintrag->schluessel == schluessel) {
                 if (eintrag->tiefe >= tiefe) {
@@ -186,11 +212,11 @@ private:
     const Gruppengraph& g_;
     const Einstellungen& e_;
     int schwelle_;
-    Uhr::time_point frist_;
-    bool mitFrist_;
+    Frist frist_;
     bool vorsprung_;
+    int vorlauf_;
     std::int64_t knoten_ = 0;
-    std::vector<Eintrag> tabelle_;
+    Eintrag* tabelle_ = nullptr;
     std::vector<std::uint64_t> gruppenSchluessel_;
     std::array<std::array<std::uint64_t, FarbenGesamt + 1>, 3> farbSchluessel_{};
     std::uint64_t seitenSchluessel_ = 0;
@@ -216,9 +242,10 @@ Suchgrenzen GrenzenFuer(int staerke) {
         // against 1, 5 plies 78 %), which leaves Meister room above it.
         return {1, std::chrono::microseconds{0}, true};
     default:
-        // 200 ms leave room below the 250 ms that a move may take at most on
-        // a slow, busy machine.
-        return {64, std::chrono::milliseconds{200}, true, true};
+        // 200 ms of processor time, and never more than 230 ms by the wall
+        // clock, which leaves room below the 250 ms that a move may take on
+        // a busy machine.
+        return {64, std::chrono::milliseconds{200}, true, true, 0, std::chrono::milliseconds{230}};
     }
 }
 
@@ -284,6 +311,36 @@ int Bewertung(const Gruppengraph& g, const Stellung& st, bool mitVorsprung) {
     return zellen + vor[p] - vor[q];
 }
 
+int GierigsteFarbe(const Gruppengraph& g, const Stellung& st, const Einstellungen& e) {
+    std::array<int, FarbenGesamt> farben{};
+    const int n = ErlaubteFarben(st, e, farben);
+    std::array<int, FarbenGesamt + 1> gewinn{};
+    (st.rand[static_cast<std::size_t>(st.amZug)] & st.frei).FuerJede([&](int h) {
+        gewinn[static_cast<std::size_t>(g.Farbe(h))] += g.Groesse(h);
+    });
+    int beste = farben[0];
+    for (int i = 1; i < n; ++i) {
+        const int c = farben[static_cast<std::size_t>(i)];
+        if (gewinn[static_cast<std::size_t>(c)] > gewinn[static_cast<std::size_t>(beste)])
+            beste = c;
+    }
+    return beste;
+}
+
+int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen& e, int plies) {
+    const auto p = static_cast<std::size_t>(st.amZug);
+    const auto q = 3 - p;
+    const int schwelle = Siegschwelle(e.Wiese);
+    for (int i = 0; i < plies; ++i) {
+        const int zieher = st.amZug;
+        Ziehe(g, st, GierigsteFarbe(g, st, e));
+        if (Ausgang(st, zieher, schwelle) != 0)
+            break;
+    }
+    const auto vor = Vorsprung(g, st);
+    return st.anzahl[p] - st.anzahl[q] + vor[p] - vor[q];
+}
+
 int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,
                    std::array<int, FarbenGesamt>& farben) {
     const int n = ErlaubteFarben(st, e, farben);
@@ -299,36 +356,30 @@ int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellunge
 
 Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,
                    const Suchgrenzen& grenzen) {
-    const auto start = Uhr::now();
-    const bool mitFrist = grenzen.zeit.count() > 0;
-    Sucher sucher(g, e, grenzen, start + grenzen.zeit);
+    Frist frist;
+    frist.mitRechenzeit = grenzen.zeit.count() > 0;
+    frist.rechenzeit = Rechenzeit() + grenzen.zeit;
+    frist.mitWand = grenzen.wandzeit.count() > 0;
+    frist.wand = Uhr::now() + grenzen.wandzeit;
+    Sucher sucher(g, e, grenzen, frist);
     std::array<int, FarbenGesamt> farben{};
     const int n = GeordneteZuege(g, st, e, farben);
     // Until a search is complete the move that wins most now stands in.
     Suchergebnis ergebnis{farben[0], 0, 0, 0};
-    if (!mitFrist) {
-        ergebnis = sucher.Wurzel(st, grenzen.tiefe, farben, n);
-        return ergebnis;
-    }
-    auto letzteDauer = Uhr::duration::zero();
+    Suchergebnis teil;
+    if (!frist.mitRechenzeit && !frist.mitWand)
+        return sucher.Wurzel(st, grenzen.tiefe, farben, n, teil);
+    // Deepen until the budget is spent: an iteration cut short still gives
+    // its best root move if that one was searched to the end.
     for (int tiefe = 1; tiefe <= grenzen.tiefe; ++tiefe) {
-        const auto anfang = Uhr::now();
         try {
-            ergebnis = sucher.Wurzel(st, tiefe, farben, n);
+            ergebnis = sucher.Wurzel(st, tiefe, farben, n, teil);
         } catch (const Zeitablauf&) {
+            if (teil.farbe != 0)
+                ergebnis = teil;
             break;
         }
-        const auto jetzt = Uhr::now();
-        const auto dauer = jetzt - anfang;
         if (Entschieden(ergebnis.wert))
-            break;
-        // The next ply costs a few times this one; when it cannot finish
-        // before the deadline, starting it would only burn the time.
-        const auto faktor = letzteDauer.count() > 0
-                                ? std::max<Uhr::rep>(2, dauer.count() / letzteDauer.count())
-                                : 2;
-        letzteDauer = dauer;
-        if (jetzt + dauer * faktor > start + grenzen.zeit)
             break;
     }
     ergebnis.knoten = sucher.Knoten();

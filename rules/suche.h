@@ -35,14 +35,21 @@ inline constexpr int Gewinnwert = 1'000'000;
 
 // How far one decision may search. With `zeit` zero the search goes to
 // exactly `tiefe` plies and is fully deterministic; otherwise it deepens one
-// ply at a time up to `tiefe` and stops at the deadline `zeit` after its start.
+// ply at a time up to `tiefe` until the calling thread has used `zeit` of
+// processor time, so that a busy machine makes it slower but not weaker.
+// `wandzeit`, when not zero, stops it in any case that long after its start
+// by the wall clock: the game's promise of a quick answer under any load.
 struct Suchgrenzen {
     int tiefe = 1;
     std::chrono::microseconds zeit{0};
     bool vorsprung = true; // score the cells reached first, not only those owned
     bool tabelle = false;  // remember the positions searched (deeper, same values)
+    // Before the reach is counted, both sides play this many plies of the
+    // greediest colour (one colour a move, never the other side's): the
+    // fights next to the territories are played out in real moves.
+    int vorlauf = 0;
+    std::chrono::microseconds wandzeit{0};
 };
-
 // The limits of strength 1..3.
 Suchgrenzen GrenzenFuer(int staerke);
 
@@ -70,6 +77,15 @@ std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st);
 // The static value of a running game for the player to move: cells owned plus
 // (with `mitVorsprung`) cells reached first, his minus the other's.
 int Bewertung(const Gruppengraph& g, const Stellung& st, bool mitVorsprung = true);
+
+// The greediest allowed colour for the player to move: most cells now, the
+// lower number on a tie.
+int GierigsteFarbe(const Gruppengraph& g, const Stellung& st, const Einstellungen& e);
+
+// The value of a running game for the player to move after `plies` moves of
+// the greediest colour by both sides (fewer when the game ends on the way):
+// cells owned plus cells reached first, his minus the other's.
+int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen& e, int plies);
 
 // The allowed colours for the player to move, the best first: by the cells
 // they win now, the lower colour number on a tie.

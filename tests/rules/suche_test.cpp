@@ -231,15 +231,80 @@ TEST(Suche, JedeStaerkeSpieltNurErlaubteFarben) {
     }
 }
 
+// Whatever the budget, by processor time or by the wall clock, down to a
+// microsecond, and whatever the evaluation, the search returns an allowed colour.
 TEST(Suche, OhneZeitGibtEsDochEineErlaubteFarbe) {
-    const Partie partie = Partien(4)[3];
-    for (const Spielzustand& s : Stellungen(partie, 25)) {
-        const Gruppengraph g(s);
-        const Stellung st = StellungAus(g, s);
-        const Suchergebnis r = Suche(g, st, partie.e, {64, std::chrono::microseconds{1}, true});
-        std::array<int, FarbenGesamt> farben{};
-        const int n = ErlaubteFarben(st, partie.e, farben);
-        EXPECT_NE(std::find(farben.begin(), farben.begin() + n, r.farbe), farben.begin() + n);
+    using std::chrono::microseconds;
+    struct Fall {
+        const char* was;
+        microseconds rechenzeit;
+        microseconds wand;
+        int vorlauf;
+    };
+    const Fall faelle[] = {
+        {"1 us of processor time", microseconds{1}, microseconds{0}, 0},
+        {"1 us by the wall clock", microseconds{0}, microseconds{1}, 0},
+        {"1 us both ways", microseconds{1}, microseconds{1}, 0},
+        {"1 us, greedy plies before the reach", microseconds{1}, microseconds{0}, 6},
+        {"a few plies deep", microseconds{2000}, microseconds{0}, 0},
+        {"a few plies deep, greedy plies before the reach", microseconds{2000}, microseconds{0}, 6},
+        {"the game's own limits", GrenzenFuer(StaerkeMeister).zeit,
+         GrenzenFuer(StaerkeMeister).wandzeit, GrenzenFuer(StaerkeMeister).vorlauf},
+    };
+    for (const Partie& partie : Partien(4)) {
+        SCOPED_TRACE(partie.Name());
+        for (const Spielzustand& s : Stellungen(partie, 25)) {
+            const Gruppengraph g(s);
+            const Stellung st = StellungAus(g, s);
+            std::array<int, FarbenGesamt> farben{};
+            const int n = ErlaubteFarben(st, partie.e, farben);
+            for (const Fall& f : faelle) {
+                Suchgrenzen grenzen = GrenzenFuer(StaerkeMeister);
+                grenzen.zeit = f.rechenzeit;
+                grenzen.wandzeit = f.wand;
+                grenzen.vorlauf = f.vorlauf;
+                const Suchergebnis r = Suche(g, st, partie.e, grenzen);
+                EXPECT_NE(std::find(farben.begin(), farben.begin() + n, r.farbe),
+                          farben.begin() + n)
+                    << f.was << ": colour " << r.farbe;
+            }
+        }
+    }
+}
+
+// The value after greedy plies, made independently on the board: the plies
+// as real growth moves with the greedy computer's choice and the end tests
+// of the turn sequence, then the reach counted cell by cell.
+TEST(Suche, BewertungNachVorlaufStimmtMitZuegenAufZellenUeberein) {
+    for (const Partie& partie : Partien(12)) {
+        SCOPED_TRACE(partie.Name());
+        for (const Spielzustand& s : Stellungen(partie, 11)) {
+            const Gruppengraph g(s);
+            const Stellung st = StellungAus(g, s);
+            for (const int plies : {0, 1, 2, 5, 12}) {
+                Spielzustand t = s;
+                const int p = t.AmZug;
+                for (int i = 0; i < plies; ++i) {
+                    TSpielerFelder& mover = t.Spieler(t.AmZug);
+                    mover.Farbe = static_cast<std::uint16_t>(GierigeFarbe(t, partie.e, mover));
+                    TesteZug(t, mover, nullptr);
+                    t.AmZug = static_cast<std::uint8_t>(3 - t.AmZug);
+                    // Ends as the turn sequence would, but without raising the
+                    // winner's count: the threshold, or a player who can gain
+                    // no further cell.
+                    if (SpielIstAus(t, partie.e) ||
+                        Erreichbar(t.Spieler1, t.Besitz) == t.Spieler1.Anzahl ||
+                        Erreichbar(t.Spieler2, t.Besitz) == t.Spieler2.Anzahl)
+                        break;
+                }
+                const auto vor = VorsprungAufZellen(t);
+                const int erwartet = t.Spieler(p).Anzahl - t.Spieler(3 - p).Anzahl +
+                                     vor[static_cast<std::size_t>(p)] -
+                                     vor[static_cast<std::size_t>(3 - p)];
+                ASSERT_EQ(BewertungNachVorlauf(g, st, partie.e, plies), erwartet)
+                    << plies << " plies";
+            }
+        }
     }
 }
 
