@@ -44,6 +44,7 @@ constexpr std::uint8_t Genau = 0;
 constexpr std::uint8_t Untergrenze = 1;
 constexpr std::uint8_t Obergrenze = 2;
 constexpr std::size_t TabellenGroesse = std::size_t{1} << 16;
+constexpr int MaxStillstand = 64;
 
 std::uint64_t Mische(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
@@ -73,7 +74,8 @@ public:
     Sucher(const Gruppengraph& g, const Einstellungen& e, const Suchgrenzen& grenzen,
            const Frist& frist)
         : g_(g), e_(e), schwelle_(Siegschwelle(e.Wiese)), frist_(frist),
-          vorsprung_(grenzen.vorsprung), vorlauf_(grenzen.vorlauf) {
+          vorsprung_(grenzen.vorsprung), aussicht_(grenzen.aussicht), vorlauf_(grenzen.vorlauf),
+          stillstand_(std::clamp(grenzen.stillstand, 0, MaxStillstand)) {
         if (grenzen.tabelle) {
             // The table's memory stays with the thread between searches:
             // clearing it costs far less than a fresh megabyte every move.
@@ -88,6 +90,8 @@ public:
                 for (auto& k : reihe)
                     k = Mische(x);
             seitenSchluessel_ = Mische(x);
+            for (auto& k : stillSchluessel_)
+                k = Mische(x);
         }
     }
 
@@ -100,6 +104,7 @@ public:
         int alpha = -2 * Gewinnwert;
         int beste = farben[0];
         teil = {};
+        still_ = 0;
         const std::uint64_t schluessel = Schluessel(st);
         for (int i = 0; i < n; ++i) {
             const int c = farben[static_cast<std::size_t>(i)];
@@ -147,23 +152,43 @@ private:
             schluessel ^= farbSchluessel_[p][static_cast<std::size_t>(st.farbe[p])] ^
                           farbSchluessel_[p][static_cast<std::size_t>(c)] ^ seitenSchluessel_;
         }
-        Ziehe(g_, kind, c);
+        const int gewonnen = Ziehe(g_, kind, c);
         const int sieger = Ausgang(kind, zieher, schwelle_);
         if (sieger != 0) {
             ++knoten_;
             const int w = Gewinnwert - (ply + 1);
             return sieger == zieher ? w : -w;
         }
-        return -AlphaBeta(kind, tiefe - 1, -beta, -alpha, ply + 1, schluessel);
+        const int stillVorher = still_;
+        still_ = gewonnen == 0 ? std::min(still_ + 1, stillstand_) : 0;
+        if (tabelle_ != nullptr && stillstand_ > 0)
+            schluessel ^= stillSchluessel_[static_cast<std::size_t>(stillVorher)] ^
+                          stillSchluessel_[static_cast<std::size_t>(still_)];
+        const int w = -AlphaBeta(kind, tiefe - 1, -beta, -alpha, ply + 1, schluessel);
+        still_ = stillVorher;
+        return w;
     }
 
     int AlphaBeta(const Stellung& st, int tiefe, int alpha, int beta, int ply,
                   std::uint64_t schluessel) {
-        if ((++knoten_ & 63) == 0 && frist_.Vorbei())
+        // The clock is read every few positions: more often when each of
+        // them plays greedy plies before it is scored.
+        if ((++knoten_ & (vorlauf_ > 0 ? 7 : 63)) == 0 && frist_.Vorbei())
             throw Zeitablauf{};
-        if (tiefe <= 0)
-            return vorlauf_ > 0 ? BewertungNachVorlauf(g_, st, e_, vorlauf_)
-                                : Bewertung(g_, st, vorsprung_);
+        if (tiefe <= 0) {
+            int w = 0;
+            if (vorlauf_ > 0)
+                w = BewertungNachVorlauf(g_, st, e_, vorlauf_, aussicht_);
+            else if (aussicht_)
+                w = BewertungMitAussicht(g_, st, schwelle_);
+            else
+                w = Bewertung(g_, st, vorsprung_);
+            // Moves that win nothing lead nowhere: the rules know no draw, and
+            // two players who both wait can wait for ever. A lead that is not
+            // pressed fades towards an even game, so the side ahead prefers the
+            // line that makes progress and the side behind the one that waits.
+            return stillstand_ > 0 ? w * (stillstand_ - still_) / stillstand_ : w;
+        }
         std::array<int, FarbenGesamt> farben{};
         const int n = GeordneteZuege(g_, st, e_, farben);
         Eintrag* eintrag = nullptr;
@@ -214,12 +239,16 @@ private:
     int schwelle_;
     Frist frist_;
     bool vorsprung_;
+    bool aussicht_;
     int vorlauf_;
+    int stillstand_;
+    int still_ = 0; // plies in a row without a cell won, on the current line
     std::int64_t knoten_ = 0;
     Eintrag* tabelle_ = nullptr;
     std::vector<std::uint64_t> gruppenSchluessel_;
     std::array<std::array<std::uint64_t, FarbenGesamt + 1>, 3> farbSchluessel_{};
     std::uint64_t seitenSchluessel_ = 0;
+    std::array<std::uint64_t, MaxStillstand + 1> stillSchluessel_{};
 };
 
 bool Entschieden(int wert) {
@@ -241,11 +270,19 @@ Suchgrenzen GrenzenFuer(int staerke) {
         // plies on top of it add less than one would hope (3 plies score 76 %
         // against 1, 5 plies 78 %), which leaves Meister room above it.
         return {1, std::chrono::microseconds{0}, true};
-    default:
-        // 200 ms of processor time, and never more than 230 ms by the wall
-        // clock, which leaves room below the 250 ms that a move may take on
-        // a busy machine.
-        return {64, std::chrono::milliseconds{200}, true, true, 0, std::chrono::milliseconds{230}};
+    default: {
+        // Deepening by processor time, 200 ms a move, and never more than
+        // 230 ms by the wall clock, which leaves room below the 250 ms that a
+        // move may take on a busy machine. It weighs who can still reach the
+        // winning score, so that it sees a meadow split to its loss.
+        Suchgrenzen g;
+        g.tiefe = 64;
+        g.zeit = std::chrono::milliseconds{200};
+        g.wandzeit = std::chrono::milliseconds{230};
+        g.tabelle = true;
+        g.aussicht = true;
+        return g;
+    }
     }
 }
 
@@ -327,9 +364,62 @@ int GierigsteFarbe(const Gruppengraph& g, const Stellung& st, const Einstellunge
     return beste;
 }
 
-int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen& e, int plies) {
+std::array<int, 3> Hoechstzahl(const Gruppengraph& g, const Stellung& st) {
+    std::array<int, 3> zahl{};
+    for (std::size_t p = 1; p <= 2; ++p) {
+        Gruppenmenge welle = st.rand[p] & st.frei;
+        Gruppenmenge gesehen = welle;
+        zahl[p] = st.anzahl[p];
+        while (!welle.Leer()) {
+            Gruppenmenge neu;
+            welle.FuerJede([&](int h) {
+                zahl[p] += g.Groesse(h);
+                for (const std::uint16_t n : g.Nachbarn(h))
+                    neu.Setze(n);
+            });
+            neu &= st.frei;
+            neu.Ohne(gesehen);
+            gesehen |= neu;
+            welle = neu;
+        }
+    }
+    return zahl;
+}
+
+namespace {
+
+// Cells owned plus cells reached first, player p's minus the other's; with
+// `schwelle` not zero, weighed by who can still reach the winning score.
+int Wert(const Gruppengraph& g, const Stellung& st, std::size_t p, int schwelle) {
+    const std::size_t q = 3 - p;
+    const auto vor = Vorsprung(g, st);
+    const int wert = st.anzahl[p] - st.anzahl[q] + vor[p] - vor[q];
+    if (schwelle == 0)
+        return wert;
+    // The cells reached first are surely within reach; only when they do
+    // not make the winning score is the whole reach counted.
+    std::array<bool, 3> kann{};
+    kann[p] = st.anzahl[p] - 6 + vor[p] >= schwelle;
+    kann[q] = st.anzahl[q] - 6 + vor[q] >= schwelle;
+    if (!kann[p] || !kann[q]) {
+        const auto hoechst = Hoechstzahl(g, st);
+        kann[p] = hoechst[p] - 6 >= schwelle;
+        kann[q] = hoechst[q] - 6 >= schwelle;
+    }
+    if (kann[p] == kann[q])
+        return kann[p] ? wert : wert / 8;
+    return kann[p] ? wert + Aussichtslos : wert - Aussichtslos;
+}
+
+} // namespace
+
+int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle) {
+    return Wert(g, st, static_cast<std::size_t>(st.amZug), schwelle);
+}
+
+int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen& e, int plies,
+                         bool aussicht) {
     const auto p = static_cast<std::size_t>(st.amZug);
-    const auto q = 3 - p;
     const int schwelle = Siegschwelle(e.Wiese);
     for (int i = 0; i < plies; ++i) {
         const int zieher = st.amZug;
@@ -337,8 +427,7 @@ int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen
         if (Ausgang(st, zieher, schwelle) != 0)
             break;
     }
-    const auto vor = Vorsprung(g, st);
-    return st.anzahl[p] - st.anzahl[q] + vor[p] - vor[q];
+    return Wert(g, st, p, aussicht ? schwelle : 0);
 }
 
 int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,

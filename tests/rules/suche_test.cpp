@@ -1,6 +1,7 @@
 // The computer players: whatever the strength, only allowed colours; the
 // pruned search finds what the full tree finds; the reach count agrees with a
 // count made cell by cell; and "Leicht" is the greedy computer of old.
+#include "fixture.h"
 #include "rules/gruppen.h"
 #include "rules/suche.h"
 #include "rules/wiesen.h"
@@ -161,6 +162,52 @@ TEST(Suche, VorsprungStimmtMitZaehlungAufZellenUeberein) {
             ASSERT_EQ(Vorsprung(g, StellungAus(g, s)), VorsprungAufZellen(s));
         }
     }
+}
+
+// The prospects weighed by the evaluation, counted independently on the
+// board: the reach of each side by the early decision's own flood, the cells
+// reached first cell by cell. Random games pass through the cases where both
+// sides or one side can still win; a hedge across the middle of the meadow,
+// drawn into the same positions, leaves neither side enough room.
+TEST(Suche, BewertungMitAussichtStimmtMitZaehlungAufZellenUeberein) {
+    std::array<int, 3> faelle{}; // sides that can still reach the winning score
+    const auto pruefe = [&](const Spielzustand& s, int schwelle) {
+        const Gruppengraph g(s);
+        const Stellung st = StellungAus(g, s);
+        const int p = s.AmZug;
+        const int q = 3 - p;
+        const auto hoechst = Hoechstzahl(g, st);
+        const int hoechstP = Erreichbar(s.Spieler(p), s.Besitz);
+        const int hoechstQ = Erreichbar(s.Spieler(q), s.Besitz);
+        ASSERT_EQ(hoechst[static_cast<std::size_t>(p)], hoechstP);
+        ASSERT_EQ(hoechst[static_cast<std::size_t>(q)], hoechstQ);
+        const auto vor = VorsprungAufZellen(s);
+        const int wert = s.Spieler(p).Anzahl - s.Spieler(q).Anzahl +
+                         vor[static_cast<std::size_t>(p)] - vor[static_cast<std::size_t>(q)];
+        const bool kannP = hoechstP - 6 >= schwelle;
+        const bool kannQ = hoechstQ - 6 >= schwelle;
+        ++faelle[static_cast<std::size_t>(kannP) + static_cast<std::size_t>(kannQ)];
+        const int erwartet = kannP == kannQ ? (kannP ? wert : wert / 8)
+                             : kannP        ? wert + Aussichtslos
+                                            : wert - Aussichtslos;
+        ASSERT_EQ(BewertungMitAussicht(g, st, schwelle), erwartet)
+            << "reach " << hoechstP << " and " << hoechstQ;
+    };
+    for (const Partie& partie : Partien(24)) {
+        SCOPED_TRACE(partie.Name());
+        const int schwelle = Siegschwelle(partie.e.Wiese);
+        for (const Spielzustand& s : Stellungen(partie, 7)) {
+            pruefe(s, schwelle);
+            Spielzustand geteilt = s;
+            for (int k = 20 * Spalten + 1; k <= 24 * Spalten; ++k)
+                if (geteilt.Besitz[I(k)] == 0)
+                    geteilt.Besitz[I(k)] = geteilt.Blumen[I(k)] = KeineBlume;
+            pruefe(geteilt, schwelle);
+        }
+    }
+    EXPECT_GT(faelle[0], 0);
+    EXPECT_GT(faelle[1], 0);
+    EXPECT_GT(faelle[2], 0);
 }
 
 TEST(Suche, AusgangInDerReihenfolgeDesSpielablaufs) {

@@ -65,6 +65,10 @@ struct Optionen {
     int msB = 200;
     int vorlaufA = -1; // -1: the level's own greedy plies before the reach count
     int vorlaufB = -1;
+    int stillA = -1; // -1: the level's own fading of leads that are not pressed
+    int stillB = -1;
+    int aussichtA = -1; // -1: the level's own; 0 or 1: weigh who can still win
+    int aussichtB = -1;
     bool wand = false; // Meister also keeps the game's wall-clock stop
 };
 
@@ -73,6 +77,7 @@ const char* const Hilfe =
     "                   [--layout 1..6] [--start 0..2] [--colours 5..8|SET]\n"
     "                   [--ms MS] [--ms-a MS] [--ms-b MS] [--wall]\n"
     "                   [--depth-a D] [--depth-b D] [--lookahead-a P] [--lookahead-b P]\n"
+    "                   [--stall-a P] [--stall-b P] [--prospects-a 0|1] [--prospects-b 0|1]\n"
     "LEVEL is leicht, mittel, schwer or meister (or 0..3), or uct, a plain UCT\n"
     "sparring partner (greedy-biased playouts to the end, win/loss reward).\n"
     "SET lists the colours in play, e.g. 12345678 or 13578.\n"
@@ -80,8 +85,10 @@ const char* const Hilfe =
     "processor time of the deciding thread; --ms-a/--ms-b set one side only.\n"
     "--wall adds the game's hard wall-clock stop to Meister (results then depend\n"
     "on the machine's load). --depth-a/b replace a searching level's depth\n"
-    "(Meister: its deepest iteration) and --lookahead-a/b its greedy plies before\n"
-    "the reach count, for experiments.\n";
+    "(Meister: its deepest iteration), --lookahead-a/b its greedy plies before\n"
+    "the reach count and --stall-a/b the plies without a cell won after which a\n"
+    "lead counts as gone (0: never), --prospects-a/b whether it weighs who can\n"
+    "still reach the winning score, for experiments.\n";
 
 [[noreturn]] void Benutzung(const char* warum) {
     std::fprintf(stderr, "fesko-match: %s\n%s", warum, Hilfe);
@@ -136,6 +143,14 @@ Optionen LiesOptionen(int argc, char** argv) {
             o.vorlaufA = std::max(0, std::atoi(wert.c_str()));
         else if (name == "--lookahead-b")
             o.vorlaufB = std::max(0, std::atoi(wert.c_str()));
+        else if (name == "--prospects-a")
+            o.aussichtA = std::atoi(wert.c_str()) != 0 ? 1 : 0;
+        else if (name == "--prospects-b")
+            o.aussichtB = std::atoi(wert.c_str()) != 0 ? 1 : 0;
+        else if (name == "--stall-a")
+            o.stillA = std::max(0, std::atoi(wert.c_str()));
+        else if (name == "--stall-b")
+            o.stillB = std::max(0, std::atoi(wert.c_str()));
         else if (name == "--colours")
             o.farben = wert.size() == 1 ? std::string("12345678").substr(0, wert[0] - '0') : wert;
         else
@@ -185,7 +200,7 @@ struct Teilnehmer {
     std::uint64_t zufall = 0; // the sparring partner's playouts, one stream a match side
 };
 
-Teilnehmer Mache(int staerke, int tiefe, int ms, int vorlauf, bool wand) {
+Teilnehmer Mache(int staerke, int tiefe, int ms, int vorlauf, int still, int aussicht, bool wand) {
     Teilnehmer t;
     t.staerke = staerke;
     t.name = StaerkeNamen[staerke];
@@ -204,6 +219,14 @@ Teilnehmer Mache(int staerke, int tiefe, int ms, int vorlauf, bool wand) {
         if (vorlauf >= 0) {
             t.grenzen.vorlauf = vorlauf;
             t.name.append("+").append(std::to_string(vorlauf));
+        }
+        if (aussicht >= 0) {
+            t.grenzen.aussicht = aussicht == 1;
+            t.name.append(aussicht == 1 ? "!" : "-");
+        }
+        if (still >= 0) {
+            t.grenzen.stillstand = still;
+            t.name.append("~").append(std::to_string(still));
         }
     }
     return t;
@@ -278,8 +301,8 @@ int main(int argc, char** argv) {
     const Optionen o = LiesOptionen(argc, argv);
     const Einstellungen e = Einstellen(o);
 
-    Teilnehmer a = Mache(o.a, o.tiefeA, o.msA, o.vorlaufA, o.wand);
-    Teilnehmer b = Mache(o.b, o.tiefeB, o.msB, o.vorlaufB, o.wand);
+    Teilnehmer a = Mache(o.a, o.tiefeA, o.msA, o.vorlaufA, o.stillA, o.aussichtA, o.wand);
+    Teilnehmer b = Mache(o.b, o.tiefeB, o.msB, o.vorlaufB, o.stillB, o.aussichtB, o.wand);
     a.zufall = o.seed * 2 + 1'000'003;
     b.zufall = o.seed * 2 + 2'000'003;
     if (a.name == b.name) {
@@ -310,8 +333,11 @@ int main(int argc, char** argv) {
             }
         }
         paarPunkte.push_back(punkte / 2);
-        if ((i + 1) % 25 == 0)
-            std::fprintf(stderr, "%d/%d pairs\n", i + 1, o.paare);
+        // The running result, so that a long match cut short still tells
+        // what it has measured.
+        if ((i + 1) % 5 == 0)
+            std::fprintf(stderr, "%d/%d pairs: wins %d, draws %d, losses %d\n", i + 1, o.paare,
+                         siege, remis, niederlagen);
     }
 
     const double n = static_cast<double>(paarPunkte.size());
