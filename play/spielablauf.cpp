@@ -3,9 +3,11 @@
 #include "rules/aufbau.h"
 #include "rules/computer.h"
 #include "rules/palette.h"
+#include "rules/spiel.h"
 #include "rules/spielende.h"
 #include "rules/suche.h"
 #include "rules/wiesen.h"
+#include "rules/wiesennummer.h"
 #include "rules/zug.h"
 
 namespace fesko {
@@ -23,6 +25,15 @@ Spielablauf::Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Szene& sz
 
 void Spielablauf::NewGameClick() {
     PruefeEinstellungen(e_);
+    NeueWiese(ZieheWiesenNummer(z_));
+}
+
+void Spielablauf::DieseWieseNeu() {
+    NeueWiese(s_.WiesenNummer);
+}
+
+void Spielablauf::NeueWiese(std::uint32_t nummer) {
+    PruefeEinstellungen(e_);
     klang_.StopSound();
     LeereSpiel(s_, e_);
     szene_.ShowBackground();
@@ -30,26 +41,16 @@ void Spielablauf::NewGameClick() {
     // The meadow: background again, hedge cells, start areas and tiles,
     // ownership, the flowers drawn as they are sown, opening colours.
     szene_.ShowBackground();
-    BaueWieseAuf(s_, e_, z_, &szene_);
+    BaueWieseAuf(s_, e_, nummer, &szene_);
     szene_.SpielfeldPaint();
 
-    // Each start area takes in the touching cells of its opening colour.
-    s_.AmZug = 1;
-    TesteZug(s_, s_.Spieler1, &szene_);
-    s_.AmZug = 2;
-    TesteZug(s_, s_.Spieler2, &szene_);
-    if (e_.Gegner == 1)
-        s_.AmZug = 1; // two people: player 1 begins; against the computer the person does
+    Eroeffnungszuege(s_, e_, &szene_);
     gruppen_ = std::make_unique<Gruppengraph>(s_);
 
     szene_.ZeigeErgebnis();
     szene_.SpielerWechsel();
     szene_.SetzeAuswahlSichtbar(e_.Gegner == 1);
     klang_.StartSound();
-}
-
-bool Spielablauf::Erlaubt(int farbe) const {
-    return farbe != 0 && farbe != s_.Spieler1.Farbe && farbe != s_.Spieler2.Farbe;
 }
 
 void Spielablauf::Effekt(const char* datei) {
@@ -66,7 +67,7 @@ void Spielablauf::SpielfeldMouseDown(bool linkeTaste, int x, int y) {
     const int d = x - links;
     const bool imSlot = d % SlotAbstand < SlotBreite;
     const int farbe = imSlot ? SlotFarbe(e_, d / SlotAbstand + 1) : 0;
-    if (!Erlaubt(farbe)) {
+    if (!FarbeErlaubt(s_, e_, farbe)) {
         Effekt("ton2.wav"); // a gap, or a colour one of the players holds
         return;
     }
@@ -101,7 +102,7 @@ void Spielablauf::FormKeyDown(Taste taste) {
         break;
     case Taste::Waehlen: {
         const int farbe = SlotFarbe(e_, (p - l + 1) / SlotAbstand + 1);
-        if (!Erlaubt(farbe)) {
+        if (!FarbeErlaubt(s_, e_, farbe)) {
             Effekt("ton2.wav"); // the frame stays where it is
             return;
         }
@@ -116,51 +117,51 @@ void Spielablauf::FormKeyDown(Taste taste) {
 void Spielablauf::Spielende() {
     if (!SpielIstAus(s_, e_))
         return;
-    klang_.StopSound();
-    szene_.ZeigeSpielende(Sieger(s_, e_));
     s_.SpielAus = 1;
-    szene_.SetzeAuswahlSichtbar(false);
-}
-
-void Spielablauf::PruefeVorzeitig() {
-    if (s_.SpielAus != 0)
-        return;
-    if (VorzeitigesEnde(s_, e_, s_.Spieler(s_.AmZug), s_.Besitz, &frage_))
-        Spielende();
+    Spielende(Sieger(s_, e_));
 }
 
 void Spielablauf::Zugfolge(int spieler, int farbe, bool perTastatur) {
     if (perTastatur)
         szene_.SetzeAuswahlSichtbar(false);
-    TSpielerFelder& zieher = s_.Spieler(spieler);
-    zieher.Farbe = static_cast<std::uint16_t>(farbe);
-    s_.AmZug = static_cast<std::uint8_t>(spieler);
-    TesteZug(s_, zieher, &szene_);
-    Effekt("ton1.wav");
-    Spielende();
-    // The mover is examined first, then the other player with the turn
-    // already passed to him: the question's wording depends on that order.
-    PruefeVorzeitig();
-    s_.AmZug = static_cast<std::uint8_t>(3 - spieler);
-    PruefeVorzeitig();
-    if (s_.SpielAus == 0)
-        szene_.SpielerWechsel();
-
-    if (perTastatur || e_.Gegner != 0)
+    const bool weiter = fesko::Zugfolge(s_, e_, spieler, farbe, this, &frage_);
+    if (perTastatur || e_.Gegner != 0 || !weiter || s_.AmZug != 1)
         return;
-    if (s_.AmZug == 1 && s_.SpielAus == 0)
-        ComputerAntwort();
+    // The computer answers at once, inside the same event. It reads the
+    // state and names its colour; the turn sequence plays it.
+    fesko::Zugfolge(s_, e_, 1, ComputerFarbe(*gruppen_, s_, e_), this, &frage_);
 }
 
-void Spielablauf::ComputerAntwort() {
-    s_.Spieler1.Farbe = static_cast<std::uint16_t>(ComputerFarbe(*gruppen_, s_, e_));
-    TesteZug(s_, s_.Spieler1, &szene_);
-    Spielende();
-    PruefeVorzeitig();
-    s_.AmZug = 2;
-    PruefeVorzeitig();
-    if (s_.SpielAus == 0)
-        szene_.SpielerWechsel();
+void Spielablauf::ZeichneZelle(int k, int farbe) {
+    szene_.ZeichneZelle(k, farbe);
+}
+
+void Spielablauf::ZeichneMarker(int spieler, int farbe, Punkt pos) {
+    szene_.ZeichneMarker(spieler, farbe, pos);
+}
+
+void Spielablauf::ZeigeErgebnis() {
+    szene_.ZeigeErgebnis();
+}
+
+void Spielablauf::SpielfeldPaint() {
+    szene_.SpielfeldPaint();
+}
+
+void Spielablauf::Gezogen(int spieler) {
+    // The computer's move plays no sound.
+    if (e_.Gegner != 0 || spieler != 1)
+        Effekt("ton1.wav");
+}
+
+void Spielablauf::Spielende(int sieger) {
+    klang_.StopSound();
+    szene_.ZeigeSpielende(sieger);
+    szene_.SetzeAuswahlSichtbar(false);
+}
+
+void Spielablauf::SpielerWechsel() {
+    szene_.SpielerWechsel();
 }
 
 } // namespace fesko

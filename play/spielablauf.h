@@ -9,8 +9,10 @@
 #include "rules/spielzustand.h"
 #include "rules/vorzeitig.h"
 #include "rules/zufall.h"
+#include "rules/zugfolge.h"
 #include "view/szene.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace fesko {
@@ -23,7 +25,7 @@ enum class Taste {
     Andere,
 };
 
-class Spielablauf {
+class Spielablauf : private Zugbeobachter {
 public:
     Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Szene& szene, Klang& klang,
                 Fragesteller& frage);
@@ -32,6 +34,13 @@ public:
     // A game in progress is dropped. Bad settings throw UngueltigeEinstellungen
     // before anything has changed.
     void NewGameClick();
+
+    // The same on meadow `nummer`: with the same settings the same number
+    // gives the same meadow (see rules/wiesennummer.h).
+    void NeueWiese(std::uint32_t nummer);
+    // Starts the current meadow again from its first move.
+    void DieseWieseNeu();
+    std::uint32_t WiesenNummer() const { return s_.WiesenNummer; }
 
     // A mouse button went down on the playing area at (x, y).
     void SpielfeldMouseDown(bool linkeTaste, int x, int y);
@@ -46,12 +55,19 @@ public:
     void Spielende();
 
 private:
+    // A person's accepted colour; against the computer its answer follows.
     void Zugfolge(int spieler, int farbe, bool perTastatur);
-    void ComputerAntwort();
-    // The early-decision test for player `AmZug`; ends the game if it says so.
-    void PruefeVorzeitig();
-    bool Erlaubt(int farbe) const;
     void Effekt(const char* datei);
+
+    // What a turn shows and plays (Zugbeobachter): the move on the scene, the
+    // accept sound for a person's move, the game's end, the change of player.
+    void ZeichneZelle(int k, int farbe) override;
+    void ZeichneMarker(int spieler, int farbe, Punkt pos) override;
+    void ZeigeErgebnis() override;
+    void SpielfeldPaint() override;
+    void Gezogen(int spieler) override;
+    void Spielende(int sieger) override;
+    void SpielerWechsel() override;
 
     Spielzustand& s_;
     Einstellungen& e_;

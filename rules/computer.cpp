@@ -2,13 +2,7 @@
 
 namespace fesko {
 
-bool FarbeErlaubt(const Spielzustand& s, const Einstellungen& e, int c) {
-    return c >= 1 && c <= FarbenGesamt && e.BlumenAktiv[static_cast<std::size_t>(c)] == 1 &&
-           c != s.Spieler1.Farbe && c != s.Spieler2.Farbe;
-}
-
-int GierigeFarbe(Spielzustand& s, const Einstellungen& e, const TSpielerFelder& spieler) {
-    s.NurTesten = 1;
+int GierigeFarbe(const Spielzustand& s, const Einstellungen& e, const TSpielerFelder& spieler) {
     int bester = 0;
     int gewaehlt = 0;
     TSpielerFelder versuch;
@@ -17,14 +11,13 @@ int GierigeFarbe(Spielzustand& s, const Einstellungen& e, const TSpielerFelder& 
             continue;
         versuch = spieler;
         versuch.Farbe = static_cast<std::uint16_t>(c);
-        TesteZug(s, versuch, nullptr);
+        SimuliereZug(s, versuch);
         // Strictly greater: a tie keeps the lower colour number.
         if (versuch.Anzahl > bester) {
             bester = versuch.Anzahl;
             gewaehlt = c;
         }
     }
-    s.NurTesten = 0;
     return gewaehlt;
 }
 

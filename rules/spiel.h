@@ -5,6 +5,9 @@
 #include "aufbau.h"
 #include "spielzustand.h"
 #include "zufall.h"
+#include "zug.h"
+
+#include <cstdint>
 
 namespace fesko {
 
@@ -12,5 +15,13 @@ namespace fesko {
 // turn to the player who moves first (player 2 against the computer, player 1
 // when two people play). Throws UngueltigeEinstellungen for bad settings.
 Startzentren StarteSpiel(Spielzustand& s, const Einstellungen& e, Zufall& z);
+
+// The same on meadow `nummer` (see wiesennummer.h).
+Startzentren StarteSpiel(Spielzustand& s, const Einstellungen& e, std::uint32_t nummer);
+
+// Each start area takes in the touching cells of its opening colour: player
+// 1's opening move, then player 2's, shown on `anzeige` (if any). Then the
+// turn goes to the player who moves first.
+void Eroeffnungszuege(Spielzustand& s, const Einstellungen& e, Anzeige* anzeige);
 
 } // namespace fesko

@@ -50,6 +50,7 @@ struct Spielzustand {
     std::uint8_t NurTesten = 0;       // 1 while moves are only simulated
     std::uint8_t VorzeitigFragen = 0; // ask about an early end in this game
     std::array<Punkt, 3> MarkerPos{}; // index 1 and 2: top left of the colour marker
+    std::uint32_t WiesenNummer = 0;   // the meadow's number; its set-up follows from it
 
     TSpielerFelder& Spieler(int nr) { return nr == 1 ? Spieler1 : Spieler2; }
     const TSpielerFelder& Spieler(int nr) const { return nr == 1 ? Spieler1 : Spieler2; }

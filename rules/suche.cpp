@@ -3,6 +3,7 @@
 #include "computer.h"
 #include "rechenzeit.h"
 #include "wiesen.h"
+#include "zugfolge.h"
 
 #include <algorithm>
 #include <vector>
@@ -288,22 +289,27 @@ Suchgrenzen GrenzenFuer(int staerke) {
 
 int ErlaubteFarben(const Stellung& st, const Einstellungen& e,
                    std::array<int, FarbenGesamt>& farben) {
-    int n = 0;
-    for (int c = 1; c <= FarbenGesamt; ++c)
-        if (e.BlumenAktiv[static_cast<std::size_t>(c)] == 1 && c != st.farbe[1] && c != st.farbe[2])
-            farben[static_cast<std::size_t>(n++)] = c;
-    return n;
+    return ErlaubteFarben(e, st.farbe[1], st.farbe[2], farben);
 }
 
 int Ausgang(const Stellung& st, int zieher, int schwelle) {
-    const int anderer = 3 - zieher;
-    if (st.anzahl[static_cast<std::size_t>(zieher)] - 6 >= schwelle)
-        return zieher;
-    if (st.Blockiert(zieher))
-        return anderer;
-    if (st.Blockiert(anderer))
-        return zieher;
-    return 0;
+    // The turn's own order of tests; on the group graph an early end is a
+    // player without a free group beside him, and no question is asked.
+    int sieger = 0;
+    Zugende(
+        zieher,
+        [&] {
+            if (st.anzahl[static_cast<std::size_t>(zieher)] - 6 >= schwelle)
+                sieger = zieher;
+            return sieger != 0;
+        },
+        [&](int x) {
+            if (st.Blockiert(x))
+                sieger = 3 - x;
+            return sieger != 0;
+        },
+        [] {});
+    return sieger;
 }
 
 std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st) {
@@ -475,14 +481,14 @@ Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellunge
     return ergebnis;
 }
 
-int ComputerFarbe(Spielzustand& s, const Einstellungen& e) {
+int ComputerFarbe(const Spielzustand& s, const Einstellungen& e) {
     if (e.Computerstaerke == StaerkeLeicht)
         return GierigeFarbe(s, e, s.Spieler(s.AmZug));
     const Gruppengraph g(s);
     return ComputerFarbe(g, s, e);
 }
 
-int ComputerFarbe(const Gruppengraph& g, Spielzustand& s, const Einstellungen& e) {
+int ComputerFarbe(const Gruppengraph& g, const Spielzustand& s, const Einstellungen& e) {
     if (e.Computerstaerke == StaerkeLeicht)
         return GierigeFarbe(s, e, s.Spieler(s.AmZug));
     return Suche(g, StellungAus(g, s), e, GrenzenFuer(e.Computerstaerke)).farbe;

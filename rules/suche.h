@@ -125,10 +125,10 @@ Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellunge
 // at strength `e.Computerstaerke`: the greedy colour for 0, the search's
 // choice otherwise. Never either player's current colour. The board is left
 // as it was; the caller plays the colour with TesteZug.
-int ComputerFarbe(Spielzustand& s, const Einstellungen& e);
+int ComputerFarbe(const Spielzustand& s, const Einstellungen& e);
 
 // The same with the game's group graph, built once when the game was set up
 // (the groups of free cells never change during a game).
-int ComputerFarbe(const Gruppengraph& g, Spielzustand& s, const Einstellungen& e);
+int ComputerFarbe(const Gruppengraph& g, const Spielzustand& s, const Einstellungen& e);
 
 } // namespace fesko

@@ -2,6 +2,23 @@
 
 namespace fesko {
 
+namespace {
+
+// Appends every free neighbour of `zelle` that carries `farbe` to the list,
+// marking it in `besitz` with `marke`.
+inline void NimmNachbarn(const Zellenbytes& blumen, Zellenbytes& besitz, TSpielerFelder& spieler,
+                         int zelle, std::uint8_t farbe, std::uint8_t marke) {
+    for (const std::uint16_t n : NachbarnVon(zelle)) {
+        if (blumen[n] == farbe && besitz[n] == 0 && spieler.Anzahl < ZellenZahl) {
+            besitz[n] = marke;
+            ++spieler.Anzahl;
+            spieler.Feld[spieler.Anzahl] = n;
+        }
+    }
+}
+
+} // namespace
+
 void TesteZug(Spielzustand& s, TSpielerFelder& spieler, Anzeige* anzeige) {
     const bool simuliert = s.NurTesten == 1;
     Zellenbytes gesichert;
@@ -19,13 +36,7 @@ void TesteZug(Spielzustand& s, TSpielerFelder& spieler, Anzeige* anzeige) {
             if (anzeige)
                 anzeige->ZeichneZelle(zelle, farbe);
         }
-        for (const std::uint16_t n : NachbarnVon(zelle)) {
-            if (s.Blumen[n] == farbe && s.Besitz[n] == 0 && spieler.Anzahl < ZellenZahl) {
-                s.Besitz[n] = s.AmZug;
-                ++spieler.Anzahl;
-                spieler.Feld[spieler.Anzahl] = n;
-            }
-        }
+        NimmNachbarn(s.Blumen, s.Besitz, spieler, zelle, farbe, s.AmZug);
     }
 
     if (simuliert) {
@@ -37,6 +48,15 @@ void TesteZug(Spielzustand& s, TSpielerFelder& spieler, Anzeige* anzeige) {
     anzeige->ZeichneMarker(s.AmZug, farbe, s.MarkerPos[s.AmZug]);
     anzeige->ZeigeErgebnis();
     anzeige->SpielfeldPaint();
+}
+
+void SimuliereZug(const Spielzustand& s, TSpielerFelder& spieler) {
+    // Recolouring touches only owned cells, which are never taken, so the
+    // walk on the unchanged `Blumen` wins the same cells as a real move.
+    Zellenbytes besitz = s.Besitz;
+    const auto farbe = static_cast<std::uint8_t>(spieler.Farbe);
+    for (std::size_t i = 1; i <= ZellenZahl && spieler.Feld[i] != 0; ++i)
+        NimmNachbarn(s.Blumen, besitz, spieler, spieler.Feld[i], farbe, 1);
 }
 
 } // namespace fesko

@@ -27,4 +27,8 @@ public:
 // move is shown on `anzeige` (if any).
 void TesteZug(Spielzustand& s, TSpielerFelder& spieler, Anzeige* anzeige);
 
+// The same move simulated on a state that stays untouched: only `spieler`
+// grows, exactly as TesteZug with `NurTesten` = 1 would grow it.
+void SimuliereZug(const Spielzustand& s, TSpielerFelder& spieler);
+
 } // namespace fesko

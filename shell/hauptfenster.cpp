@@ -6,6 +6,7 @@
 #include "shell/musik.h"
 #include "shell/optionen.h"
 #include "shell/platzierung.h"
+#include "shell/wiesendialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -112,6 +113,9 @@ void TMainform::ErzeugeMenue() {
     QMenuBar* leiste = menuBar();
     Spiel = leiste->addMenu(QStringLiteral("&Spiel"));
     NewGame = Spiel->addAction(QStringLiteral("&Neues Spiel"), this, &TMainform::NewGameClick);
+    DieseWiese = Spiel->addAction(QString(), this, &TMainform::DieseWieseClick);
+    WieseNr =
+        Spiel->addAction(QStringLiteral("Wiese &Nr. … spielen"), this, &TMainform::WieseNrClick);
     Spiel->addSeparator();
     Beenden = Spiel->addAction(QStringLiteral("&Beenden"), this, &TMainform::BeendenClick);
 
@@ -153,13 +157,36 @@ void TMainform::ErzeugeMenue() {
 }
 
 void TMainform::NewGameClick() {
+    StarteMit([this] { ablauf_->NewGameClick(); });
+}
+
+void TMainform::StarteMit(const std::function<void()>& neuesSpiel) {
     try {
-        ablauf_->NewGameClick();
+        neuesSpiel();
     } catch (const UngueltigeEinstellungen& fehler) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
                         QString::fromStdString(fehler.what()), QMessageBox::Ok, this);
         box.exec();
     }
+    ZeigeSpielstand();
+}
+
+void TMainform::DieseWieseClick() {
+    StarteMit([this] { ablauf_->DieseWieseNeu(); });
+}
+
+void TMainform::WieseNrClick() {
+    TWiesenDialog dialog(ablauf_->WiesenNummer(), this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Nummer())
+        return;
+    StarteMit([this, n = *dialog.Nummer()] { ablauf_->NeueWiese(n); });
+}
+
+void TMainform::ZeigeSpielstand() {
+    // The number stands in the menu, where a player finds it without anything
+    // being added to the scene.
+    DieseWiese->setText(
+        QStringLiteral("&Diese Wiese neu beginnen (Nr. %1)").arg(ablauf_->WiesenNummer()));
 }
 
 void TMainform::BeendenClick() {

@@ -15,6 +15,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -58,6 +59,8 @@ public:
     // The menu, with the names the game's handlers use.
     QMenu* Spiel = nullptr;
     QAction* NewGame = nullptr;
+    QAction* DieseWiese = nullptr; // "&Diese Wiese neu beginnen (Nr. …)"
+    QAction* WieseNr = nullptr;    // "Wiese &Nr. … spielen"
     QAction* Beenden = nullptr;
     QMenu* Optionen = nullptr;
     QAction* Feldwahl = nullptr;
@@ -78,6 +81,8 @@ public:
 
 public slots:
     void NewGameClick();
+    void DieseWieseClick();
+    void WieseNrClick();
     void BeendenClick();
     // `ersteAnzeige`: called by the first activation (the dialog's second
     // button then ends the program).
@@ -92,6 +97,10 @@ protected:
 
 private:
     void ErzeugeMenue();
+    // Runs a new game's set-up; bad settings are reported and change nothing.
+    void StarteMit(const std::function<void()>& neuesSpiel);
+    // Brings the menu items that depend on the game up to date (the meadow's number).
+    void ZeigeSpielstand();
     void PruefeSystem(QSize bildschirm, int farbtiefe);
 
     Spielzustand zustand_;

@@ -9,6 +9,7 @@
 #include "rules/vorzeitig.h"
 #include "rules/wiesen.h"
 #include "rules/zug.h"
+#include "rules/zugfolge.h"
 
 #include <functional>
 #include <string>
@@ -44,16 +45,10 @@ inline std::vector<Partie> Partien(int anzahl) {
     return p;
 }
 
-// Plays colour c for player `s.AmZug` and runs the end tests of the turn
-// sequence. True while the game goes on.
+// Plays colour c for player `s.AmZug` through the turn sequence (no
+// question is asked). True while the game goes on.
 inline bool SpieleZug(Spielzustand& s, const Einstellungen& e, int c) {
-    const int p = s.AmZug;
-    s.Spieler(p).Farbe = static_cast<std::uint16_t>(c);
-    TesteZug(s, s.Spieler(p), nullptr);
-    if (SpielIstAus(s, e) || VorzeitigesEnde(s, e, s.Spieler(p), s.Besitz, nullptr))
-        return false;
-    s.AmZug = static_cast<std::uint8_t>(3 - p);
-    return !VorzeitigesEnde(s, e, s.Spieler(s.AmZug), s.Besitz, nullptr);
+    return Zugfolge(s, e, s.AmZug, c, nullptr, nullptr);
 }
 
 // A random allowed colour for the player to move.

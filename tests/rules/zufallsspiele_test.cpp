@@ -8,6 +8,7 @@
 #include "rules/vorzeitig.h"
 #include "rules/wiesen.h"
 #include "rules/zug.h"
+#include "rules/zugfolge.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -86,20 +87,6 @@ std::string Pruefe(const Spielzustand& s, const Einstellungen& e) {
     return f.str();
 }
 
-// One move as the turn sequence makes it, without screen and sounds.
-void Zug(Spielzustand& s, const Einstellungen& e, int farbe, Fragesteller* frage) {
-    const int p = s.AmZug;
-    s.Spieler(p).Farbe = static_cast<std::uint16_t>(farbe);
-    TesteZug(s, s.Spieler(p), nullptr);
-    if (SpielIstAus(s, e))
-        s.SpielAus = 1;
-    if (s.SpielAus == 0)
-        VorzeitigesEnde(s, e, s.Spieler(p), s.Besitz, frage);
-    s.AmZug = static_cast<std::uint8_t>(3 - p);
-    if (s.SpielAus == 0)
-        VorzeitigesEnde(s, e, s.Spieler(s.AmZug), s.Besitz, frage);
-}
-
 } // namespace
 
 TEST(Zufallsspiele, InvariantenNachJedemZug) {
@@ -136,7 +123,7 @@ TEST(Zufallsspiele, InvariantenNachJedemZug) {
                             ASSERT_EQ(s.Blumen, vorher.Blumen);
                             ASSERT_EQ(s.Besitz, vorher.Besitz);
                             const int p = s.AmZug;
-                            Zug(s, e, c, &frage);
+                            Zugfolge(s, e, p, c, nullptr, &frage);
                             // No territory shrinks: the old list is a prefix of the new one.
                             const auto& alt = vorher.Spieler(p);
                             const auto& neu = s.Spieler(p);

@@ -2,10 +2,8 @@
 // how strong each is against the other.
 //
 // Every board is played twice, once with each strength on each side, so that
-// a lucky sowing or start favours nobody. The games run the way the turn
-// sequence runs them: player 2 moves first, after each move the winning
-// threshold is checked, then the mover and the other player are examined for
-// being blocked (no question is ever asked).
+// a lucky sowing or start favours nobody. The games run through the game's
+// own turn sequence, player 2 first; no early-end question is ever asked.
 //
 // Every timed player stops by the processor time of its own thread, not by
 // the wall clock, so that a match gives the same strengths on an idle and on
@@ -17,9 +15,8 @@
 #include "rules/spiel.h"
 #include "rules/spielende.h"
 #include "rules/suche.h"
-#include "rules/vorzeitig.h"
 #include "rules/wiesen.h"
-#include "rules/zug.h"
+#include "rules/zugfolge.h"
 #include "statistik.h"
 #include "uct.h"
 
@@ -259,7 +256,6 @@ int SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
     int ohneGewinn = 0;
     for (int zug = 0; zug < ZugGrenze && ohneGewinn < Stillstand; ++zug) {
         const int p = s.AmZug;
-        const int q = 3 - p;
         Teilnehmer& t = *spieler[static_cast<std::size_t>(p)];
         const int c = Waehle(t, g, s, e);
         if (!FarbeErlaubt(s, e, c)) {
@@ -267,16 +263,10 @@ int SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
                          c);
             std::exit(1);
         }
-        s.Spieler(p).Farbe = static_cast<std::uint16_t>(c);
         const int vorher = s.Spieler(p).Anzahl;
-        TesteZug(s, s.Spieler(p), nullptr);
+        const bool weiter = Zugfolge(s, e, p, c, nullptr, nullptr);
         ohneGewinn = s.Spieler(p).Anzahl == vorher ? ohneGewinn + 1 : 0;
-        if (SpielIstAus(s, e))
-            return Sieger(s, e);
-        if (VorzeitigesEnde(s, e, s.Spieler(p), s.Besitz, nullptr))
-            return Sieger(s, e);
-        s.AmZug = static_cast<std::uint8_t>(q);
-        if (VorzeitigesEnde(s, e, s.Spieler(q), s.Besitz, nullptr))
+        if (!weiter)
             return Sieger(s, e);
     }
     return 0;

@@ -1,0 +1,163 @@
+// Meadow numbers in the main window: the number shows in the menu, "Diese
+// Wiese neu beginnen" starts the same meadow from its first move, and
+// "Wiese Nr. … spielen" plays a typed number or refuses it without change.
+#include "dialoghilfen.h"
+#include "rules/palette.h"
+#include "rules/spiel.h"
+#include "shell/hauptfenster.h"
+#include "shell/wiesendialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace fesko;
+
+namespace {
+
+struct StillerKlang : Klang {
+    std::vector<std::string> rufe;
+    bool TonAn() const override { return true; }
+    void Effekt(const std::string& datei) override { rufe.push_back(datei); }
+    void StartSound() override { rufe.push_back("Start"); }
+    void StopSound() override { rufe.push_back("Stop"); }
+};
+
+// Runs `antwort` as soon as a modal box of type T is open (up to five seconds).
+template <class T> void WennOffen(std::function<void(T*)> antwort, int versuche = 500) {
+    QTimer::singleShot(10, [antwort, versuche] {
+        if (auto* box = qobject_cast<T*>(QApplication::activeModalWidget()))
+            antwort(box);
+        else if (versuche > 0)
+            WennOffen<T>(antwort, versuche - 1);
+        else if (QApplication::activeModalWidget())
+            QApplication::activeModalWidget()->close();
+    });
+}
+
+class Wiese : public ::testing::Test {
+public:
+    StillerKlang klang;
+    std::unique_ptr<TMainform> w;
+
+    void SetUp() override {
+        Startwerte s;
+        s.seed = 3;
+        s.bildschirm = QSize(1280, 1024);
+        s.farbtiefe = 24;
+        s.audioGeraete = 1;
+        s.optionenBeimStart = false;
+        s.klang = &klang;
+        w = std::make_unique<TMainform>(s);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    Spielzustand& S() { return w->Zustand(); }
+
+    // The person's first allowed colour, clicked on the palette.
+    void Ziehe() {
+        const Einstellungen& e = w->Werte();
+        for (int k = 1; k <= e.FarbZahl; ++k) {
+            const int c = SlotFarbe(e, k);
+            if (c != S().Spieler1.Farbe && c != S().Spieler2.Farbe) {
+                QTest::mouseClick(w->Spielfeld(), Qt::LeftButton, {},
+                                  QPoint(SlotLinks(e, k) + 20, 470));
+                return;
+            }
+        }
+    }
+    QString MenueText() const { return w->DieseWiese->text(); }
+
+    // Opens "Wiese Nr. … spielen", types `text` and presses "&Spielen".
+    // With `abgelehnt` the refusal's message is answered with OK, the dialog
+    // then cancelled, and the message returned.
+    QString Spiele(const QString& text, bool abgelehnt) {
+        QString meldung;
+        test::WennModal([&](QWidget* modal) {
+            auto* d = qobject_cast<TWiesenDialog*>(modal);
+            ASSERT_TRUE(d);
+            d->Eingabe->clear();
+            test::Tippe(d->Eingabe, text);
+            if (abgelehnt)
+                WennOffen<QMessageBox>([&, d](QMessageBox* m) {
+                    meldung = m->text();
+                    EXPECT_EQ(m->windowTitle(), "Fehler");
+                    m->button(QMessageBox::Ok)->click();
+                    // Back in the dialog, still open with the text as typed.
+                    QTimer::singleShot(0, d, [&, d] {
+                        EXPECT_EQ(QApplication::activeModalWidget(), d);
+                        EXPECT_EQ(d->Eingabe->text(), text);
+                        d->Abbrechen->click();
+                    });
+                });
+            d->Spielen->click();
+        });
+        w->WieseNr->trigger();
+        return meldung;
+    }
+};
+
+} // namespace
+
+TEST_F(Wiese, NummerImMenueUndNeuBeginnenGibtDieErsteStellung) {
+    const std::uint32_t nummer = S().WiesenNummer;
+    EXPECT_EQ(MenueText(), QStringLiteral("&Diese Wiese neu beginnen (Nr. %1)").arg(nummer));
+    EXPECT_EQ(w->WieseNr->text(), QStringLiteral("Wiese &Nr. … spielen"));
+    const Spielzustand anfang = S();
+    const QImage bild = w->Bild().Kopie();
+    for (int i = 0; i < 5 && S().SpielAus == 0; ++i)
+        Ziehe();
+    ASSERT_NE(S().Spieler2.Anzahl, anfang.Spieler2.Anzahl);
+    klang.rufe.clear();
+    w->DieseWiese->trigger();
+    EXPECT_EQ(S().WiesenNummer, nummer);
+    EXPECT_EQ(S().Blumen, anfang.Blumen);
+    EXPECT_EQ(S().Besitz, anfang.Besitz);
+    EXPECT_EQ(S().Spieler1, anfang.Spieler1);
+    EXPECT_EQ(S().Spieler2, anfang.Spieler2);
+    EXPECT_EQ(S().AmZug, anfang.AmZug);
+    EXPECT_EQ(w->Bild().Kopie(), bild);
+    // Music as at any new game.
+    EXPECT_EQ(klang.rufe, (std::vector<std::string>{"Stop", "Start"}));
+
+    // A new game draws another number.
+    w->NewGame->trigger();
+    EXPECT_NE(S().WiesenNummer, nummer);
+    EXPECT_EQ(MenueText(),
+              QStringLiteral("&Diese Wiese neu beginnen (Nr. %1)").arg(S().WiesenNummer));
+}
+
+TEST_F(Wiese, NummerSpielenGibtDieseWiese) {
+    EXPECT_EQ(Spiele(" 4711 ", false), QString());
+    EXPECT_EQ(S().WiesenNummer, 4711u);
+    EXPECT_EQ(MenueText(), QStringLiteral("&Diese Wiese neu beginnen (Nr. 4711)"));
+    Spielzustand erwartet;
+    StarteSpiel(erwartet, w->Werte(), 4711u);
+    EXPECT_EQ(S().Blumen, erwartet.Blumen);
+    EXPECT_EQ(S().Spieler1, erwartet.Spieler1);
+    EXPECT_EQ(S().Spieler2, erwartet.Spieler2);
+}
+
+TEST_F(Wiese, UngueltigeNummernAendernNichts) {
+    for (int i = 0; i < 3; ++i)
+        Ziehe();
+    const Spielzustand vorher = S();
+    const QImage bild = w->Bild().Kopie();
+    const QString menue = MenueText();
+    for (const QString text : {"0", "abc", "-3", "1000000000", "12 34", ""}) {
+        klang.rufe.clear();
+        EXPECT_EQ(Spiele(text, true), TWiesenDialog::Fehlertext(text)) << text.toStdString();
+        EXPECT_EQ(S().Blumen, vorher.Blumen);
+        EXPECT_EQ(S().Spieler1, vorher.Spieler1);
+        EXPECT_EQ(S().Spieler2, vorher.Spieler2);
+        EXPECT_EQ(w->Bild().Kopie(), bild);
+        EXPECT_EQ(MenueText(), menue);
+        EXPECT_TRUE(klang.rufe.empty());
+    }
+    EXPECT_TRUE(TWiesenDialog::Fehlertext("abc").contains("„abc“ ist keine Wiesennummer"));
+}
