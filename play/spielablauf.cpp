@@ -2,13 +2,13 @@
 
 #include "rules/aufbau.h"
 #include "rules/computer.h"
-#include "rules/palette.h"
 #include "rules/spiel.h"
 #include "rules/spielende.h"
 #include "rules/suche.h"
 #include "rules/wiesen.h"
 #include "rules/wiesennummer.h"
 #include "rules/zug.h"
+#include "view/palette.h"
 
 namespace fesko {
 
@@ -51,6 +51,40 @@ void Spielablauf::NeueWiese(std::uint32_t nummer) {
     szene_.SpielerWechsel();
     szene_.SetzeAuswahlSichtbar(e_.Gegner == 1);
     klang_.StartSound();
+    verlauf_.Beginne(s_);
+    Geaendert();
+}
+
+void Spielablauf::Geaendert() {
+    if (beiAenderung_)
+        beiAenderung_();
+}
+
+void Spielablauf::Zuruecknehmen() {
+    if (!verlauf_.KannZurueck())
+        return;
+    const bool warAus = s_.SpielAus != 0;
+    s_ = verlauf_.Zurueck();
+    ZeigeStand(warAus);
+}
+
+void Spielablauf::Wiederholen() {
+    if (!verlauf_.KannVor())
+        return;
+    const bool warAus = s_.SpielAus != 0;
+    s_ = verlauf_.Vor();
+    ZeigeStand(warAus);
+}
+
+void Spielablauf::ZeigeStand(bool warAus) {
+    szene_.ZeichneSpielstand();
+    szene_.SpielfeldPaint();
+    szene_.SetzeAuswahlSichtbar(e_.Gegner == 1 && s_.AmZug == 1 && s_.SpielAus == 0);
+    if (warAus && s_.SpielAus == 0)
+        klang_.StartSound();
+    else if (!warAus && s_.SpielAus != 0)
+        klang_.StopSound();
+    Geaendert();
 }
 
 void Spielablauf::Effekt(const char* datei) {
@@ -88,20 +122,17 @@ bool Spielablauf::ZeigtHand(int x, int y) const {
 void Spielablauf::FormKeyDown(Taste taste) {
     if (e_.Gegner != 1 || s_.SpielAus != 0 || s_.AmZug != 1)
         return;
-    const auto& pal = Palette(e_.FarbZahl);
-    const int l = pal.Links;
-    const int schritt = pal.Schritt;
-    const int letzter = l + schritt * (e_.FarbZahl - 1); // left edge of the last slot
-    const int p = szene_.AuswahlLinks();
+    const int letzter = e_.FarbZahl;
+    const int slot = szene_.AuswahlSlot();
     switch (taste) {
     case Taste::Links:
-        szene_.SetzeAuswahlLinks(p - schritt + 1 >= l ? p - schritt : letzter - 1);
+        szene_.SetzeAuswahlSlot(slot > 1 ? slot - 1 : letzter);
         break;
     case Taste::Rechts:
-        szene_.SetzeAuswahlLinks(letzter >= p + schritt ? p + schritt : l - 1);
+        szene_.SetzeAuswahlSlot(slot < letzter ? slot + 1 : 1);
         break;
     case Taste::Waehlen: {
-        const int farbe = SlotFarbe(e_, (p - l + 1) / SlotAbstand + 1);
+        const int farbe = SlotFarbe(e_, slot);
         if (!FarbeErlaubt(s_, e_, farbe)) {
             Effekt("ton2.wav"); // the frame stays where it is
             return;
@@ -125,11 +156,13 @@ void Spielablauf::Zugfolge(int spieler, int farbe, bool perTastatur) {
     if (perTastatur)
         szene_.SetzeAuswahlSichtbar(false);
     const bool weiter = fesko::Zugfolge(s_, e_, spieler, farbe, this, &frage_);
-    if (perTastatur || e_.Gegner != 0 || !weiter || s_.AmZug != 1)
-        return;
-    // The computer answers at once, inside the same event. It reads the
-    // state and names its colour; the turn sequence plays it.
-    fesko::Zugfolge(s_, e_, 1, ComputerFarbe(*gruppen_, s_, e_), this, &frage_);
+    if (!perTastatur && e_.Gegner == 0 && weiter && s_.AmZug == 1) {
+        // The computer answers at once, inside the same event. It reads the
+        // state and names its colour; the turn sequence plays it.
+        fesko::Zugfolge(s_, e_, 1, ComputerFarbe(*gruppen_, s_, e_), this, &frage_);
+    }
+    verlauf_.Neu(s_);
+    Geaendert();
 }
 
 void Spielablauf::ZeichneZelle(int k, int farbe) {

@@ -7,12 +7,14 @@
 #include "play/klang.h"
 #include "rules/gruppen.h"
 #include "rules/spielzustand.h"
+#include "rules/verlauf.h"
 #include "rules/vorzeitig.h"
 #include "rules/zufall.h"
 #include "rules/zugfolge.h"
 #include "view/szene.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace fesko {
@@ -42,6 +44,20 @@ public:
     void DieseWieseNeu();
     std::uint32_t WiesenNummer() const { return s_.WiesenNummer; }
 
+    // Take-back and redo. Against the computer a turn is the person's move
+    // with the computer's answer, so one take-back returns to the person's
+    // previous choice. The whole scene is drawn from the restored state; a
+    // game that was over is reopened (music as after a new game), and redo
+    // into a finished game ends it again.
+    bool KannZuruecknehmen() const { return verlauf_.KannZurueck(); }
+    bool KannWiederholen() const { return verlauf_.KannVor(); }
+    void Zuruecknehmen();
+    void Wiederholen();
+    const Verlauf& Spielverlauf() const { return verlauf_; }
+
+    // Called after every change of the game: a new game, a turn, a take-back or a redo.
+    void BeiAenderung(std::function<void()> f) { beiAenderung_ = std::move(f); }
+
     // A mouse button went down on the playing area at (x, y).
     void SpielfeldMouseDown(bool linkeTaste, int x, int y);
 
@@ -58,6 +74,9 @@ private:
     // A person's accepted colour; against the computer its answer follows.
     void Zugfolge(int spieler, int farbe, bool perTastatur);
     void Effekt(const char* datei);
+    // Shows a state restored from the history; `warAus`: the game was over before.
+    void ZeigeStand(bool warAus);
+    void Geaendert();
 
     // What a turn shows and plays (Zugbeobachter): the move on the scene, the
     // accept sound for a person's move, the game's end, the change of player.
@@ -78,6 +97,8 @@ private:
     // The groups of free cells of one colour, fixed for the whole game: the
     // stronger computer players search on them.
     std::unique_ptr<Gruppengraph> gruppen_;
+    Verlauf verlauf_;
+    std::function<void()> beiAenderung_;
 };
 
 } // namespace fesko

@@ -1,31 +1,14 @@
-// Geometry of the colour palette under the meadow: where the slots of the
-// colours in play stand, and which colour each slot shows.
+// Which colour each slot of the palette shows: the colours in play, in
+// increasing number, without gaps. Where the slots stand on the screen is
+// the view's business (view/palette.h).
 #pragma once
 
 #include "spielzustand.h"
 
-#include <array>
-#include <cstdint>
-
 namespace fesko {
-
-struct PalettenEintrag {
-    std::uint16_t Links;   // x of the first slot's left edge
-    std::uint16_t Schritt; // distance from one slot to the next
-};
-
-// Indexed by `FarbZahl` (5..8); the other rows are unused.
-inline constexpr std::array<PalettenEintrag, FarbenGesamt + 1> PalettenStart{
-    {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {275, 45}, {253, 45}, {230, 45}, {208, 45}}};
-
-// The palette row for `farbZahl`; throws UngueltigeEinstellungen outside 5..8.
-const PalettenEintrag& Palette(int farbZahl);
 
 // The colour shown by slot `slot` (1-based): the slot-th colour in play
 // counting 1..8 upwards. 0 if there is no such slot.
 int SlotFarbe(const Einstellungen& e, int slot);
-
-// Left edge x_k of slot k for the current number of colours.
-int SlotLinks(const Einstellungen& e, int slot);
 
 } // namespace fesko

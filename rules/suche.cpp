@@ -1,6 +1,7 @@
 #include "suche.h"
 
 #include "computer.h"
+#include "rechenzeit.h"
 #include "wiesen.h"
 #include "zugfolge.h"
 
@@ -13,9 +14,22 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-// Raised inside the search when the deadline has passed; the result of the
-// unfinished iteration is thrown away.
+// Raised inside the search when the budget is spent. Of the unfinished
+// iteration only the root moves searched to the end are kept.
 struct Zeitablauf {};
+
+// When a search must stop: by the thread's processor time, and by the wall
+// clock as a hard limit when one is given.
+struct Frist {
+    std::chrono::nanoseconds rechenzeit{0};
+    Uhr::time_point wand{};
+    bool mitRechenzeit = false;
+    bool mitWand = false;
+
+    bool Vorbei() const {
+        return (mitRechenzeit && Rechenzeit() >= rechenzeit) || (mitWand && Uhr::now() >= wand);
+    }
+};
 
 // Positions repeat within one search: the same colours taken in another
 // order lead to the same groups owned. A table of the positions already
@@ -31,6 +45,7 @@ constexpr std::uint8_t Genau = 0;
 constexpr std::uint8_t Untergrenze = 1;
 constexpr std::uint8_t Obergrenze = 2;
 constexpr std::size_t TabellenGroesse = std::size_t{1} << 16;
+constexpr int MaxStillstand = 64;
 
 std::uint64_t Mische(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
@@ -58,11 +73,16 @@ int AusTabelle(int w, int ply) {
 class Sucher {
 public:
     Sucher(const Gruppengraph& g, const Einstellungen& e, const Suchgrenzen& grenzen,
-           Uhr::time_point frist)
+           const Frist& frist)
         : g_(g), e_(e), schwelle_(Siegschwelle(e.Wiese)), frist_(frist),
-          mitFrist_(grenzen.zeit.count() > 0), vorsprung_(grenzen.vorsprung) {
+          vorsprung_(grenzen.vorsprung), aussicht_(grenzen.aussicht), vorlauf_(grenzen.vorlauf),
+          stillstand_(std::clamp(grenzen.stillstand, 0, MaxStillstand)) {
         if (grenzen.tabelle) {
-            tabelle_.resize(TabellenGroesse);
+            // The table's memory stays with the thread between searches:
+            // clearing it costs far less than a fresh megabyte every move.
+            thread_local std::vector<Eintrag> speicher;
+            speicher.assign(TabellenGroesse, Eintrag{});
+            tabelle_ = speicher.data();
             std::uint64_t x = 20240601;
             gruppenSchluessel_.resize(static_cast<std::size_t>(2 * g.Anzahl()));
             for (auto& k : gruppenSchluessel_)
@@ -71,22 +91,32 @@ public:
                 for (auto& k : reihe)
                     k = Mische(x);
             seitenSchluessel_ = Mische(x);
+            for (auto& k : stillSchluessel_)
+                k = Mische(x);
         }
     }
 
     // Searches the root to `tiefe` plies; `farben` holds the root's moves in
-    // the order to try them and is reordered best first.
-    Suchergebnis Wurzel(const Stellung& st, int tiefe, std::array<int, FarbenGesamt>& farben,
-                        int n) {
+    // the order to try them and is reordered best first. When the budget runs
+    // out on the way, `teil` holds the best of the root moves searched to the
+    // end so far (none before the first is done) and Zeitablauf is raised.
+    Suchergebnis Wurzel(const Stellung& st, int tiefe, std::array<int, FarbenGesamt>& farben, int n,
+                        Suchergebnis& teil) {
         int alpha = -2 * Gewinnwert;
         int beste = farben[0];
+        teil = {};
+        still_ = 0;
         const std::uint64_t schluessel = Schluessel(st);
         for (int i = 0; i < n; ++i) {
             const int c = farben[static_cast<std::size_t>(i)];
             const int w = Kind(st, c, tiefe, alpha, 2 * Gewinnwert, 0, schluessel);
+            // A later move is searched against the best so far: a value above
+            // it is exact, so the best move found is sound also when the
+            // iteration stops before its end.
             if (w > alpha) {
                 alpha = w;
                 beste = c;
+                teil = {beste, alpha, tiefe, knoten_};
             }
         }
         // The best move goes first in the next iteration; the others keep
@@ -102,7 +132,7 @@ private:
     // The groups owned at the root are the same in every position of the
     // search, so the key only needs the colours and the side to move.
     std::uint64_t Schluessel(const Stellung& st) const {
-        if (tabelle_.empty())
+        if (tabelle_ == nullptr)
             return 0;
         std::uint64_t k = st.amZug == 2 ? seitenSchluessel_ : 0;
         for (std::size_t p = 1; p <= 2; ++p)
@@ -115,7 +145,7 @@ private:
              std::uint64_t schluessel) {
         Stellung kind = st;
         const int zieher = st.amZug;
-        if (!tabelle_.empty()) {
+        if (tabelle_ != nullptr) {
             const auto p = static_cast<std::size_t>(zieher);
             st.Beute(g_, zieher, c).FuerJede([&](int h) {
                 schluessel ^= gruppenSchluessel_[static_cast<std::size_t>(2 * h) + p - 1];
@@ -123,26 +153,47 @@ private:
             schluessel ^= farbSchluessel_[p][static_cast<std::size_t>(st.farbe[p])] ^
                           farbSchluessel_[p][static_cast<std::size_t>(c)] ^ seitenSchluessel_;
         }
-        Ziehe(g_, kind, c);
+        const int gewonnen = Ziehe(g_, kind, c);
         const int sieger = Ausgang(kind, zieher, schwelle_);
         if (sieger != 0) {
             ++knoten_;
             const int w = Gewinnwert - (ply + 1);
             return sieger == zieher ? w : -w;
         }
-        return -AlphaBeta(kind, tiefe - 1, -beta, -alpha, ply + 1, schluessel);
+        const int stillVorher = still_;
+        still_ = gewonnen == 0 ? std::min(still_ + 1, stillstand_) : 0;
+        if (tabelle_ != nullptr && stillstand_ > 0)
+            schluessel ^= stillSchluessel_[static_cast<std::size_t>(stillVorher)] ^
+                          stillSchluessel_[static_cast<std::size_t>(still_)];
+        const int w = -AlphaBeta(kind, tiefe - 1, -beta, -alpha, ply + 1, schluessel);
+        still_ = stillVorher;
+        return w;
     }
 
     int AlphaBeta(const Stellung& st, int tiefe, int alpha, int beta, int ply,
                   std::uint64_t schluessel) {
-        if ((++knoten_ & 63) == 0 && mitFrist_ && Uhr::now() >= frist_)
+        // The clock is read every few positions: more often when each of
+        // them plays greedy plies before it is scored.
+        if ((++knoten_ & (vorlauf_ > 0 ? 7 : 63)) == 0 && frist_.Vorbei())
             throw Zeitablauf{};
-        if (tiefe <= 0)
-            return Bewertung(g_, st, vorsprung_);
+        if (tiefe <= 0) {
+            int w = 0;
+            if (vorlauf_ > 0)
+                w = BewertungNachVorlauf(g_, st, e_, vorlauf_, aussicht_);
+            else if (aussicht_)
+                w = BewertungMitAussicht(g_, st, schwelle_);
+            else
+                w = Bewertung(g_, st, vorsprung_);
+            // Moves that win nothing lead nowhere: the rules know no draw, and
+            // two players who both wait can wait for ever. A lead that is not
+            // pressed fades towards an even game, so the side ahead prefers the
+            // line that makes progress and the side behind the one that waits.
+            return stillstand_ > 0 ? w * (stillstand_ - still_) / stillstand_ : w;
+        }
         std::array<int, FarbenGesamt> farben{};
         const int n = GeordneteZuege(g_, st, e_, farben);
         Eintrag* eintrag = nullptr;
-        if (!tabelle_.empty()) {
+        if (tabelle_ != nullptr) {
             eintrag = &tabelle_[schluessel & (TabellenGroesse - 1)];
             if (eintrag->schluessel == schluessel) {
                 if (eintrag->tiefe >= tiefe) {
@@ -187,14 +238,18 @@ private:
     const Gruppengraph& g_;
     const Einstellungen& e_;
     int schwelle_;
-    Uhr::time_point frist_;
-    bool mitFrist_;
+    Frist frist_;
     bool vorsprung_;
+    bool aussicht_;
+    int vorlauf_;
+    int stillstand_;
+    int still_ = 0; // plies in a row without a cell won, on the current line
     std::int64_t knoten_ = 0;
-    std::vector<Eintrag> tabelle_;
+    Eintrag* tabelle_ = nullptr;
     std::vector<std::uint64_t> gruppenSchluessel_;
     std::array<std::array<std::uint64_t, FarbenGesamt + 1>, 3> farbSchluessel_{};
     std::uint64_t seitenSchluessel_ = 0;
+    std::array<std::uint64_t, MaxStillstand + 1> stillSchluessel_{};
 };
 
 bool Entschieden(int wert) {
@@ -216,10 +271,19 @@ Suchgrenzen GrenzenFuer(int staerke) {
         // plies on top of it add less than one would hope (3 plies score 76 %
         // against 1, 5 plies 78 %), which leaves Meister room above it.
         return {1, std::chrono::microseconds{0}, true};
-    default:
-        // 200 ms leave room below the 250 ms that a move may take at most on
-        // a slow, busy machine.
-        return {64, std::chrono::milliseconds{200}, true, true};
+    default: {
+        // Deepening by processor time, 200 ms a move, and never more than
+        // 230 ms by the wall clock, which leaves room below the 250 ms that a
+        // move may take on a busy machine. It weighs who can still reach the
+        // winning score, so that it sees a meadow split to its loss.
+        Suchgrenzen g;
+        g.tiefe = 64;
+        g.zeit = std::chrono::milliseconds{200};
+        g.wandzeit = std::chrono::milliseconds{230};
+        g.tabelle = true;
+        g.aussicht = true;
+        return g;
+    }
     }
 }
 
@@ -290,6 +354,88 @@ int Bewertung(const Gruppengraph& g, const Stellung& st, bool mitVorsprung) {
     return zellen + vor[p] - vor[q];
 }
 
+int GierigsteFarbe(const Gruppengraph& g, const Stellung& st, const Einstellungen& e) {
+    std::array<int, FarbenGesamt> farben{};
+    const int n = ErlaubteFarben(st, e, farben);
+    std::array<int, FarbenGesamt + 1> gewinn{};
+    (st.rand[static_cast<std::size_t>(st.amZug)] & st.frei).FuerJede([&](int h) {
+        gewinn[static_cast<std::size_t>(g.Farbe(h))] += g.Groesse(h);
+    });
+    int beste = farben[0];
+    for (int i = 1; i < n; ++i) {
+        const int c = farben[static_cast<std::size_t>(i)];
+        if (gewinn[static_cast<std::size_t>(c)] > gewinn[static_cast<std::size_t>(beste)])
+            beste = c;
+    }
+    return beste;
+}
+
+std::array<int, 3> Hoechstzahl(const Gruppengraph& g, const Stellung& st) {
+    std::array<int, 3> zahl{};
+    for (std::size_t p = 1; p <= 2; ++p) {
+        Gruppenmenge welle = st.rand[p] & st.frei;
+        Gruppenmenge gesehen = welle;
+        zahl[p] = st.anzahl[p];
+        while (!welle.Leer()) {
+            Gruppenmenge neu;
+            welle.FuerJede([&](int h) {
+                zahl[p] += g.Groesse(h);
+                for (const std::uint16_t n : g.Nachbarn(h))
+                    neu.Setze(n);
+            });
+            neu &= st.frei;
+            neu.Ohne(gesehen);
+            gesehen |= neu;
+            welle = neu;
+        }
+    }
+    return zahl;
+}
+
+namespace {
+
+// Cells owned plus cells reached first, player p's minus the other's; with
+// `schwelle` not zero, weighed by who can still reach the winning score.
+int Wert(const Gruppengraph& g, const Stellung& st, std::size_t p, int schwelle) {
+    const std::size_t q = 3 - p;
+    const auto vor = Vorsprung(g, st);
+    const int wert = st.anzahl[p] - st.anzahl[q] + vor[p] - vor[q];
+    if (schwelle == 0)
+        return wert;
+    // The cells reached first are surely within reach; only when they do
+    // not make the winning score is the whole reach counted.
+    std::array<bool, 3> kann{};
+    kann[p] = st.anzahl[p] - 6 + vor[p] >= schwelle;
+    kann[q] = st.anzahl[q] - 6 + vor[q] >= schwelle;
+    if (!kann[p] || !kann[q]) {
+        const auto hoechst = Hoechstzahl(g, st);
+        kann[p] = hoechst[p] - 6 >= schwelle;
+        kann[q] = hoechst[q] - 6 >= schwelle;
+    }
+    if (kann[p] == kann[q])
+        return kann[p] ? wert : wert / 8;
+    return kann[p] ? wert + Aussichtslos : wert - Aussichtslos;
+}
+
+} // namespace
+
+int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle) {
+    return Wert(g, st, static_cast<std::size_t>(st.amZug), schwelle);
+}
+
+int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen& e, int plies,
+                         bool aussicht) {
+    const auto p = static_cast<std::size_t>(st.amZug);
+    const int schwelle = Siegschwelle(e.Wiese);
+    for (int i = 0; i < plies; ++i) {
+        const int zieher = st.amZug;
+        Ziehe(g, st, GierigsteFarbe(g, st, e));
+        if (Ausgang(st, zieher, schwelle) != 0)
+            break;
+    }
+    return Wert(g, st, p, aussicht ? schwelle : 0);
+}
+
 int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,
                    std::array<int, FarbenGesamt>& farben) {
     const int n = ErlaubteFarben(st, e, farben);
@@ -305,36 +451,30 @@ int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellunge
 
 Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,
                    const Suchgrenzen& grenzen) {
-    const auto start = Uhr::now();
-    const bool mitFrist = grenzen.zeit.count() > 0;
-    Sucher sucher(g, e, grenzen, start + grenzen.zeit);
+    Frist frist;
+    frist.mitRechenzeit = grenzen.zeit.count() > 0;
+    frist.rechenzeit = Rechenzeit() + grenzen.zeit;
+    frist.mitWand = grenzen.wandzeit.count() > 0;
+    frist.wand = Uhr::now() + grenzen.wandzeit;
+    Sucher sucher(g, e, grenzen, frist);
     std::array<int, FarbenGesamt> farben{};
     const int n = GeordneteZuege(g, st, e, farben);
     // Until a search is complete the move that wins most now stands in.
     Suchergebnis ergebnis{farben[0], 0, 0, 0};
-    if (!mitFrist) {
-        ergebnis = sucher.Wurzel(st, grenzen.tiefe, farben, n);
-        return ergebnis;
-    }
-    auto letzteDauer = Uhr::duration::zero();
+    Suchergebnis teil;
+    if (!frist.mitRechenzeit && !frist.mitWand)
+        return sucher.Wurzel(st, grenzen.tiefe, farben, n, teil);
+    // Deepen until the budget is spent: an iteration cut short still gives
+    // its best root move if that one was searched to the end.
     for (int tiefe = 1; tiefe <= grenzen.tiefe; ++tiefe) {
-        const auto anfang = Uhr::now();
         try {
-            ergebnis = sucher.Wurzel(st, tiefe, farben, n);
+            ergebnis = sucher.Wurzel(st, tiefe, farben, n, teil);
         } catch (const Zeitablauf&) {
+            if (teil.farbe != 0)
+                ergebnis = teil;
             break;
         }
-        const auto jetzt = Uhr::now();
-        const auto dauer = jetzt - anfang;
         if (Entschieden(ergebnis.wert))
-            break;
-        // The next ply costs a few times this one; when it cannot finish
-        // before the deadline, starting it would only burn the time.
-        const auto faktor = letzteDauer.count() > 0
-                                ? std::max<Uhr::rep>(2, dauer.count() / letzteDauer.count())
-                                : 2;
-        letzteDauer = dauer;
-        if (jetzt + dauer * faktor > start + grenzen.zeit)
             break;
     }
     ergebnis.knoten = sucher.Knoten();

@@ -35,14 +35,26 @@ inline constexpr int Gewinnwert = 1'000'000;
 
 // How far one decision may search. With `zeit` zero the search goes to
 // exactly `tiefe` plies and is fully deterministic; otherwise it deepens one
-// ply at a time up to `tiefe` and stops at the deadline `zeit` after its start.
+// ply at a time up to `tiefe` until the calling thread has used `zeit` of
+// processor time, so that a busy machine makes it slower but not weaker.
+// `wandzeit`, when not zero, stops it in any case that long after its start
+// by the wall clock: the game's promise of a quick answer under any load.
 struct Suchgrenzen {
     int tiefe = 1;
     std::chrono::microseconds zeit{0};
     bool vorsprung = true; // score the cells reached first, not only those owned
     bool tabelle = false;  // remember the positions searched (deeper, same values)
+    // Before the reach is counted, both sides play this many plies of the
+    // greediest colour (one colour a move, never the other side's): the
+    // fights next to the territories are played out in real moves.
+    int vorlauf = 0;
+    std::chrono::microseconds wandzeit{0};
+    // When not zero: a position reached by this many plies in a row that win
+    // no cell counts as even, one reached by fewer moves part of the way.
+    int stillstand = 0;
+    // Weigh who can still reach the winning score (BewertungMitAussicht).
+    bool aussicht = false;
 };
-
 // The limits of strength 1..3.
 Suchgrenzen GrenzenFuer(int staerke);
 
@@ -70,6 +82,34 @@ std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st);
 // The static value of a running game for the player to move: cells owned plus
 // (with `mitVorsprung`) cells reached first, his minus the other's.
 int Bewertung(const Gruppengraph& g, const Stellung& st, bool mitVorsprung = true);
+
+// The cells each player (index 1 and 2) could still own at most: his own
+// plus every free cell connected to his territory through free cells,
+// whatever their colour. The early decision counts the same.
+std::array<int, 3> Hoechstzahl(const Gruppengraph& g, const Stellung& st);
+
+// A side that cannot reach the winning score any more can still win only by
+// shutting the other side in; one that can, while the other cannot, has as
+// good as won. This much is added for it, far above any count of cells and
+// far below a won game.
+inline constexpr int Aussichtslos = 100'000;
+
+// Bewertung with the reach, weighed by the prospects of both sides: when
+// only one of them can still reach the winning score `schwelle`, the value
+// moves by Aussichtslos in his favour; when neither can, the game can only
+// end by one side shutting the other in, and the value shrinks to an eighth.
+int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle);
+
+// The greediest allowed colour for the player to move: most cells now, the
+// lower number on a tie.
+int GierigsteFarbe(const Gruppengraph& g, const Stellung& st, const Einstellungen& e);
+
+// The value of a running game for the player to move after `plies` moves of
+// the greediest colour by both sides (fewer when the game ends on the way):
+// cells owned plus cells reached first, his minus the other's, weighed as in
+// BewertungMitAussicht when `aussicht` is set.
+int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen& e, int plies,
+                         bool aussicht = false);
 
 // The allowed colours for the player to move, the best first: by the cells
 // they win now, the lower colour number on a tie.

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -76,6 +77,7 @@ TMainform::TMainform(const Startwerte& werte)
     klang_ = werte.klang ? werte.klang : musik_.get();
     ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, szene_, *klang_, frage_);
     spielfeld_->SetzeAblauf(ablauf_.get());
+    ablauf_->BeiAenderung([this] { ZeigeSpielstand(); });
     NewGameClick();
 
     // The options dialog lives from start-up to the end of the run.
@@ -117,6 +119,13 @@ void TMainform::ErzeugeMenue() {
     DieseWiese = Spiel->addAction(QString(), this, &TMainform::DieseWieseClick);
     WieseNr =
         Spiel->addAction(QStringLiteral("Wiese &Nr. … spielen"), this, &TMainform::WieseNrClick);
+    Spiel->addSeparator();
+    Zuruecknehmen = Spiel->addAction(QStringLiteral("Zug &zurücknehmen"), this,
+                                     [this] { ablauf_->Zuruecknehmen(); });
+    Zuruecknehmen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Wiederholen = Spiel->addAction(QStringLiteral("Zug &wiederholen"), this,
+                                   [this] { ablauf_->Wiederholen(); });
+    Wiederholen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     Spiel->addSeparator();
     Beenden = Spiel->addAction(QStringLiteral("&Beenden"), this, &TMainform::BeendenClick);
 
@@ -195,6 +204,8 @@ void TMainform::ZeigeSpielstand() {
     // being added to the scene.
     DieseWiese->setText(
         QStringLiteral("&Diese Wiese neu beginnen (Nr. %1)").arg(ablauf_->WiesenNummer()));
+    Zuruecknehmen->setEnabled(ablauf_->KannZuruecknehmen());
+    Wiederholen->setEnabled(ablauf_->KannWiederholen());
 }
 
 void TMainform::BeendenClick() {

@@ -60,8 +60,10 @@ public:
     // The menu, with the names the game's handlers use.
     QMenu* Spiel = nullptr;
     QAction* NewGame = nullptr;
-    QAction* DieseWiese = nullptr; // "&Diese Wiese neu beginnen (Nr. …)"
-    QAction* WieseNr = nullptr;    // "Wiese &Nr. … spielen"
+    QAction* DieseWiese = nullptr;    // "&Diese Wiese neu beginnen (Nr. …)"
+    QAction* WieseNr = nullptr;       // "Wiese &Nr. … spielen"
+    QAction* Zuruecknehmen = nullptr; // "Zug &zurücknehmen", Ctrl+Z
+    QAction* Wiederholen = nullptr;   // "Zug &wiederholen", Ctrl+Y
     QAction* Beenden = nullptr;
     QMenu* Optionen = nullptr;
     QAction* Feldwahl = nullptr;
@@ -101,7 +103,8 @@ private:
     void ErzeugeMenue();
     // Runs a new game's set-up; bad settings are reported and change nothing.
     void StarteMit(const std::function<void()>& neuesSpiel);
-    // Brings the menu items that depend on the game up to date (the meadow's number).
+    // Brings the menu items that depend on the game up to date: the meadow's
+    // number, take-back and redo greyed when there is nothing to do.
     void ZeigeSpielstand();
     void PruefeSystem(QSize bildschirm, int farbtiefe);
 

@@ -284,7 +284,13 @@ int TFOptionen::RGegnerIndex() const {
     return gegnerGruppe_->checkedId();
 }
 int TFOptionen::GewaehlteWiese() const {
-    return ShapeAuswahl->x() / Raster + 1;
+    return gewaehlteWiese_;
+}
+
+void TFOptionen::WaehleWiese(int wiese) {
+    // The choice is kept here; the frame only shows it.
+    gewaehlteWiese_ = std::clamp(wiese, 1, WiesenZahl);
+    ShapeAuswahl->move(Rand + Raster * (gewaehlteWiese_ - 1), Oben);
 }
 
 void TFOptionen::showEvent(QShowEvent* ereignis) {
@@ -303,7 +309,7 @@ void TFOptionen::FormShow() {
     ESpieler2->setText(NameAusEinstellung(e.Name2));
     StartpositionItems[static_cast<std::size_t>(std::clamp<int>(e.StartPos, 0, 2))]->setChecked(
         true);
-    ShapeAuswahl->move(Rand + Raster * (std::clamp<int>(e.Wiese, 1, WiesenZahl) - 1), Oben);
+    WaehleWiese(e.Wiese);
     laedtFarben_ = true;
     for (int i = 1; i <= FarbenGesamt; ++i)
         BC[static_cast<std::size_t>(i)]->setChecked(e.BlumenAktiv[static_cast<std::size_t>(i)] !=
@@ -314,8 +320,7 @@ void TFOptionen::FormShow() {
 }
 
 void TFOptionen::BeetImageMouseDown(int x) {
-    const int slot = std::clamp(x, 0, 365) / Raster;
-    ShapeAuswahl->move(Raster * slot + Rand, Oben);
+    WaehleWiese(std::clamp(x, 0, 365) / Raster + 1);
 }
 
 void TFOptionen::BCClick(int i, bool an) {

@@ -101,6 +101,8 @@ private:
     void FormCreate();
     void FormShow();
     void BeetImageMouseDown(int x);
+    // Makes `wiese` the chosen layout and puts the frame on its preview.
+    void WaehleWiese(int wiese);
     void BCClick(int i, bool an);
     void RGegnerClick(int index);
     void ESpieler1Exit();
@@ -116,6 +118,7 @@ private:
     int abbruchErgebnis_ = ErgebnisBeenden;
     // While the boxes are loaded from the settings their handler does nothing.
     bool laedtFarben_ = false;
+    int gewaehlteWiese_ = 1;
 };
 
 } // namespace fesko

@@ -1,6 +1,7 @@
 #include "szene.h"
 
-#include "rules/palette.h"
+#include "rules/spielende.h"
+#include "view/palette.h"
 
 #include <QPainter>
 #include <QString>
@@ -237,7 +238,7 @@ void Szene::ShowBackground() {
             m += palette.Schritt;
         }
     }
-    SetzeAuswahlLinks(Palette(e_.FarbZahl).Links - 1);
+    SetzeAuswahlSlot(1);
 }
 
 void Szene::Startkachel(int spieler, Punkt pos) {
@@ -271,17 +272,20 @@ std::string Szene::Anzeigetext(int punkte) {
     return text;
 }
 
+void Szene::ZeichneZiffern(QPainter& p, int spieler, int punkte) {
+    const std::string text = Anzeigetext(punkte);
+    for (int i = 0; i < 3; ++i) {
+        const int d = text[Index(i)] - '0';
+        p.drawImage(QPoint(ZiffernLinks(spieler) + ZiffernBreite * i, ZiffernY), b_.Ziffern,
+                    QRect(ZiffernBreite * d, 0, ZiffernBreite, ZiffernHoehe));
+    }
+}
+
 void Szene::ZeigeErgebnis() {
     QPainter p(&kopie_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const int spieler : {1, 2}) {
-        const std::string text = Anzeigetext(Punkte(s_.Spieler(spieler)));
-        for (int i = 0; i < 3; ++i) {
-            const int d = text[Index(i)] - '0';
-            p.drawImage(QPoint(ZiffernLinks(spieler) + ZiffernBreite * i, ZiffernY), b_.Ziffern,
-                        QRect(ZiffernBreite * d, 0, ZiffernBreite, ZiffernHoehe));
-        }
-    }
+    for (const int spieler : {1, 2})
+        ZeichneZiffern(p, spieler, Punkte(s_.Spieler(spieler)));
 }
 
 void Szene::SpielfeldPaint() {
@@ -310,8 +314,8 @@ int Szene::NamenX(int breite) {
     return breite <= NamenBreite ? (NamenBreite - breite) / 2 : 0;
 }
 
-void Szene::SpielerWechsel() {
-    const bool eins = s_.AmZug == 1;
+void Szene::LetterNamen(int amZug) {
+    const bool eins = amZug == 1;
     LetterName(eins ? e_.Name2 : e_.Name1, Qt::white);
     // Black is the name surface's transparent colour. It is named here rather
     // than read from the bottom left pixel, which a name cut at the left edge
@@ -319,9 +323,18 @@ void Szene::SpielerWechsel() {
     ZeichneTransparent(kopie_, spielernamen_, eins ? NamenRechts : NamenLinks, qRgb(0, 0, 0));
     LetterName(eins ? e_.Name1 : e_.Name2, QColor(255, 0, 0));
     ZeichneTransparent(kopie_, spielernamen_, eins ? NamenLinks : NamenRechts, qRgb(0, 0, 0));
+}
+
+void Szene::SpielerWechsel() {
+    LetterNamen(s_.AmZug);
     if (bildschirm_)
         bildschirm_->Zeige(NamenStreifen);
     SetzeAuswahlSichtbar(e_.Gegner == 1 && s_.AmZug == 1);
+}
+
+void Szene::ZeichneSpielende(int sieger) {
+    ZeichneBild(b_.GameOver, BannerPos);
+    ZeichneTransparent(kopie_, b_.Pokal, sieger == 1 ? PokalLinks : PokalRechts);
 }
 
 void Szene::ZeigeSpielende(int sieger) {
@@ -334,8 +347,49 @@ void Szene::ZeigeSpielende(int sieger) {
         bildschirm_->Zeige(QRect(pokal, b_.Pokal.size()));
 }
 
-void Szene::SetzeAuswahlLinks(int x) {
-    auswahlLinks_ = x;
+void Szene::ZeichneSpielstand() {
+    ShowBackground();
+    for (const int spieler : {1, 2}) {
+        const Punkt m = s_.MarkerPos[Index(spieler)];
+        Startkachel(spieler, Punkt{m.x - 15, m.y - 17});
+    }
+    // A flower replaces exactly its cell's hexagon, so each cell drawn once
+    // in its present colour looks as if sown and recoloured move by move.
+    for (int k = 1; k <= ZellenZahl; ++k) {
+        const int c = s_.Blumen[Index(k)];
+        if (c >= 1 && c <= FarbenGesamt)
+            ZeichneBlume(k, c);
+    }
+    for (const int spieler : {1, 2})
+        ZeichneMarker(spieler, s_.Spieler(spieler).Farbe, s_.MarkerPos[Index(spieler)]);
+    {
+        QPainter p(&kopie_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const int spieler : {1, 2}) {
+            // The panel shows the scores reached: an early end raises the
+            // winner's count but not his list, and the panel is not redrawn then.
+            const auto& feld = s_.Spieler(spieler).Feld;
+            const auto laenge =
+                std::count_if(feld.begin() + 1, feld.end(), [](std::uint16_t k) { return k != 0; });
+            ZeichneZiffern(p, spieler, static_cast<int>(laenge) - 6);
+        }
+    }
+    // A game over keeps the names of the last completed turn: the turn that
+    // ended it still passed `AmZug` on.
+    LetterNamen(s_.SpielAus != 0 ? 3 - s_.AmZug : s_.AmZug);
+    if (s_.SpielAus != 0)
+        ZeichneSpielende(Sieger(s_, e_));
+}
+
+int Szene::AuswahlLinks() const {
+    // Settings are checked before a game starts; a frame drawn meanwhile
+    // stays on a valid row.
+    const auto& pal = Palette(std::clamp<int>(e_.FarbZahl, 5, FarbenGesamt));
+    return pal.Links + pal.Schritt * (auswahlSlot_ - 1) - 1;
+}
+
+void Szene::SetzeAuswahlSlot(int slot) {
+    auswahlSlot_ = slot;
     if (bildschirm_)
         bildschirm_->AuswahlGeaendert();
 }
@@ -347,7 +401,7 @@ void Szene::SetzeAuswahlSichtbar(bool sichtbar) {
 }
 
 QRect Szene::AuswahlRechteck() const {
-    return QRect(auswahlLinks_, 449, 42, 40);
+    return QRect(AuswahlLinks(), 449, 42, 40);
 }
 
 } // namespace fesko

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 
@@ -66,10 +67,19 @@ public:
     // onto the screen.
     void ZeigeSpielende(int sieger);
 
-    // The selection frame over the palette (42 x 40 at y 449).
-    int AuswahlLinks() const { return auswahlLinks_; }
+    // The whole scene drawn from the game state alone, the same picture that
+    // the new game and the moves built step by step: background, start
+    // tiles, every flower, the markers, the scores reached, the names as the
+    // last completed turn lettered them, and banner and cup once the game is
+    // over. Scene only; nothing reaches the screen.
+    void ZeichneSpielstand();
+
+    // The selection frame over the palette (42 x 40 at y 449). It marks a
+    // slot (1..`FarbZahl`); its pixels follow from the slot.
+    int AuswahlSlot() const { return auswahlSlot_; }
+    int AuswahlLinks() const;
     bool AuswahlSichtbar() const { return auswahlSichtbar_; }
-    void SetzeAuswahlLinks(int x);
+    void SetzeAuswahlSlot(int slot);
     void SetzeAuswahlSichtbar(bool sichtbar);
     // The frame's rectangle in scene coordinates.
     QRect AuswahlRechteck() const;
@@ -92,6 +102,11 @@ private:
     static void ZeichneTransparent(QImage& ziel, const QImage& bild, QPoint pos, QRgb durchsichtig);
     // Letters one name centred on the blank name surface.
     void LetterName(const std::string& name, const QColor& farbe);
+    // Both names into the scene, player `amZug`'s in red.
+    void LetterNamen(int amZug);
+    void ZeichneSpielende(int sieger);
+    // The three digits of player `spieler`'s score.
+    void ZeichneZiffern(QPainter& p, int spieler, int punkte);
 
     const Spielzustand& s_;
     const Einstellungen& e_;
@@ -100,7 +115,7 @@ private:
     QImage spielernamen_;
     QFont namenSchrift_;
     Bildschirm* bildschirm_ = nullptr;
-    int auswahlLinks_ = 207;
+    int auswahlSlot_ = 1;
     bool auswahlSichtbar_ = false;
 };
 

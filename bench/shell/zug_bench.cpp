@@ -3,7 +3,7 @@
 // scene and the repaint of the window. Also the start of the main window up
 // to its first painted frame, and the peak memory after whole games.
 #include "rules/computer.h"
-#include "rules/palette.h"
+#include "view/palette.h"
 #include "shell/hauptfenster.h"
 
 #include <QApplication>

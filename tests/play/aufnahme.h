@@ -8,9 +8,9 @@
 #pragma once
 
 #include "play/spielablauf.h"
-#include "rules/palette.h"
 #include "rules/wiesen.h"
 #include "rules/zufall.h"
+#include "view/palette.h"
 #include "view/szene.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The computer players: whatever the strength, only allowed colours; the
 // pruned search finds what the full tree finds; the reach count agrees with a
 // count made cell by cell; and "Leicht" is the greedy computer of old.
+#include "fixture.h"
 #include "rules/gruppen.h"
 #include "rules/suche.h"
 #include "rules/wiesen.h"
@@ -163,6 +164,52 @@ TEST(Suche, VorsprungStimmtMitZaehlungAufZellenUeberein) {
     }
 }
 
+// The prospects weighed by the evaluation, counted independently on the
+// board: the reach of each side by the early decision's own flood, the cells
+// reached first cell by cell. Random games pass through the cases where both
+// sides or one side can still win; a hedge across the middle of the meadow,
+// drawn into the same positions, leaves neither side enough room.
+TEST(Suche, BewertungMitAussichtStimmtMitZaehlungAufZellenUeberein) {
+    std::array<int, 3> faelle{}; // sides that can still reach the winning score
+    const auto pruefe = [&](const Spielzustand& s, int schwelle) {
+        const Gruppengraph g(s);
+        const Stellung st = StellungAus(g, s);
+        const int p = s.AmZug;
+        const int q = 3 - p;
+        const auto hoechst = Hoechstzahl(g, st);
+        const int hoechstP = Erreichbar(s.Spieler(p), s.Besitz);
+        const int hoechstQ = Erreichbar(s.Spieler(q), s.Besitz);
+        ASSERT_EQ(hoechst[static_cast<std::size_t>(p)], hoechstP);
+        ASSERT_EQ(hoechst[static_cast<std::size_t>(q)], hoechstQ);
+        const auto vor = VorsprungAufZellen(s);
+        const int wert = s.Spieler(p).Anzahl - s.Spieler(q).Anzahl +
+                         vor[static_cast<std::size_t>(p)] - vor[static_cast<std::size_t>(q)];
+        const bool kannP = hoechstP - 6 >= schwelle;
+        const bool kannQ = hoechstQ - 6 >= schwelle;
+        ++faelle[static_cast<std::size_t>(kannP) + static_cast<std::size_t>(kannQ)];
+        const int erwartet = kannP == kannQ ? (kannP ? wert : wert / 8)
+                             : kannP        ? wert + Aussichtslos
+                                            : wert - Aussichtslos;
+        ASSERT_EQ(BewertungMitAussicht(g, st, schwelle), erwartet)
+            << "reach " << hoechstP << " and " << hoechstQ;
+    };
+    for (const Partie& partie : Partien(24)) {
+        SCOPED_TRACE(partie.Name());
+        const int schwelle = Siegschwelle(partie.e.Wiese);
+        for (const Spielzustand& s : Stellungen(partie, 7)) {
+            pruefe(s, schwelle);
+            Spielzustand geteilt = s;
+            for (int k = 20 * Spalten + 1; k <= 24 * Spalten; ++k)
+                if (geteilt.Besitz[I(k)] == 0)
+                    geteilt.Besitz[I(k)] = geteilt.Blumen[I(k)] = KeineBlume;
+            pruefe(geteilt, schwelle);
+        }
+    }
+    EXPECT_GT(faelle[0], 0);
+    EXPECT_GT(faelle[1], 0);
+    EXPECT_GT(faelle[2], 0);
+}
+
 TEST(Suche, AusgangInDerReihenfolgeDesSpielablaufs) {
     // Player 2 has just moved; the winning score of layout 1 is 521.
     struct Fall {
@@ -231,15 +278,80 @@ TEST(Suche, JedeStaerkeSpieltNurErlaubteFarben) {
     }
 }
 
+// Whatever the budget, by processor time or by the wall clock, down to a
+// microsecond, and whatever the evaluation, the search returns an allowed colour.
 TEST(Suche, OhneZeitGibtEsDochEineErlaubteFarbe) {
-    const Partie partie = Partien(4)[3];
-    for (const Spielzustand& s : Stellungen(partie, 25)) {
-        const Gruppengraph g(s);
-        const Stellung st = StellungAus(g, s);
-        const Suchergebnis r = Suche(g, st, partie.e, {64, std::chrono::microseconds{1}, true});
-        std::array<int, FarbenGesamt> farben{};
-        const int n = ErlaubteFarben(st, partie.e, farben);
-        EXPECT_NE(std::find(farben.begin(), farben.begin() + n, r.farbe), farben.begin() + n);
+    using std::chrono::microseconds;
+    struct Fall {
+        const char* was;
+        microseconds rechenzeit;
+        microseconds wand;
+        int vorlauf;
+    };
+    const Fall faelle[] = {
+        {"1 us of processor time", microseconds{1}, microseconds{0}, 0},
+        {"1 us by the wall clock", microseconds{0}, microseconds{1}, 0},
+        {"1 us both ways", microseconds{1}, microseconds{1}, 0},
+        {"1 us, greedy plies before the reach", microseconds{1}, microseconds{0}, 6},
+        {"a few plies deep", microseconds{2000}, microseconds{0}, 0},
+        {"a few plies deep, greedy plies before the reach", microseconds{2000}, microseconds{0}, 6},
+        {"the game's own limits", GrenzenFuer(StaerkeMeister).zeit,
+         GrenzenFuer(StaerkeMeister).wandzeit, GrenzenFuer(StaerkeMeister).vorlauf},
+    };
+    for (const Partie& partie : Partien(4)) {
+        SCOPED_TRACE(partie.Name());
+        for (const Spielzustand& s : Stellungen(partie, 25)) {
+            const Gruppengraph g(s);
+            const Stellung st = StellungAus(g, s);
+            std::array<int, FarbenGesamt> farben{};
+            const int n = ErlaubteFarben(st, partie.e, farben);
+            for (const Fall& f : faelle) {
+                Suchgrenzen grenzen = GrenzenFuer(StaerkeMeister);
+                grenzen.zeit = f.rechenzeit;
+                grenzen.wandzeit = f.wand;
+                grenzen.vorlauf = f.vorlauf;
+                const Suchergebnis r = Suche(g, st, partie.e, grenzen);
+                EXPECT_NE(std::find(farben.begin(), farben.begin() + n, r.farbe),
+                          farben.begin() + n)
+                    << f.was << ": colour " << r.farbe;
+            }
+        }
+    }
+}
+
+// The value after greedy plies, made independently on the board: the plies
+// as real growth moves with the greedy computer's choice and the end tests
+// of the turn sequence, then the reach counted cell by cell.
+TEST(Suche, BewertungNachVorlaufStimmtMitZuegenAufZellenUeberein) {
+    for (const Partie& partie : Partien(12)) {
+        SCOPED_TRACE(partie.Name());
+        for (const Spielzustand& s : Stellungen(partie, 11)) {
+            const Gruppengraph g(s);
+            const Stellung st = StellungAus(g, s);
+            for (const int plies : {0, 1, 2, 5, 12}) {
+                Spielzustand t = s;
+                const int p = t.AmZug;
+                for (int i = 0; i < plies; ++i) {
+                    TSpielerFelder& mover = t.Spieler(t.AmZug);
+                    mover.Farbe = static_cast<std::uint16_t>(GierigeFarbe(t, partie.e, mover));
+                    TesteZug(t, mover, nullptr);
+                    t.AmZug = static_cast<std::uint8_t>(3 - t.AmZug);
+                    // Ends as the turn sequence would, but without raising the
+                    // winner's count: the threshold, or a player who can gain
+                    // no further cell.
+                    if (SpielIstAus(t, partie.e) ||
+                        Erreichbar(t.Spieler1, t.Besitz) == t.Spieler1.Anzahl ||
+                        Erreichbar(t.Spieler2, t.Besitz) == t.Spieler2.Anzahl)
+                        break;
+                }
+                const auto vor = VorsprungAufZellen(t);
+                const int erwartet = t.Spieler(p).Anzahl - t.Spieler(3 - p).Anzahl +
+                                     vor[static_cast<std::size_t>(p)] -
+                                     vor[static_cast<std::size_t>(3 - p)];
+                ASSERT_EQ(BewertungNachVorlauf(g, st, partie.e, plies), erwartet)
+                    << plies << " plies";
+            }
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // The playable game through real mouse and key events on the main window.
 #include "dialoghilfen.h"
 #include "rules/computer.h"
-#include "rules/palette.h"
+#include "view/palette.h"
 #include "rules/wiesen.h"
 #include "shell/hauptfenster.h"
 #include "shell/optionen.h"

@@ -4,13 +4,21 @@
 // Every board is played twice, once with each strength on each side, so that
 // a lucky sowing or start favours nobody. The games run through the game's
 // own turn sequence, player 2 first; no early-end question is ever asked.
+//
+// Every timed player stops by the processor time of its own thread, not by
+// the wall clock, so that a match gives the same strengths on an idle and on
+// a busy machine (it only takes longer). The game itself adds a hard stop by
+// the wall clock on top; `--wall` plays with it here too.
 #include "rules/computer.h"
 #include "rules/gruppen.h"
+#include "rules/rechenzeit.h"
 #include "rules/spiel.h"
 #include "rules/spielende.h"
 #include "rules/suche.h"
 #include "rules/wiesen.h"
 #include "rules/zugfolge.h"
+#include "statistik.h"
+#include "uct.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,7 +39,14 @@ using Uhr = std::chrono::steady_clock;
 // that did would count as a draw.
 constexpr int ZugGrenze = 4000;
 
-const char* const StaerkeNamen[] = {"leicht", "mittel", "schwer", "meister"};
+// The rules know no draw, but two searching players can refuse for ever to
+// open a region to each other, each choosing colours that win nothing. After
+// this many moves in a row without a cell won the game counts as a draw.
+constexpr int Stillstand = 100;
+
+// The game's strengths, then the sparring partner.
+const char* const StaerkeNamen[] = {"leicht", "mittel", "schwer", "meister", "uct"};
+constexpr int Uct = 4;
 
 struct Optionen {
     int a = StaerkeMittel;
@@ -43,23 +58,42 @@ struct Optionen {
     std::string farben = "12345678";
     int tiefeA = 0; // 0: the level's own depth
     int tiefeB = 0;
+    int msA = 200; // budget per move of a timed player (Meister, uct), ms
+    int msB = 200;
+    int vorlaufA = -1; // -1: the level's own greedy plies before the reach count
+    int vorlaufB = -1;
+    int stillA = -1; // -1: the level's own fading of leads that are not pressed
+    int stillB = -1;
+    int aussichtA = -1; // -1: the level's own; 0 or 1: weigh who can still win
+    int aussichtB = -1;
+    bool wand = false; // Meister also keeps the game's wall-clock stop
 };
 
+const char* const Hilfe =
+    "usage: fesko-match [--a LEVEL] [--b LEVEL] [--pairs N] [--seed S]\n"
+    "                   [--layout 1..6] [--start 0..2] [--colours 5..8|SET]\n"
+    "                   [--ms MS] [--ms-a MS] [--ms-b MS] [--wall]\n"
+    "                   [--depth-a D] [--depth-b D] [--lookahead-a P] [--lookahead-b P]\n"
+    "                   [--stall-a P] [--stall-b P] [--prospects-a 0|1] [--prospects-b 0|1]\n"
+    "LEVEL is leicht, mittel, schwer or meister (or 0..3), or uct, a plain UCT\n"
+    "sparring partner (greedy-biased playouts to the end, win/loss reward).\n"
+    "SET lists the colours in play, e.g. 12345678 or 13578.\n"
+    "--ms sets the budget per move of Meister and uct (default 200), counted in\n"
+    "processor time of the deciding thread; --ms-a/--ms-b set one side only.\n"
+    "--wall adds the game's hard wall-clock stop to Meister (results then depend\n"
+    "on the machine's load). --depth-a/b replace a searching level's depth\n"
+    "(Meister: its deepest iteration), --lookahead-a/b its greedy plies before\n"
+    "the reach count and --stall-a/b the plies without a cell won after which a\n"
+    "lead counts as gone (0: never), --prospects-a/b whether it weighs who can\n"
+    "still reach the winning score, for experiments.\n";
+
 [[noreturn]] void Benutzung(const char* warum) {
-    std::fprintf(stderr,
-                 "fesko-match: %s\n"
-                 "usage: fesko-match [--a LEVEL] [--b LEVEL] [--pairs N] [--seed S]\n"
-                 "                   [--layout 1..6] [--start 0..2] [--colours 5..8|SET]\n"
-                 "                   [--depth-a D] [--depth-b D]\n"
-                 "LEVEL is leicht, mittel, schwer or meister (or 0..3); SET lists the\n"
-                 "colours in play, e.g. 12345678 or 13578. --depth-a/b replace a searching\n"
-                 "level's depth (Meister: its deepest iteration), for experiments.\n",
-                 warum);
+    std::fprintf(stderr, "fesko-match: %s\n%s", warum, Hilfe);
     std::exit(2);
 }
 
 int Staerke(const std::string& s) {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i <= Uct; ++i)
         if (s == StaerkeNamen[i] || s == std::to_string(i))
             return i;
     Benutzung(("unknown level: " + s).c_str());
@@ -69,6 +103,14 @@ Optionen LiesOptionen(int argc, char** argv) {
     Optionen o;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
+        if (name == "--help" || name == "-h") {
+            std::fputs(Hilfe, stdout);
+            std::exit(0);
+        }
+        if (name == "--wall") {
+            o.wand = true;
+            continue;
+        }
         if (i + 1 >= argc)
             Benutzung(("missing value for " + name).c_str());
         const std::string wert = argv[++i];
@@ -88,6 +130,24 @@ Optionen LiesOptionen(int argc, char** argv) {
             o.tiefeA = std::atoi(wert.c_str());
         else if (name == "--depth-b")
             o.tiefeB = std::atoi(wert.c_str());
+        else if (name == "--ms")
+            o.msA = o.msB = std::max(1, std::atoi(wert.c_str()));
+        else if (name == "--ms-a")
+            o.msA = std::max(1, std::atoi(wert.c_str()));
+        else if (name == "--ms-b")
+            o.msB = std::max(1, std::atoi(wert.c_str()));
+        else if (name == "--lookahead-a")
+            o.vorlaufA = std::max(0, std::atoi(wert.c_str()));
+        else if (name == "--lookahead-b")
+            o.vorlaufB = std::max(0, std::atoi(wert.c_str()));
+        else if (name == "--prospects-a")
+            o.aussichtA = std::atoi(wert.c_str()) != 0 ? 1 : 0;
+        else if (name == "--prospects-b")
+            o.aussichtB = std::atoi(wert.c_str()) != 0 ? 1 : 0;
+        else if (name == "--stall-a")
+            o.stillA = std::max(0, std::atoi(wert.c_str()));
+        else if (name == "--stall-b")
+            o.stillB = std::max(0, std::atoi(wert.c_str()));
         else if (name == "--colours")
             o.farben = wert.size() == 1 ? std::string("12345678").substr(0, wert[0] - '0') : wert;
         else
@@ -125,26 +185,64 @@ std::uint64_t Brettseed(std::uint64_t seed, int i) {
     return x ^ (x >> 31);
 }
 
-// One side of the match: a strength, its search limits and its move times.
+// One side of the match: a strength, its search limits and its move times
+// (wall clock and processor time of the deciding thread).
 struct Teilnehmer {
     int staerke = 0;
     Suchgrenzen grenzen;
+    std::chrono::microseconds budget{0}; // the sparring partner's
     std::string name;
     std::vector<double> ms;
+    std::vector<double> cpuMs;
+    std::uint64_t zufall = 0; // the sparring partner's playouts, one stream a match side
 };
 
-Teilnehmer Mache(int staerke, int tiefe) {
+Teilnehmer Mache(int staerke, int tiefe, int ms, int vorlauf, int still, int aussicht, bool wand) {
     Teilnehmer t;
     t.staerke = staerke;
     t.name = StaerkeNamen[staerke];
-    if (staerke != StaerkeLeicht) {
+    t.budget = std::chrono::milliseconds{ms};
+    if (staerke != StaerkeLeicht && staerke != Uct) {
         t.grenzen = GrenzenFuer(staerke);
+        if (t.grenzen.zeit.count() > 0) {
+            t.grenzen.zeit = std::chrono::milliseconds{ms};
+            if (!wand)
+                t.grenzen.wandzeit = std::chrono::microseconds{0};
+        }
         if (tiefe > 0) {
             t.grenzen.tiefe = tiefe;
             t.name.append("/").append(std::to_string(tiefe));
         }
+        if (vorlauf >= 0) {
+            t.grenzen.vorlauf = vorlauf;
+            t.name.append("+").append(std::to_string(vorlauf));
+        }
+        if (aussicht >= 0) {
+            t.grenzen.aussicht = aussicht == 1;
+            t.name.append(aussicht == 1 ? "!" : "-");
+        }
+        if (still >= 0) {
+            t.grenzen.stillstand = still;
+            t.name.append("~").append(std::to_string(still));
+        }
     }
     return t;
+}
+
+// The colour that `t` chooses for the player to move, timed.
+int Waehle(Teilnehmer& t, const Gruppengraph& g, Spielzustand& s, const Einstellungen& e) {
+    const auto anfang = Uhr::now();
+    const auto cpuAnfang = Rechenzeit();
+    int c = 0;
+    if (t.staerke == StaerkeLeicht)
+        c = GierigeFarbe(s, e, s.Spieler(s.AmZug));
+    else if (t.staerke == Uct)
+        c = match::UctFarbe(g, StellungAus(g, s), e, t.budget, ++t.zufall).farbe;
+    else
+        c = Suche(g, StellungAus(g, s), e, t.grenzen).farbe;
+    t.ms.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - anfang).count());
+    t.cpuMs.push_back(std::chrono::duration<double, std::milli>(Rechenzeit() - cpuAnfang).count());
+    return c;
 }
 
 // Plays one game; `spieler[p]` plays player p. Returns the winner, 0 for a draw.
@@ -155,23 +253,20 @@ int SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
     StarteSpiel(s, e, z);
     // The free groups are fixed for the whole game, so the graph is built once.
     const Gruppengraph g(s);
-    for (int zug = 0; zug < ZugGrenze; ++zug) {
+    int ohneGewinn = 0;
+    for (int zug = 0; zug < ZugGrenze && ohneGewinn < Stillstand; ++zug) {
         const int p = s.AmZug;
         Teilnehmer& t = *spieler[static_cast<std::size_t>(p)];
-        const auto anfang = Uhr::now();
-        int c = 0;
-        if (t.staerke == StaerkeLeicht)
-            c = GierigeFarbe(s, e, s.Spieler(p));
-        else
-            c = Suche(g, StellungAus(g, s), e, t.grenzen).farbe;
-        const auto dauer = Uhr::now() - anfang;
-        t.ms.push_back(std::chrono::duration<double, std::milli>(dauer).count());
+        const int c = Waehle(t, g, s, e);
         if (!FarbeErlaubt(s, e, c)) {
             std::fprintf(stderr, "fesko-match: %s chose the illegal colour %d\n", t.name.c_str(),
                          c);
             std::exit(1);
         }
-        if (!Zugfolge(s, e, p, c, nullptr, nullptr))
+        const int vorher = s.Spieler(p).Anzahl;
+        const bool weiter = Zugfolge(s, e, p, c, nullptr, nullptr);
+        ohneGewinn = s.Spieler(p).Anzahl == vorher ? ohneGewinn + 1 : 0;
+        if (!weiter)
             return Sieger(s, e);
     }
     return 0;
@@ -196,8 +291,10 @@ int main(int argc, char** argv) {
     const Optionen o = LiesOptionen(argc, argv);
     const Einstellungen e = Einstellen(o);
 
-    Teilnehmer a = Mache(o.a, o.tiefeA);
-    Teilnehmer b = Mache(o.b, o.tiefeB);
+    Teilnehmer a = Mache(o.a, o.tiefeA, o.msA, o.vorlaufA, o.stillA, o.aussichtA, o.wand);
+    Teilnehmer b = Mache(o.b, o.tiefeB, o.msB, o.vorlaufB, o.stillB, o.aussichtB, o.wand);
+    a.zufall = o.seed * 2 + 1'000'003;
+    b.zufall = o.seed * 2 + 2'000'003;
     if (a.name == b.name) {
         a.name.append(" (A)");
         b.name.append(" (B)");
@@ -226,8 +323,11 @@ int main(int argc, char** argv) {
             }
         }
         paarPunkte.push_back(punkte / 2);
-        if ((i + 1) % 25 == 0)
-            std::fprintf(stderr, "%d/%d pairs\n", i + 1, o.paare);
+        // The running result, so that a long match cut short still tells
+        // what it has measured.
+        if ((i + 1) % 5 == 0)
+            std::fprintf(stderr, "%d/%d pairs: wins %d, draws %d, losses %d\n", i + 1, o.paare,
+                         siege, remis, niederlagen);
     }
 
     const double n = static_cast<double>(paarPunkte.size());
@@ -235,27 +335,28 @@ int main(int argc, char** argv) {
     for (double x : paarPunkte)
         summe += x;
     const double mittel = summe / n;
-    double quadrate = 0;
-    for (double x : paarPunkte)
-        quadrate += (x - mittel) * (x - mittel);
-    const double sd = n > 1 ? std::sqrt(quadrate / (n - 1)) : 0;
-    const double halb = 1.96 * sd / std::sqrt(n);
+    const auto [unten, oben] = match::Wilson(mittel, n);
 
     std::printf("fesko-match --a %s --b %s --pairs %d --seed %llu --layout %d --start %d "
-                "--colours %s\n",
+                "--colours %s --ms-a %d --ms-b %d%s\n",
                 StaerkeNamen[o.a], StaerkeNamen[o.b], o.paare,
-                static_cast<unsigned long long>(o.seed), o.wiese, o.start, o.farben.c_str());
+                static_cast<unsigned long long>(o.seed), o.wiese, o.start, o.farben.c_str(), o.msA,
+                o.msB, o.wand ? " --wall" : "");
     std::printf("games %d, moves %zu\n", siege + remis + niederlagen, a.ms.size() + b.ms.size());
     std::printf("%s vs %s: wins %d, draws %d, losses %d\n", a.name.c_str(), b.name.c_str(), siege,
                 remis, niederlagen);
-    std::printf("score %.1f %% (95 %% CI %.1f .. %.1f %%, over %d board pairs)\n", 100 * mittel,
-                100 * std::max(0.0, mittel - halb), 100 * std::min(1.0, mittel + halb), o.paare);
-    std::printf("Elo difference %+.0f (95 %% CI %+.0f .. %+.0f)\n", Elo(mittel), Elo(mittel - halb),
-                Elo(mittel + halb));
-    for (const Teilnehmer* t : {&a, &b})
+    std::printf("score %.1f %% (95 %% Wilson CI %.1f .. %.1f %%, over %d board pairs)\n",
+                100 * mittel, 100 * unten, 100 * oben, o.paare);
+    std::printf("Elo difference %+.0f (95 %% CI %+.0f .. %+.0f)\n", Elo(mittel), Elo(unten),
+                Elo(oben));
+    for (const Teilnehmer* t : {&a, &b}) {
         std::printf("move time %-12s median %.3f ms, p99 %.3f ms, max %.3f ms (%zu moves)\n",
                     t->name.c_str(), Quantil(t->ms, 0.5), Quantil(t->ms, 0.99),
                     t->ms.empty() ? 0.0 : *std::max_element(t->ms.begin(), t->ms.end()),
                     t->ms.size());
+        std::printf("cpu time  %-12s median %.3f ms, p99 %.3f ms, max %.3f ms\n", t->name.c_str(),
+                    Quantil(t->cpuMs, 0.5), Quantil(t->cpuMs, 0.99),
+                    t->cpuMs.empty() ? 0.0 : *std::max_element(t->cpuMs.begin(), t->cpuMs.end()));
+    }
     return 0;
 }

@@ -1,14 +1,18 @@
-// Meadow numbers in the main window: the number shows in the menu, "Diese
-// Wiese neu beginnen" starts the same meadow from its first move, and
-// "Wiese Nr. … spielen" plays a typed number or refuses it without change.
+// The game menu's items beyond a new game: the meadow's number shows in the
+// menu, "Diese Wiese neu beginnen" starts the same meadow from its first
+// move, "Wiese Nr. … spielen" plays a typed number or refuses it without
+// change, and take-back and redo work by menu and keys, greyed when there is
+// nothing to do.
 #include "dialoghilfen.h"
-#include "rules/palette.h"
 #include "rules/spiel.h"
 #include "shell/hauptfenster.h"
 #include "shell/wiesendialog.h"
+#include "view/palette.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -40,7 +44,7 @@ template <class T> void WennOffen(std::function<void(T*)> antwort, int versuche 
     });
 }
 
-class Wiese : public ::testing::Test {
+class Spielmenue : public ::testing::Test {
 public:
     StillerKlang klang;
     std::unique_ptr<TMainform> w;
@@ -104,7 +108,7 @@ public:
 
 } // namespace
 
-TEST_F(Wiese, NummerImMenueUndNeuBeginnenGibtDieErsteStellung) {
+TEST_F(Spielmenue, NummerImMenueUndNeuBeginnenGibtDieErsteStellung) {
     const std::uint32_t nummer = S().WiesenNummer;
     EXPECT_EQ(MenueText(), QStringLiteral("&Diese Wiese neu beginnen (Nr. %1)").arg(nummer));
     EXPECT_EQ(w->WieseNr->text(), QStringLiteral("Wiese &Nr. … spielen"));
@@ -132,7 +136,7 @@ TEST_F(Wiese, NummerImMenueUndNeuBeginnenGibtDieErsteStellung) {
               QStringLiteral("&Diese Wiese neu beginnen (Nr. %1)").arg(S().WiesenNummer));
 }
 
-TEST_F(Wiese, NummerSpielenGibtDieseWiese) {
+TEST_F(Spielmenue, NummerSpielenGibtDieseWiese) {
     EXPECT_EQ(Spiele(" 4711 ", false), QString());
     EXPECT_EQ(S().WiesenNummer, 4711u);
     EXPECT_EQ(MenueText(), QStringLiteral("&Diese Wiese neu beginnen (Nr. 4711)"));
@@ -143,7 +147,7 @@ TEST_F(Wiese, NummerSpielenGibtDieseWiese) {
     EXPECT_EQ(S().Spieler2, erwartet.Spieler2);
 }
 
-TEST_F(Wiese, UngueltigeNummernAendernNichts) {
+TEST_F(Spielmenue, UngueltigeNummernAendernNichts) {
     for (int i = 0; i < 3; ++i)
         Ziehe();
     const Spielzustand vorher = S();
@@ -160,4 +164,45 @@ TEST_F(Wiese, UngueltigeNummernAendernNichts) {
         EXPECT_TRUE(klang.rufe.empty());
     }
     EXPECT_TRUE(TWiesenDialog::Fehlertext("abc").contains("„abc“ ist keine Wiesennummer"));
+}
+
+TEST_F(Spielmenue, ZuruecknehmenUndWiederholen) {
+    QStringList eintraege;
+    for (QAction* a : w->Spiel->actions())
+        eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(eintraege.mid(2), (QStringList{"Wiese &Nr. … spielen", "-", "Zug &zurücknehmen",
+                                             "Zug &wiederholen", "-", "&Beenden"}));
+    EXPECT_EQ(w->Zuruecknehmen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(w->Wiederholen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+
+    auto grau = [this] {
+        return std::pair{w->Zuruecknehmen->isEnabled(), w->Wiederholen->isEnabled()};
+    };
+    EXPECT_EQ(grau(), std::pair(false, false));
+    const Spielzustand anfang = S();
+    const QImage bildAnfang = w->Bild().Kopie();
+    Ziehe();
+    const Spielzustand danach = S();
+    const QImage bildDanach = w->Bild().Kopie();
+    EXPECT_EQ(grau(), std::pair(true, false));
+
+    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(S().Spieler1, anfang.Spieler1);
+    EXPECT_EQ(S().Spieler2, anfang.Spieler2);
+    EXPECT_EQ(S().Blumen, anfang.Blumen);
+    EXPECT_EQ(w->Bild().Kopie(), bildAnfang);
+    EXPECT_EQ(grau(), std::pair(false, true));
+    // The screen shows the scene drawn from the restored state.
+    EXPECT_EQ(w->Spielfeld()->grab().toImage().convertToFormat(QImage::Format_RGB32), bildAnfang);
+
+    QTest::keyClick(w.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(S().Spieler2, danach.Spieler2);
+    EXPECT_EQ(S().Besitz, danach.Besitz);
+    EXPECT_EQ(w->Bild().Kopie(), bildDanach);
+    EXPECT_EQ(grau(), std::pair(true, false));
+
+    w->Zuruecknehmen->trigger();
+    EXPECT_EQ(grau(), std::pair(false, true));
+    w->NewGame->trigger();
+    EXPECT_EQ(grau(), std::pair(false, false));
 }

@@ -1,0 +1,21 @@
+#include "view/palette.h"
+
+#include "rules/wiesen.h"
+
+#include <string>
+
+namespace fesko {
+
+const PalettenEintrag& Palette(int farbZahl) {
+    if (farbZahl < 5 || farbZahl > FarbenGesamt)
+        throw UngueltigeEinstellungen("Die Farbzahl " + std::to_string(farbZahl) +
+                                      " liegt nicht zwischen 5 und 8.");
+    return PalettenStart[static_cast<std::size_t>(farbZahl)];
+}
+
+int SlotLinks(const Einstellungen& e, int slot) {
+    const auto& p = Palette(e.FarbZahl);
+    return p.Links + p.Schritt * (slot - 1);
+}
+
+} // namespace fesko
