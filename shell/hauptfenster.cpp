@@ -177,7 +177,6 @@ void TMainform::NewGameClick() {
 }
 
 void TMainform::StarteMit(const std::function<void()>& neuesSpiel) {
-    hilfen_.LoescheMarke();
     try {
         neuesSpiel();
     } catch (const UngueltigeEinstellungen& fehler) {
@@ -206,6 +205,9 @@ void TMainform::ZeigeSpielstand() {
         QStringLiteral("&Diese Wiese neu beginnen (Nr. %1)").arg(ablauf_->WiesenNummer()));
     Zuruecknehmen->setEnabled(ablauf_->KannZuruecknehmen());
     Wiederholen->setEnabled(ablauf_->KannWiederholen());
+    // Whatever changed the game, the mark of an earlier computer move is
+    // over; a turn marks its own move once it is done.
+    hilfen_.LoescheMarke();
 }
 
 void TMainform::BeendenClick() {

@@ -1,9 +1,9 @@
 #include "view/hilfen.h"
 
 #include "bilder_intern.h"
-#include "rules/palette.h"
 #include "rules/wiesen.h"
 #include "rules/zugfolge.h"
+#include "view/palette.h"
 #include "view/szene.h"
 
 #include <QFontMetrics>

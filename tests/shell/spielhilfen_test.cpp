@@ -3,8 +3,8 @@
 // of the computer's move that fades by itself, and the closing lines.
 #include "dialoghilfen.h"
 #include "rules/ausgang.h"
-#include "rules/palette.h"
 #include "shell/hauptfenster.h"
+#include "view/palette.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -169,6 +169,15 @@ TEST(Spielhilfen, ComputerzugLeuchtetKurzAuf) {
     QTest::qWait(700);
     EXPECT_TRUE(f.w->Hilfen().Markiert().empty());
     EXPECT_EQ(f.Bild().copy(marke), f.w->Bild().Kopie().copy(marke));
+
+    // A move taken back or done again is no fresh computer move: no mark.
+    for (int i = 0; i < 4 && f.w->Hilfen().MarkenBereich().isEmpty(); ++i)
+        f.KlickeFarbe(f.ErsteErlaubte());
+    ASSERT_FALSE(f.w->Hilfen().MarkenBereich().isEmpty());
+    f.w->Zuruecknehmen->trigger();
+    EXPECT_TRUE(f.w->Hilfen().Markiert().empty());
+    f.w->Wiederholen->trigger();
+    EXPECT_TRUE(f.w->Hilfen().Markiert().empty());
 }
 
 // An early end by "Nein" and a normal end: the closing lines appear over the
@@ -193,6 +202,15 @@ TEST(Spielhilfen, SchlusszeilenBeiNeinUndBeiSieg) {
         const QImage& kopie = f.w->Bild().Kopie();
         EXPECT_EQ(bild.copy(206, 449, 360, 40), kopie.copy(206, 449, 360, 40));
         EXPECT_NE(bild.copy(Spielhilfen::EndeBereich()), kopie.copy(Spielhilfen::EndeBereich()));
+        // Taking the last turn back reopens the game: the closing lines go.
+        f.w->Zuruecknehmen->trigger();
+        ASSERT_EQ(f.S().SpielAus, 0);
+        EXPECT_EQ(f.Bild().copy(Spielhilfen::EndeBereich()),
+                  kopie.copy(Spielhilfen::EndeBereich()));
+        f.w->Wiederholen->trigger();
+        ASSERT_EQ(f.S().SpielAus, 1);
+        EXPECT_NE(f.Bild().copy(Spielhilfen::EndeBereich()),
+                  kopie.copy(Spielhilfen::EndeBereich()));
         f.w->HilfenAn->trigger();
         EXPECT_EQ(f.Bild(), kopie);
     }

@@ -3,11 +3,11 @@
 // The scene itself is never touched; with the aids off nothing is drawn.
 #include "rules/aufbau.h"
 #include "rules/computer.h"
-#include "rules/palette.h"
 #include "rules/spielende.h"
 #include "rules/wiesen.h"
 #include "rules/zug.h"
 #include "view/hilfen.h"
+#include "view/palette.h"
 #include "view/szene.h"
 
 #include <gtest/gtest.h>
