@@ -1,5 +1,6 @@
 // Fesko: start-up of the application and its main window.
 #include "shell/audiogeraet.h"
+#include "shell/datenordner.h"
 #include "shell/hauptfenster.h"
 #include "view/bilder.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    fesko::WechsleInDatenordner(QStringLiteral(FESKO_DATENORDNER));
     QApplication::setApplicationName(QStringLiteral("Fesko"));
     QApplication::setWindowIcon(fesko::AlleBilder().Icon);
     int ergebnis = 0;

@@ -9,6 +9,8 @@ pakete=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     fonts-dejavu-core
+    dpkg-dev file lintian desktop-file-utils appstream man-db
+    xvfb xauth xdotool openbox inotify-tools
 )
 if [[ "${1:-}" == "--spielen" ]]; then
     pakete+=(qt6-qpa-plugins)

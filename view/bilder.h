@@ -37,4 +37,8 @@ Bilder ErzeugeBilder();
 // The pictures of this run, drawn at the first call.
 const Bilder& AlleBilder();
 
+// The application icon drawn at groesse x groesse pixels, transparent around
+// the hexagon; the window icon and the installed theme icons are made by it.
+QImage IconBild(int groesse);
+
 } // namespace fesko

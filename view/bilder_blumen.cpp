@@ -4,11 +4,13 @@
 // 1 daisy ring, 2 four round petals (+), 3 tulip, 4 three petals, 5 star,
 // 6 hanging bell, 7 ring of beads, 8 four pointed petals (x).
 #include "bilder_intern.h"
+#include "view/bilder.h"
 
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace fesko::kunst {
@@ -284,17 +286,24 @@ QImage ErzeugeGBlume(const QImage& gras) {
 
 QIcon ErzeugeIcon() {
     QIcon icon;
-    for (int s : {16, 32, 48, 64}) {
-        QImage bild(s, s, QImage::Format_ARGB32_Premultiplied);
-        bild.fill(Qt::transparent);
-        QPainter p(&bild);
-        const double h = s * 0.9;
-        ZeichneZellgrund(p, QRectF(0.5, (s - h) / 2, s - 1.0, h));
-        ZeichneBlumenform(p, 1, QPointF(s / 2.0, s / 2.0), s * 0.39);
-        p.end();
-        icon.addPixmap(QPixmap::fromImage(bild));
-    }
+    for (int s : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(IconBild(s)));
     return icon;
 }
 
 } // namespace fesko::kunst
+
+namespace fesko {
+
+QImage IconBild(int groesse) {
+    const int s = std::max(groesse, 1);
+    QImage bild(s, s, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    const double h = s * 0.9;
+    kunst::ZeichneZellgrund(p, QRectF(0.5, (s - h) / 2, s - 1.0, h));
+    kunst::ZeichneBlumenform(p, 1, QPointF(s / 2.0, s / 2.0), s * 0.39);
+    return bild;
+}
+
+} // namespace fesko

@@ -28,6 +28,14 @@ std::size_t I(int i) {
     return static_cast<std::size_t>(i);
 }
 
+// A picture's name with its index, "B3" or "HE1". Built by appending: GCC 12
+// at -O3 reports a false overlap (-Wrestrict) for a literal + std::string.
+std::string Name(const char* art, int i) {
+    std::string name(art);
+    name += std::to_string(i);
+    return name;
+}
+
 TEST(Bilder, HabenIhreGroesseUndRgb32) {
     struct Fall {
         std::string name;
@@ -53,11 +61,11 @@ TEST(Bilder, HabenIhreGroesseUndRgb32) {
                                 {"Kreuz", B().Kreuz, 16, 16},
                                 {"KreuzGrau", B().KreuzGrau, 16, 16}};
     for (int i = 1; i <= 8; ++i) {
-        faelle.push_back({"B" + std::to_string(i), B().B[I(i)], 20, 18});
+        faelle.push_back({Name("B", i), B().B[I(i)], 20, 18});
         if (i <= 4) {
-            faelle.push_back({"HE" + std::to_string(i), B().HE[I(i)], 24, 20});
-            faelle.push_back({"HM" + std::to_string(i), B().HM[I(i)], 24, 20});
-            faelle.push_back({"HA" + std::to_string(i), B().HA[I(i)], 24, 20});
+            faelle.push_back({Name("HE", i), B().HE[I(i)], 24, 20});
+            faelle.push_back({Name("HM", i), B().HM[I(i)], 24, 20});
+            faelle.push_back({Name("HA", i), B().HA[I(i)], 24, 20});
         }
     }
     for (const Fall& f : faelle) {
