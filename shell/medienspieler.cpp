@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QRegularExpression>
 
 #include <SDL_mixer.h>
 
@@ -160,16 +161,37 @@ Medienspieler::~Medienspieler() {
     Close();
 }
 
-QString Medienspieler::StandardSoundFont() {
-    // Debian's timgm6mb-soundfont; the other two are Debian's usual General
-    // MIDI soundfonts, taken when that one is missing.
-    for (const char* pfad :
-         {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
-          "/usr/share/sounds/sf2/FluidR3_GM.sf2"}) {
-        if (QFileInfo(QString::fromLatin1(pfad)).isFile())
-            return QString::fromLatin1(pfad);
-    }
+namespace {
+
+bool Lesbar(const QString& pfad) {
+    const QFileInfo info(pfad);
+    return !pfad.isEmpty() && info.isFile() && info.isReadable();
+}
+
+} // namespace
+
+QStringList Medienspieler::FesteSoundFonts() {
+    return {QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
+            QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
+            QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2")};
+}
+
+QString Medienspieler::SucheSoundFont(const QByteArray& umgebung, const QStringList& feste) {
+    QStringList gefunden;
+    for (const QString& pfad :
+         QFile::decodeName(umgebung).split(QRegularExpression(QStringLiteral("[:;]"))))
+        if (Lesbar(pfad) && !gefunden.contains(pfad))
+            gefunden << pfad;
+    if (!gefunden.isEmpty())
+        return gefunden.join(QLatin1Char(';'));
+    for (const QString& pfad : feste)
+        if (Lesbar(pfad))
+            return pfad;
     return {};
+}
+
+QString Medienspieler::StandardSoundFont() {
+    return SucheSoundFont(qgetenv("SDL_SOUNDFONTS"), FesteSoundFonts());
 }
 
 void Medienspieler::Open() {
@@ -182,7 +204,8 @@ void Medienspieler::Open() {
                            fileName_.toStdString());
     if (const QString grund = PruefeMidiDatei(*daten); !grund.isEmpty())
         throw MedienFehler("keine abspielbare MIDI-Datei (" + grund.toStdString() + ")");
-    if (soundFont_.isEmpty() || !QFileInfo(soundFont_).isFile())
+    const QStringList soundFonts = soundFont_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (soundFonts.isEmpty() || !std::all_of(soundFonts.begin(), soundFonts.end(), Lesbar))
         throw MedienFehler("kein General-MIDI-Soundfont vorhanden");
     if (!OeffneAudio())
         throw MedienFehler(std::string("kein Audiogerät: ") + SDL_GetError());
