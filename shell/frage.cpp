@@ -33,7 +33,9 @@ Antwort MeldungsFrage::Frage(const std::string& text) {
     box.exec();
     if (box.Geschlossen())
         return Antwort::Geschlossen;
-    return box.clickedButton() == box.Nein() ? Antwort::Nein : Antwort::Ja;
+    // No button at all: the box was left because the program is ending; the
+    // answer that changes nothing is "&Nein".
+    return box.clickedButton() == box.Ja() ? Antwort::Ja : Antwort::Nein;
 }
 
 } // namespace fesko
