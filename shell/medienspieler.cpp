@@ -1,6 +1,7 @@
 #include "medienspieler.h"
 
 #include "audiogeraet.h"
+#include "klangdatei.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace fesko {
 
@@ -193,12 +196,13 @@ QString Medienspieler::StandardSoundFont() {
 
 void Medienspieler::Open() {
     Close();
-    QFile datei(fileName_);
-    if (!datei.exists())
+    if (!QFileInfo::exists(fileName_))
         throw MedienFehler("Datei nicht gefunden: " + fileName_.toStdString());
-    if (!datei.open(QIODevice::ReadOnly))
-        throw MedienFehler("Datei nicht lesbar: " + fileName_.toStdString());
-    if (const QString grund = PruefeMidiDatei(datei.readAll()); !grund.isEmpty())
+    std::optional<QByteArray> daten = LeseKlangdatei(fileName_);
+    if (!daten)
+        throw MedienFehler("keine lesbare gewöhnliche Datei von höchstens 4 MiB: " +
+                           fileName_.toStdString());
+    if (const QString grund = PruefeMidiDatei(*daten); !grund.isEmpty())
         throw MedienFehler("keine abspielbare MIDI-Datei (" + grund.toStdString() + ")");
     const QStringList soundFonts = soundFont_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (soundFonts.isEmpty() || !std::all_of(soundFonts.begin(), soundFonts.end(), Lesbar))
@@ -206,9 +210,14 @@ void Medienspieler::Open() {
     if (!OeffneAudio())
         throw MedienFehler(std::string("kein Audiogerät: ") + SDL_GetError());
     Mix_SetSoundFonts(QFile::encodeName(soundFont_).constData());
-    musik_ = Mix_LoadMUS(QFile::encodeName(fileName_).constData());
-    if (!musik_)
+    // The tune plays from the checked bytes in memory: the file is never
+    // opened a second time, where something else might stand by then.
+    daten_ = std::move(*daten);
+    musik_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(daten_.constData(), int(daten_.size())), 1);
+    if (!musik_) {
+        daten_.clear();
         throw MedienFehler(std::string("SDL_mixer kann die Datei nicht laden: ") + Mix_GetError());
+    }
     {
         const std::lock_guard sperre(hakenSperre);
         aktiverSpieler = this;
@@ -287,6 +296,7 @@ void Medienspieler::Close() {
     Mix_HaltMusic();
     Mix_FreeMusic(musik_);
     musik_ = nullptr;
+    daten_.clear();
     spielt_ = false;
     amEnde_ = true;
     const std::lock_guard sperre(hakenSperre);

@@ -56,7 +56,8 @@ public:
     static QStringList FesteSoundFonts();
 
     // Opens FileName, closing a tune that is still open first. Throws
-    // MedienFehler when the file is missing, not a playable MIDI file, the
+    // MedienFehler when the file is missing, not a regular file of at most
+    // 4 MiB (a named pipe is never waited on), not a playable MIDI file, the
     // soundfont is missing or no audio device can be opened.
     void Open();
 
@@ -90,6 +91,7 @@ private:
 
     QString fileName_;
     QString soundFont_;
+    QByteArray daten_; // the open tune's bytes; SDL_mixer reads them while it plays
     _Mix_Music* musik_ = nullptr;
     int notifyGesetzt_ = -1; // -1 not set since the last command, else 0 or 1
     bool spielt_ = false;
