@@ -228,7 +228,7 @@ void TMainform::EndeDurchSignal() {
 
 void TMainform::FeldwahlClick(bool ersteAnzeige) {
     klang_->StopSound();
-    const QPoint pos = frameGeometry().topLeft();
+    const QPoint pos = AussenRahmen(this).topLeft();
     const int ergebnis = optionen_->Zeige(pos.x(), pos.y());
     if (endeDurchSignal_)
         return; // the dialog was left because the program ends: no tune again
@@ -247,7 +247,7 @@ void TMainform::HilfeClick() {
 }
 
 void TMainform::InfoClick() {
-    const QPoint pos = InfoBoxPosition(frameGeometry());
+    const QPoint pos = InfoBoxPosition(AussenRahmen(this));
     infoBoxDlg_.Left = pos.x();
     infoBoxDlg_.Top = pos.y();
     infoBoxDlg_.Execute();
