@@ -55,11 +55,10 @@ if [[ "${1:-}" == "--im-x" ]]; then
         sleep 0.2
     done
     if kill -0 "$pid" 2>/dev/null; then
-        # TODO: fatal once the game ends on SIGTERM.
         echo "Das Spiel endet nicht auf SIGTERM."
         kill -KILL "$pid"
         wait "$pid" || true
-        exit "$fehler"
+        exit 1
     fi
     status=0
     wait "$pid" || status=$?

@@ -1,0 +1,117 @@
+// The messages of the network duel and their byte form. Pure C++: the reader
+// and the writer know nothing of sockets, so every byte sequence the network
+// can bring is tested without one.
+//
+// A message on the wire is a two-byte length (big-endian) and that many bytes
+// of body; the body's first byte names the kind, the rest is its fixed
+// layout. Everything received is untrusted: the reader bounds every length,
+// checks every field's range and stops for good at the first fault.
+#pragma once
+
+#include "rules/spielzustand.h"
+#include "rules/vorzeitig.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fesko {
+
+inline constexpr char ProgrammName[] = "Fesko";
+// Raised whenever a message changes its layout or meaning; both sides must agree.
+inline constexpr std::uint16_t ProtokollVersion = 1;
+// No body is longer: the longest real one (the rules of a game with two names
+// of 10 characters of up to 4 bytes) has 92 bytes.
+inline constexpr std::size_t MaxNachricht = 128;
+// Names are at most 10 characters, as in the options dialog.
+inline constexpr std::size_t MaxNameZeichen = 10;
+
+enum class Art : std::uint8_t {
+    Hallo = 1,           // program name, protocol version, the player's name
+    Regeln = 2,          // the host's settings and the meadow number of a new game
+    Zug = 3,             // a colour
+    Antwort = 4,         // the answer to the early-end question
+    RevancheAngebot = 5, // "a new game?"
+    RevancheAntwort = 6, // yes or no to it
+    Herzschlag = 7,      // "still here"
+    Tschuess = 8,        // the other side leaves
+};
+
+// What shapes a game of the duel; the host decides it.
+struct Spielregeln {
+    std::uint8_t wiese = 1;     // 1..6
+    std::uint8_t startPos = 0;  // 0..2
+    std::uint8_t farben = 0xff; // bit i-1 set: colour i in play; at least five
+    std::uint8_t vorzeitig = 0; // 0 or 1
+    std::uint32_t nummer = 1;   // the meadow number
+    std::string name1;          // the host's name (player 1)
+    std::string name2;          // the guest's name (player 2)
+
+    bool operator==(const Spielregeln&) const = default;
+};
+
+struct Nachricht {
+    Art art = Art::Herzschlag;
+    std::string programm;          // Hallo
+    std::uint16_t version = 0;     // Hallo
+    std::string name;              // Hallo
+    Spielregeln regeln;            // Regeln
+    std::uint8_t farbe = 0;        // Zug: 1..8
+    Antwort antwort = Antwort::Ja; // Antwort
+    bool ja = false;               // RevancheAntwort
+
+    bool operator==(const Nachricht&) const = default;
+
+    static Nachricht Hallo(std::string name, std::uint16_t version = ProtokollVersion,
+                           std::string programm = ProgrammName);
+    static Nachricht Regeln(Spielregeln r);
+    static Nachricht Zug(int farbe);
+    static Nachricht Frageantwort(Antwort a);
+    static Nachricht Revanche();
+    static Nachricht Revancheantwort(bool ja);
+    static Nachricht Herzschlag();
+    static Nachricht Tschuess();
+};
+
+// A name as both sides accept it: valid UTF-8, 1 to 10 characters, no control characters.
+bool NameGueltig(const std::string& name);
+
+// The settings of a duel's game from the host's settings, and back: the
+// game-shaping settings only (layout, colours, start position, early end,
+// names); the opponent is a second person. The rules must be valid (see
+// RegelnGueltig).
+Spielregeln RegelnAus(const Einstellungen& e, std::uint32_t nummer);
+void UebernimmRegeln(const Spielregeln& r, Einstellungen& e);
+bool RegelnGueltig(const Spielregeln& r);
+
+// The bytes of a message, length included. The message must be valid (the
+// reader would accept it); an invalid one gives an empty vector.
+std::vector<std::uint8_t> Schreibe(const Nachricht& n);
+
+// Reads messages from bytes in any chunking, down to one byte at a time.
+class Leser {
+public:
+    // How many read messages may wait to be taken before the sender counts as flooding.
+    static constexpr std::size_t MaxWartend = 64;
+
+    // Takes bytes; false once the input is broken (then Fehler() says why,
+    // and every later call is ignored).
+    bool Fuettere(const std::uint8_t* daten, std::size_t laenge);
+    // The next complete message, oldest first.
+    std::optional<Nachricht> Naechste();
+    bool Kaputt() const { return !fehler_.empty(); }
+    // Why the input was rejected, in German, for the player.
+    const std::string& Fehler() const { return fehler_; }
+
+private:
+    bool Lies(const std::uint8_t* body, std::size_t laenge);
+
+    std::vector<std::uint8_t> puffer_; // the incomplete message, at most 2 + MaxNachricht bytes
+    std::deque<Nachricht> fertig_;
+    std::string fehler_;
+};
+
+} // namespace fesko
