@@ -7,12 +7,14 @@
 #  - Escape there ends the program (status 0) although the meadow was clicked;
 #  - the music's error box lands at + (150, 180), the about box centred over
 #    the main window, at every opening;
-#  - SIGTERM ends the program with status 0.
+#  - SIGTERM ends the program with status 0;
+#  - on a display of 8 bits per pixel the requirements message is readable,
+#    its corner at the screen's centre, and Enter ends the program.
 # Usage: fenster_x11.sh <fesko program>. Exits 77 (skipped) without the tools.
 set -uo pipefail
 
 fesko="$(realpath "$1")"
-for werkzeug in Xvfb openbox xdotool xprop xwininfo; do
+for werkzeug in Xvfb openbox xdotool xprop xwininfo xwd; do
     if ! command -v "$werkzeug" >/dev/null; then
         echo "$werkzeug fehlt: Test übersprungen"
         exit 77
@@ -193,5 +195,31 @@ for lauf in openbox ohne-fenstermanager; do
         wait "$wm" 2>/dev/null
     fi
 done
+
+# A display of 8 bits per pixel, which Qt cannot paint.
+lauf=8bit
+Xvfb -displayfd 4 -screen 0 1024x768x8 -nolisten tcp 4>"$tmp/display8" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do
+    [[ -s "$tmp/display8" ]] && break
+    sleep 0.1
+done
+export DISPLAY=":$(head -n1 "$tmp/display8")"
+(cd "$tmp/start" && exec "$fesko") >/dev/null 2>&1 &
+spiel=$!
+meldung="$(fenster Fehler)"
+pruefe "Anforderungsmeldung erscheint" ja "$([[ -n "$meldung" ]] && echo ja)"
+if [[ -n "$meldung" ]]; then
+    read -r mx my mb mh <<<"$(ruhiger_rahmen "$meldung")"
+    pruefe "Ecke der Meldung in der Bildschirmmitte" "512 384" "$mx $my"
+    # The picture's pixels (the last rows of the dump, 4-byte aligned rows):
+    # a black box has one value, a readable one many.
+    werte=$(xwd -silent -id "$meldung" | tail -c $((((mb + 3) / 4 * 4) * mh)) |
+        od -An -tu1 -v | tr -s ' ' '\n' | grep . | sort -u | wc -l)
+    pruefe "Meldung lesbar (Farbwerte: $werte)" ja "$( ((werte > 3)) && echo ja)"
+    taste "$meldung" Return
+fi
+beendet
+pruefe "Enter auf der Meldung beendet das Programm" 0 "$status"
 
 exit $fehler
