@@ -16,8 +16,12 @@ constexpr int Puffer = 2048;
 bool audioSystemGestartet = false;
 
 bool StarteAudioSystem() {
-    if (!audioSystemGestartet)
+    if (!audioSystemGestartet) {
+        // The program handles SIGINT and SIGTERM itself (shell/signale.h);
+        // SDL's own handlers would only turn them into quit events nobody reads.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         audioSystemGestartet = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
     return audioSystemGestartet;
 }
 

@@ -29,11 +29,13 @@ void FrageBox::closeEvent(QCloseEvent* ereignis) {
 Antwort MeldungsFrage::Frage(const std::string& text) {
     FrageBox box(hauptfenster_);
     box.setText(QString::fromStdString(text));
-    Platziere(&box, hauptfenster_->frameGeometry().topLeft() + QPoint(250, 200));
+    Platziere(&box, AussenRahmen(hauptfenster_).topLeft() + QPoint(250, 200));
     box.exec();
     if (box.Geschlossen())
         return Antwort::Geschlossen;
-    return box.clickedButton() == box.Nein() ? Antwort::Nein : Antwort::Ja;
+    // No button at all: the box was left because the program is ending; the
+    // answer that changes nothing is "&Nein".
+    return box.clickedButton() == box.Ja() ? Antwort::Ja : Antwort::Nein;
 }
 
 } // namespace fesko

@@ -7,6 +7,7 @@
 #include "shell/netzwerkspiel.h"
 #include "shell/optionen.h"
 #include "shell/platzierung.h"
+#include "shell/signale.h"
 #include "shell/wiesendialog.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace fesko {
 
@@ -82,6 +84,10 @@ TMainform::TMainform(const Startwerte& werte)
     ablauf_->BeiAenderung([this] { ZeigeSpielstand(); });
     netz_ = new TNetzwerk(*this);
     NewGameClick();
+    // No move before the options dialog of the first showing is answered: the
+    // meadow takes no input until then.
+    if (optionenBeimStart_)
+        spielfeld_->setEnabled(false);
 
     // The options dialog lives from start-up to the end of the run.
     optionen_ = new TFOptionen(werte_, this);
@@ -247,10 +253,21 @@ void TMainform::BeendenClick() {
     close();
 }
 
+void TMainform::EndeDurchSignal() {
+    endeDurchSignal_ = true;
+    klang_->StopSound();
+    VerlasseAlleSchleifen();
+}
+
 void TMainform::FeldwahlClick(bool ersteAnzeige) {
     klang_->StopSound();
-    const QPoint pos = frameGeometry().topLeft();
-    if (optionen_->Zeige(pos.x(), pos.y()) == TFOptionen::ErgebnisOK)
+    const QPoint pos = AussenRahmen(this).topLeft();
+    const int ergebnis = optionen_->Zeige(pos.x(), pos.y());
+    if (endeDurchSignal_)
+        return; // the dialog was left because the program ends: no tune again
+    if (ersteAnzeige && !programmEnde_)
+        spielfeld_->setEnabled(true);
+    if (ergebnis == TFOptionen::ErgebnisOK)
         NewGameClick();
     else
         klang_->StartSound();
@@ -263,25 +280,31 @@ void TMainform::HilfeClick() {
 }
 
 void TMainform::InfoClick() {
-    const QPoint pos = InfoBoxPosition(frameGeometry());
+    const QPoint pos = InfoBoxPosition(AussenRahmen(this));
     infoBoxDlg_.Left = pos.x();
     infoBoxDlg_.Top = pos.y();
     infoBoxDlg_.Execute();
 }
 
-bool TMainform::event(QEvent* ereignis) {
-    if (ereignis->type() == QEvent::WindowActivate && !aktiviert_) {
-        // Only the very first activation opens the options dialog; coming back
-        // from a dialog, a message box or another program does not.
-        aktiviert_ = true;
-        if (optionenBeimStart_)
-            QTimer::singleShot(0, this, [this] { FeldwahlClick(true); });
+bool TMainform::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // The main window's first appearance on the screen opens the options
+    // dialog, whether or not a window manager activates the window. The
+    // window is then mapped and placed, so the dialog's position relative to
+    // it is known. Coming back from a dialog, a message box or another program
+    // does not open it again.
+    if (ereignis->type() == QEvent::Expose && objekt == windowHandle() &&
+        windowHandle()->isExposed() && !ersteOptionenGeplant_) {
+        ersteOptionenGeplant_ = true;
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { FeldwahlClick(true); });
     }
-    return QMainWindow::event(ereignis);
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void TMainform::showEvent(QShowEvent* ereignis) {
     QMainWindow::showEvent(ereignis);
+    if (optionenBeimStart_ && !ersteOptionenGeplant_ && windowHandle())
+        windowHandle()->installEventFilter(this);
     if (zentriert_)
         return;
     zentriert_ = true;
@@ -293,6 +316,10 @@ void TMainform::showEvent(QShowEvent* ereignis) {
 }
 
 void TMainform::keyPressEvent(QKeyEvent* ereignis) {
+    if (!spielfeld_->isEnabled()) {
+        QMainWindow::keyPressEvent(ereignis);
+        return;
+    }
     const bool ziffernblock = ereignis->modifiers() & Qt::KeypadModifier;
     Taste taste = Taste::Andere;
     switch (ereignis->key()) {

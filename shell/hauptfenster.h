@@ -35,7 +35,7 @@ struct Startwerte {
     std::optional<QSize> bildschirm;   // default: the primary screen's size
     std::optional<int> farbtiefe;      // default: the primary screen's depth
     std::optional<int> audioGeraete;   // default: counted at start-up
-    bool optionenBeimStart = true;     // the first activation opens the options dialog
+    bool optionenBeimStart = true;     // the first showing opens the options dialog
     Klang* klang = nullptr;            // tests observe the sound requests; default: real audio
     Zeiten netz;                       // heartbeat and timeouts of a network duel
 };
@@ -101,14 +101,18 @@ public slots:
     void WieseNrClick();
     void NetzwerkspielClick();
     void BeendenClick();
-    // `ersteAnzeige`: called by the first activation (the dialog's second
-    // button then ends the program).
+    // A quit signal from the system: the music stops and every event loop,
+    // those of open dialogs included, returns, so the program ends as after
+    // "&Beenden".
+    void EndeDurchSignal();
+    // `ersteAnzeige`: called when the main window is first on the screen (the
+    // dialog's second button then ends the program).
     void FeldwahlClick(bool ersteAnzeige = false);
     void HilfeClick();
     void InfoClick();
 
 protected:
-    bool event(QEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
 
@@ -129,6 +133,7 @@ private:
     TFOptionen* optionen_ = nullptr;
     TInfoBoxDlg infoBoxDlg_;
     bool programmEnde_ = false;
+    bool endeDurchSignal_ = false;
     MeldungsFrage frage_;
     std::unique_ptr<Spielablauf> ablauf_;
     Zeiten netzZeiten_;
@@ -137,7 +142,7 @@ private:
     QString startVerzeichnis_;
     bool startAbgebrochen_ = false;
     bool optionenBeimStart_ = true;
-    bool aktiviert_ = false;
+    bool ersteOptionenGeplant_ = false;
     bool zentriert_ = false;
 };
 

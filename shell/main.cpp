@@ -1,22 +1,34 @@
 // Fesko: start-up of the application and its main window.
 #include "shell/audiogeraet.h"
 #include "shell/hauptfenster.h"
+#include "shell/signale.h"
 #include "view/bilder.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // SIGINT, SIGTERM and SIGHUP end the program the way "&Beenden" does.
+    fesko::Signalwaechter waechter;
+    fesko::TMainform* offen = nullptr;
+    QObject::connect(&waechter, &fesko::Signalwaechter::Empfangen, [&offen] {
+        if (offen)
+            offen->EndeDurchSignal();
+        else
+            fesko::VerlasseAlleSchleifen();
+    });
     QApplication::setApplicationName(QStringLiteral("Fesko"));
     QApplication::setWindowIcon(fesko::AlleBilder().Icon);
     int ergebnis = 0;
     {
         // The window owns the music; it must be gone before the device closes.
         fesko::TMainform fenster;
+        offen = &fenster;
         if (!fenster.StartAbgebrochen()) {
             fenster.show();
             ergebnis = QApplication::exec();
         }
+        offen = nullptr;
     }
     fesko::SchliesseAudio();
     return ergebnis;

@@ -1,15 +1,19 @@
 #include "medienspieler.h"
 
 #include "audiogeraet.h"
+#include "klangdatei.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QRegularExpression>
 
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace fesko {
 
@@ -157,35 +161,63 @@ Medienspieler::~Medienspieler() {
     Close();
 }
 
-QString Medienspieler::StandardSoundFont() {
-    // Debian's timgm6mb-soundfont; the other two are Debian's usual General
-    // MIDI soundfonts, taken when that one is missing.
-    for (const char* pfad :
-         {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2",
-          "/usr/share/sounds/sf2/FluidR3_GM.sf2"}) {
-        if (QFileInfo(QString::fromLatin1(pfad)).isFile())
-            return QString::fromLatin1(pfad);
-    }
+namespace {
+
+bool Lesbar(const QString& pfad) {
+    const QFileInfo info(pfad);
+    return !pfad.isEmpty() && info.isFile() && info.isReadable();
+}
+
+} // namespace
+
+QStringList Medienspieler::FesteSoundFonts() {
+    return {QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
+            QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
+            QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2")};
+}
+
+QString Medienspieler::SucheSoundFont(const QByteArray& umgebung, const QStringList& feste) {
+    QStringList gefunden;
+    for (const QString& pfad :
+         QFile::decodeName(umgebung).split(QRegularExpression(QStringLiteral("[:;]"))))
+        if (Lesbar(pfad) && !gefunden.contains(pfad))
+            gefunden << pfad;
+    if (!gefunden.isEmpty())
+        return gefunden.join(QLatin1Char(';'));
+    for (const QString& pfad : feste)
+        if (Lesbar(pfad))
+            return pfad;
     return {};
+}
+
+QString Medienspieler::StandardSoundFont() {
+    return SucheSoundFont(qgetenv("SDL_SOUNDFONTS"), FesteSoundFonts());
 }
 
 void Medienspieler::Open() {
     Close();
-    QFile datei(fileName_);
-    if (!datei.exists())
+    if (!QFileInfo::exists(fileName_))
         throw MedienFehler("Datei nicht gefunden: " + fileName_.toStdString());
-    if (!datei.open(QIODevice::ReadOnly))
-        throw MedienFehler("Datei nicht lesbar: " + fileName_.toStdString());
-    if (const QString grund = PruefeMidiDatei(datei.readAll()); !grund.isEmpty())
+    std::optional<QByteArray> daten = LeseKlangdatei(fileName_);
+    if (!daten)
+        throw MedienFehler("keine lesbare gewöhnliche Datei von höchstens 4 MiB: " +
+                           fileName_.toStdString());
+    if (const QString grund = PruefeMidiDatei(*daten); !grund.isEmpty())
         throw MedienFehler("keine abspielbare MIDI-Datei (" + grund.toStdString() + ")");
-    if (soundFont_.isEmpty() || !QFileInfo(soundFont_).isFile())
+    const QStringList soundFonts = soundFont_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (soundFonts.isEmpty() || !std::all_of(soundFonts.begin(), soundFonts.end(), Lesbar))
         throw MedienFehler("kein General-MIDI-Soundfont vorhanden");
     if (!OeffneAudio())
         throw MedienFehler(std::string("kein Audiogerät: ") + SDL_GetError());
     Mix_SetSoundFonts(QFile::encodeName(soundFont_).constData());
-    musik_ = Mix_LoadMUS(QFile::encodeName(fileName_).constData());
-    if (!musik_)
+    // The tune plays from the checked bytes in memory: the file is never
+    // opened a second time, where something else might stand by then.
+    daten_ = std::move(*daten);
+    musik_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(daten_.constData(), int(daten_.size())), 1);
+    if (!musik_) {
+        daten_.clear();
         throw MedienFehler(std::string("SDL_mixer kann die Datei nicht laden: ") + Mix_GetError());
+    }
     {
         const std::lock_guard sperre(hakenSperre);
         aktiverSpieler = this;
@@ -264,6 +296,7 @@ void Medienspieler::Close() {
     Mix_HaltMusic();
     Mix_FreeMusic(musik_);
     musik_ = nullptr;
+    daten_.clear();
     spielt_ = false;
     amEnde_ = true;
     const std::lock_guard sperre(hakenSperre);

@@ -39,15 +39,25 @@ public:
     void SetFileName(const QString& datei) { fileName_ = datei; }
     QString FileName() const { return fileName_; }
 
-    // The General MIDI soundfont FluidSynth plays the tunes with; by default
-    // the one of Debian's timgm6mb-soundfont package. Without it no tune
+    // The General MIDI soundfonts FluidSynth plays the tunes with, a list of
+    // paths separated by ';' (mostly just one). Without a readable one no tune
     // can be opened.
-    void SetSoundFont(const QString& datei) { soundFont_ = datei; }
+    void SetSoundFont(const QString& dateien) { soundFont_ = dateien; }
     QString SoundFont() const { return soundFont_; }
+    // The soundfonts of this machine: see SucheSoundFont.
     static QString StandardSoundFont();
+    // The soundfonts to use, best first: the readable files among the paths
+    // of `umgebung` (the usual SDL_SOUNDFONTS setting, paths separated by ':'
+    // or ';'), all of them; when there is none, the first readable file of
+    // `feste`. Empty when nothing is found.
+    static QString SucheSoundFont(const QByteArray& umgebung, const QStringList& feste);
+    // Debian's default General MIDI soundfont (a link the alternatives system
+    // keeps), then the soundfonts of Debian's usual packages.
+    static QStringList FesteSoundFonts();
 
     // Opens FileName, closing a tune that is still open first. Throws
-    // MedienFehler when the file is missing, not a playable MIDI file, the
+    // MedienFehler when the file is missing, not a regular file of at most
+    // 4 MiB (a named pipe is never waited on), not a playable MIDI file, the
     // soundfont is missing or no audio device can be opened.
     void Open();
 
@@ -81,6 +91,7 @@ private:
 
     QString fileName_;
     QString soundFont_;
+    QByteArray daten_; // the open tune's bytes; SDL_mixer reads them while it plays
     _Mix_Music* musik_ = nullptr;
     int notifyGesetzt_ = -1; // -1 not set since the last command, else 0 or 1
     bool spielt_ = false;

@@ -1,9 +1,12 @@
 #include "musik.h"
 
 #include "audiogeraet.h"
+#include "klangdatei.h"
+#include "platzierung.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -13,6 +16,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace fesko {
@@ -40,35 +44,49 @@ Musik::Musik(Einstellungen& einstellungen, QString startVerzeichnis, QWidget* ha
 
 Musik::~Musik() {
     mediaPlayer_.Close();
-    if (effekt_) {
+    if (!effekte_.empty() && AudioGeoeffnet())
         Mix_HaltChannel(EffektKanal);
-        Mix_FreeChunk(effekt_);
-    }
+    for (const auto& [pfad, klang] : effekte_)
+        if (klang)
+            Mix_FreeChunk(klang);
 }
 
 bool Musik::TonAn() const {
     return menue_.TonAn && menue_.TonAn->isChecked();
 }
 
+Mix_Chunk* Musik::Effektklang(const std::string& datei) {
+    const QString pfad = QDir::current().absoluteFilePath(QString::fromStdString(datei));
+    if (const auto bekannt = effekte_.find(pfad); bekannt != effekte_.end())
+        return bekannt->second;
+    Mix_Chunk* klang = nullptr;
+    if (const std::optional<QByteArray> daten = LeseKlangdatei(pfad))
+        klang = Mix_LoadWAV_RW(SDL_RWFromConstMem(daten->constData(), int(daten->size())), 1);
+    effekte_.emplace(pfad, klang);
+    return klang;
+}
+
 void Musik::Effekt(const std::string& datei) {
     if (einstellungen_.SoundGeraet != 1)
         return;
+    const auto piep = [this] {
+        if (piep_)
+            piep_();
+        else
+            QApplication::beep();
+    };
     if (!OeffneAudio()) {
-        QApplication::beep();
+        piep();
         return;
     }
-    Mix_Chunk* neu = Mix_LoadWAV(datei.c_str());
-    if (!neu) {
-        QApplication::beep();
+    Mix_Chunk* klang = Effektklang(datei);
+    if (!klang) {
+        piep();
         return;
     }
-    if (effekt_) {
-        Mix_HaltChannel(EffektKanal);
-        Mix_FreeChunk(effekt_);
-    }
-    effekt_ = neu;
-    if (Mix_PlayChannel(EffektKanal, effekt_, 0) < 0)
-        QApplication::beep();
+    // Playing on the one effect channel cuts off the effect still sounding.
+    if (Mix_PlayChannel(EffektKanal, klang, 0) < 0)
+        piep();
 }
 
 QString Musik::TunePfad(int melodie) const {
@@ -98,17 +116,8 @@ void Musik::ZeigeFehler() {
                     QMessageBox::Ok, hauptfenster_);
     // The box's top-left corner sits at the main window's position plus
     // (150, 180), moved back inside the screen where it would stick out.
-    QPoint ecke = (hauptfenster_ ? hauptfenster_->pos() : QPoint()) + QPoint(150, 180);
-    QScreen* bildschirm = hauptfenster_ && hauptfenster_->screen()
-                              ? hauptfenster_->screen()
-                              : QGuiApplication::primaryScreen();
-    box.adjustSize();
-    if (bildschirm) {
-        const QRect frei = bildschirm->availableGeometry();
-        ecke.setX(std::max(frei.left(), std::min(ecke.x(), frei.right() + 1 - box.width())));
-        ecke.setY(std::max(frei.top(), std::min(ecke.y(), frei.bottom() + 1 - box.height())));
-    }
-    box.move(ecke);
+    Platziere(&box, (hauptfenster_ ? AussenRahmen(hauptfenster_).topLeft() : QPoint()) +
+                        QPoint(150, 180));
     box.exec();
     if (menue_.SoundAuswahl) {
         menue_.SoundAuswahl->setEnabled(false);

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -43,7 +45,10 @@ public:
     bool TonAn() const override;
     // Plays a wave file by bare name from the current directory, in the
     // background; a new effect cuts off the previous one, the music goes on.
-    // A missing or broken file beeps instead. Does nothing without a device.
+    // Each file is read once, the first time it is asked for, and then
+    // played from memory. A missing or broken file (or one that is no
+    // regular file of at most 4 MiB) beeps instead, every time it is asked
+    // for. Does nothing without a device.
     void Effekt(const std::string& datei) override;
     void StartSound() override;
     void StopSound() override;
@@ -61,6 +66,10 @@ public:
 
     Medienspieler& MediaPlayer() { return mediaPlayer_; }
 
+    // What stands in for an effect that cannot play; by default the
+    // system's beep. Tests count the beeps.
+    void SetzePiep(std::function<void()> piep) { piep_ = std::move(piep); }
+
 private:
     void ZeigeFehler();
 
@@ -69,7 +78,11 @@ private:
     QWidget* hauptfenster_;
     SoundMenue menue_;
     Medienspieler mediaPlayer_;
-    Mix_Chunk* effekt_ = nullptr; // the effect playing or played last
+    // The effects read so far, by absolute path; null for one that could not
+    // be read or decoded.
+    Mix_Chunk* Effektklang(const std::string& datei);
+    std::map<QString, Mix_Chunk*> effekte_;
+    std::function<void()> piep_;
 };
 
 } // namespace fesko

@@ -3,6 +3,7 @@
 // cannot be played brings the error box and greys the submenu, effects play
 // beside the music, and without a device nothing is ever opened.
 #include "shell/audiogeraet.h"
+#include "shell/klangdatei.h"
 #include "shell/medienspieler.h"
 #include "shell/musik.h"
 
@@ -21,12 +22,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+#include <sys/stat.h>
 
 namespace fesko {
 namespace {
@@ -102,7 +105,8 @@ public:
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
+            // Its place is final once it is on the screen.
+            if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
                 return;
             Fehlerbox f;
             f.titel = box->windowTitle();
@@ -381,6 +385,115 @@ TEST_F(AudioTest, EffectsPlayBesideTheMusicAndANewOneCutsOffTheOld) {
     musik->Effekt("fehlt.wav");
     musik->Effekt("kaputt.wav");
     EXPECT_EQ(Modus(), Medienspieler::Modus::Spielt);
+}
+
+// What can stand where a sound file belongs instead of a regular file of
+// sane size; opening any of them must neither hang nor play.
+enum class Ersatz { Pipe, Ordner, Riesig };
+
+void SetzeErsatz(const QString& pfad, Ersatz art, const QByteArray& echt) {
+    QFile::remove(pfad);
+    switch (art) {
+    case Ersatz::Pipe:
+        ASSERT_EQ(mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+        break;
+    case Ersatz::Ordner:
+        ASSERT_TRUE(QDir().mkdir(pfad));
+        break;
+    case Ersatz::Riesig: {
+        // The real sound followed by zeros up to one byte over the limit.
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(echt);
+        ASSERT_TRUE(f.resize(KlangdateiHoechstgroesse + 1));
+        break;
+    }
+    }
+}
+
+TEST_F(AudioTest, ANonRegularOrHugeSoundFileActsLikeAMissingOne) {
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    const struct {
+        Ersatz art;
+        const char* name;
+    } arten[] = {{Ersatz::Pipe, "Pipe"}, {Ersatz::Ordner, "Ordner"}, {Ersatz::Riesig, "riesig"}};
+    for (const auto& art : arten) {
+        for (const char* datei : {"harm.mid", "reg1.mid", "ton1.wav", "ton2.wav"}) {
+            SCOPED_TRACE(std::string(art.name) + " als " + datei);
+            const QString pfad = Pfad(datei);
+            const bool tune = QString::fromLatin1(datei).endsWith(".mid");
+            SetzeErsatz(pfad, art.art, tune ? KleineMidi(2, 120) : KleineWav(0.2));
+            menue.SoundAuswahl->menuAction()->setEnabled(true);
+            Neu();
+            int pieptoene = 0;
+            musik->SetzePiep([&] { ++pieptoene; });
+            BoxBeantworter antwort;
+            if (tune) {
+                (QString::fromLatin1(datei) == "harm.mid" ? menue.MelodieNr1 : menue.MelodieNr2)
+                    ->trigger();
+                ASSERT_EQ(antwort.boxen.size(), 1u);
+                EXPECT_EQ(antwort.boxen[0].text,
+                          "Datei " + pfad + "\n\nkonnte nicht gefunden werden.");
+                EXPECT_FALSE(menue.SoundAuswahl->menuAction()->isEnabled());
+                EXPECT_FALSE(Mix_PlayingMusic());
+            } else {
+                musik->Effekt(datei);
+                EXPECT_EQ(pieptoene, 1) << "the effect beeps as for a missing file";
+                EXPECT_EQ(Mix_Playing(-1), 0);
+                EXPECT_TRUE(antwort.boxen.empty());
+            }
+            musik->KeinSoundClick();
+            musik.reset();
+            QFile::remove(pfad);
+            QDir().rmdir(pfad);
+        }
+    }
+}
+
+TEST(Klangdatei, ReadsRegularFilesUpToTheLimitAndNothingElse) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("ton.wav");
+    Schreibe(pfad, QByteArray(100, 'x'));
+    ASSERT_TRUE(LeseKlangdatei(pfad, 100));
+    EXPECT_EQ(*LeseKlangdatei(pfad, 100), QByteArray(100, 'x'));
+    EXPECT_FALSE(LeseKlangdatei(pfad, 99)) << "one byte over the limit";
+    Schreibe(pfad, QByteArray());
+    ASSERT_TRUE(LeseKlangdatei(pfad)) << "an empty regular file is read (and then refused)";
+    EXPECT_TRUE(LeseKlangdatei(pfad)->isEmpty());
+    EXPECT_FALSE(LeseKlangdatei(ordner.filePath("fehlt.wav")));
+    // A link to a regular file is followed; a link to a pipe is not waited on.
+    Schreibe(pfad, QByteArray("RIFF"));
+    ASSERT_TRUE(QFile::link(pfad, ordner.filePath("verweis.wav")));
+    EXPECT_EQ(LeseKlangdatei(ordner.filePath("verweis.wav")), QByteArray("RIFF"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(ordner.filePath("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(ordner.filePath("pipe"), ordner.filePath("pipeverweis.wav")));
+    EXPECT_FALSE(LeseKlangdatei(ordner.filePath("pipeverweis.wav")));
+}
+
+TEST_F(AudioTest, EffectsAreReadOnceAndABrokenOneBeepsEveryTime) {
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    Schreibe(Pfad("ton1.wav"), KleineWav(0.3));
+    Schreibe(Pfad("ton2.wav"), QByteArray("RIFF but not really"));
+    Neu();
+    int pieptoene = 0;
+    musik->SetzePiep([&] { ++pieptoene; });
+    musik->Effekt("ton1.wav");
+    EXPECT_EQ(Mix_Playing(0), 1);
+    musik->Effekt("ton2.wav");
+    EXPECT_EQ(pieptoene, 1);
+    musik->Effekt("ton2.wav");
+    EXPECT_EQ(pieptoene, 2) << "a broken effect beeps again once it is known";
+
+    // The good effect plays from memory: gone from the disk, it still sounds.
+    ASSERT_TRUE(QFile::remove(Pfad("ton1.wav")));
+    Mix_HaltChannel(-1);
+    musik->Effekt("ton1.wav");
+    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_EQ(pieptoene, 2);
+    // And with the device absent, nothing plays and nothing beeps.
+    einstellungen.SoundGeraet = 0;
+    musik->Effekt("ton2.wav");
+    EXPECT_EQ(pieptoene, 2);
 }
 
 TEST_F(AudioTest, WithoutADeviceNothingIsEverOpened) {
