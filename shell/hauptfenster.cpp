@@ -131,7 +131,7 @@ void TMainform::ErzeugeMenue() {
     NewGame = Spiel->addAction(QStringLiteral("&Neues Spiel"), this, &TMainform::NewGameClick);
     DieseWiese = Spiel->addAction(QString(), this, &TMainform::DieseWieseClick);
     WieseNr =
-        Spiel->addAction(QStringLiteral("Wiese &Nr. … spielen"), this, &TMainform::WieseNrClick);
+        Spiel->addAction(QStringLiteral("Wiese N&r. … spielen"), this, &TMainform::WieseNrClick);
     Spiel->addSeparator();
     Netzwerkspiel =
         Spiel->addAction(QStringLiteral("&Netzwerkspiel …"), this, &TMainform::NetzwerkspielClick);

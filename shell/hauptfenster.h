@@ -64,7 +64,7 @@ public:
     QMenu* Spiel = nullptr;
     QAction* NewGame = nullptr;
     QAction* DieseWiese = nullptr;    // "&Diese Wiese neu beginnen (Nr. …)"
-    QAction* WieseNr = nullptr;       // "Wiese &Nr. … spielen"
+    QAction* WieseNr = nullptr;       // "Wiese N&r. … spielen"
     QAction* Netzwerkspiel = nullptr; // "&Netzwerkspiel …"
     QAction* NetzwerkEnde = nullptr;  // "Netzwerkspiel be&enden", only during a duel
     QAction* Zuruecknehmen = nullptr; // "Zug &zurücknehmen", Ctrl+Z
