@@ -134,7 +134,7 @@ void TMainform::ErzeugeMenue() {
         Spiel->addAction(QStringLiteral("Wiese N&r. … spielen"), this, &TMainform::WieseNrClick);
     Spiel->addSeparator();
     Netzwerkspiel =
-        Spiel->addAction(QStringLiteral("&Netzwerkspiel …"), this, &TMainform::NetzwerkspielClick);
+        Spiel->addAction(QStringLiteral("Ne&tzwerkspiel …"), this, &TMainform::NetzwerkspielClick);
     NetzwerkEnde = Spiel->addAction(QStringLiteral("Netzwerkspiel be&enden"), this,
                                     [this] { netz_->Verlasse(); });
     Spiel->addSeparator();

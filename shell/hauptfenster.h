@@ -65,7 +65,7 @@ public:
     QAction* NewGame = nullptr;
     QAction* DieseWiese = nullptr;    // "&Diese Wiese neu beginnen (Nr. …)"
     QAction* WieseNr = nullptr;       // "Wiese N&r. … spielen"
-    QAction* Netzwerkspiel = nullptr; // "&Netzwerkspiel …"
+    QAction* Netzwerkspiel = nullptr; // "Ne&tzwerkspiel …"
     QAction* NetzwerkEnde = nullptr;  // "Netzwerkspiel be&enden", only during a duel
     QAction* Zuruecknehmen = nullptr; // "Zug &zurücknehmen", Ctrl+Z
     QAction* Wiederholen = nullptr;   // "Zug &wiederholen", Ctrl+Y
