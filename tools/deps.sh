@@ -10,7 +10,7 @@ pakete=(
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     fonts-dejavu-core
     dpkg-dev file lintian desktop-file-utils appstream man-db
-    xvfb xauth xdotool openbox inotify-tools
+    xvfb xauth openbox xdotool x11-utils x11-apps inotify-tools
 )
 if [[ "${1:-}" == "--spielen" ]]; then
     pakete+=(qt6-qpa-plugins)
