@@ -2,6 +2,7 @@
 
 #include "rules/wiesen.h"
 #include "shell/audiogeraet.h"
+#include "shell/bildmeldung.h"
 #include "shell/hilfe.h"
 #include "shell/musik.h"
 #include "shell/netzwerkspiel.h"
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 
 namespace fesko {
 
@@ -120,7 +122,17 @@ void TMainform::PruefeSystem(QSize bildschirm, int farbtiefe) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), SystemMeldung(),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("Systemanforderungen"));
-    box.move(bildschirm.width() / 2, bildschirm.height() / 2);
+    const QPoint mitte(bildschirm.width() / 2, bildschirm.height() / 2);
+    // On a display Qt cannot paint the box would stay black: it is shown as a
+    // picture there, and written to the terminal too.
+    if (!BildschirmMalbar()) {
+        std::fprintf(stderr, "%s\n", SystemMeldung().toLocal8Bit().constData());
+        if (ZeigeAlsBild(box, mitte)) {
+            startAbgebrochen_ = true;
+            return;
+        }
+    }
+    box.move(mitte);
     box.exec();
     startAbgebrochen_ = true;
 }
@@ -247,6 +259,7 @@ void TMainform::ZeigeSpielstand() {
     // Whatever changed the game, the mark of an earlier computer move is
     // over; a turn marks its own move once it is done.
     hilfen_.LoescheMarke();
+    spielfeld_->ZeigerNeu();
 }
 
 void TMainform::BeendenClick() {
