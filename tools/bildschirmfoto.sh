@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes doc/screenshot.png: the real game window in the middle of a game
 # against the computer, under a virtual X display with a window manager.
-# Needs the default build (cmake --preset default && cmake --build --preset default).
+# Needs the default build (cmake --preset default && cmake --build --preset default)
+# and ImageMagick (import).
 # Usage: tools/bildschirmfoto.sh [moves]
 set -euo pipefail
 cd "$(dirname "$0")/.."
