@@ -259,6 +259,7 @@ void TMainform::ZeigeSpielstand() {
     // Whatever changed the game, the mark of an earlier computer move is
     // over; a turn marks its own move once it is done.
     hilfen_.LoescheMarke();
+    spielfeld_->ZeigerNeu();
 }
 
 void TMainform::BeendenClick() {
