@@ -29,7 +29,7 @@ void FrageBox::closeEvent(QCloseEvent* ereignis) {
 Antwort MeldungsFrage::Frage(const std::string& text) {
     FrageBox box(hauptfenster_);
     box.setText(QString::fromStdString(text));
-    Platziere(&box, hauptfenster_->frameGeometry().topLeft() + QPoint(250, 200));
+    Platziere(&box, AussenRahmen(hauptfenster_).topLeft() + QPoint(250, 200));
     box.exec();
     if (box.Geschlossen())
         return Antwort::Geschlossen;

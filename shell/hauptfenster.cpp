@@ -124,7 +124,7 @@ void TMainform::ErzeugeMenue() {
     NewGame = Spiel->addAction(QStringLiteral("&Neues Spiel"), this, &TMainform::NewGameClick);
     DieseWiese = Spiel->addAction(QString(), this, &TMainform::DieseWieseClick);
     WieseNr =
-        Spiel->addAction(QStringLiteral("Wiese &Nr. … spielen"), this, &TMainform::WieseNrClick);
+        Spiel->addAction(QStringLiteral("Wiese N&r. … spielen"), this, &TMainform::WieseNrClick);
     Spiel->addSeparator();
     Zuruecknehmen = Spiel->addAction(QStringLiteral("Zug &zurücknehmen"), this,
                                      [this] { ablauf_->Zuruecknehmen(); });
@@ -228,7 +228,7 @@ void TMainform::EndeDurchSignal() {
 
 void TMainform::FeldwahlClick(bool ersteAnzeige) {
     klang_->StopSound();
-    const QPoint pos = frameGeometry().topLeft();
+    const QPoint pos = AussenRahmen(this).topLeft();
     const int ergebnis = optionen_->Zeige(pos.x(), pos.y());
     if (endeDurchSignal_)
         return; // the dialog was left because the program ends: no tune again
@@ -247,7 +247,7 @@ void TMainform::HilfeClick() {
 }
 
 void TMainform::InfoClick() {
-    const QPoint pos = InfoBoxPosition(frameGeometry());
+    const QPoint pos = InfoBoxPosition(AussenRahmen(this));
     infoBoxDlg_.Left = pos.x();
     infoBoxDlg_.Top = pos.y();
     infoBoxDlg_.Execute();

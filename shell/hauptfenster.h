@@ -61,7 +61,7 @@ public:
     QMenu* Spiel = nullptr;
     QAction* NewGame = nullptr;
     QAction* DieseWiese = nullptr;    // "&Diese Wiese neu beginnen (Nr. …)"
-    QAction* WieseNr = nullptr;       // "Wiese &Nr. … spielen"
+    QAction* WieseNr = nullptr;       // "Wiese N&r. … spielen"
     QAction* Zuruecknehmen = nullptr; // "Zug &zurücknehmen", Ctrl+Z
     QAction* Wiederholen = nullptr;   // "Zug &wiederholen", Ctrl+Y
     QAction* Beenden = nullptr;

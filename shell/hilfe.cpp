@@ -27,7 +27,7 @@ QPointer<THilfeFenster>& OffenesFenster() {
 QPoint MitteUeber(QWidget* hauptfenster, QSize groesse) {
     if (!hauptfenster)
         return QPoint(0, 0);
-    const QRect rahmen = hauptfenster->frameGeometry();
+    const QRect rahmen = AussenRahmen(hauptfenster);
     return rahmen.center() - QPoint(groesse.width() / 2, groesse.height() / 2);
 }
 

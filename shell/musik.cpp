@@ -2,6 +2,7 @@
 
 #include "audiogeraet.h"
 #include "klangdatei.h"
+#include "platzierung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,17 +149,8 @@ void Musik::ZeigeFehler() {
                     QMessageBox::Ok, hauptfenster_);
     // The box's top-left corner sits at the main window's position plus
     // (150, 180), moved back inside the screen where it would stick out.
-    QPoint ecke = (hauptfenster_ ? hauptfenster_->pos() : QPoint()) + QPoint(150, 180);
-    QScreen* bildschirm = hauptfenster_ && hauptfenster_->screen()
-                              ? hauptfenster_->screen()
-                              : QGuiApplication::primaryScreen();
-    box.adjustSize();
-    if (bildschirm) {
-        const QRect frei = bildschirm->availableGeometry();
-        ecke.setX(std::max(frei.left(), std::min(ecke.x(), frei.right() + 1 - box.width())));
-        ecke.setY(std::max(frei.top(), std::min(ecke.y(), frei.bottom() + 1 - box.height())));
-    }
-    box.move(ecke);
+    Platziere(&box, (hauptfenster_ ? AussenRahmen(hauptfenster_).topLeft() : QPoint()) +
+                        QPoint(150, 180));
     box.exec();
     if (menue_.SoundAuswahl) {
         menue_.SoundAuswahl->setEnabled(false);

@@ -1,10 +1,13 @@
 // One whole turn against the computer through the real code path: the mouse
 // event on the playing area, the person's move, the computer's answer, the
-// scene and the repaint of the window. Also the start of the main window up
-// to its first painted frame, and the peak memory after whole games.
+// scene and the repaint of the window. A take-back of such a turn through the
+// menu item, and the memory the history of a whole game holds. Also the start
+// of the main window up to its first painted frame, and the peak memory after
+// whole games.
 #include "rules/computer.h"
-#include "view/palette.h"
+#include "rules/rechenzeit.h"
 #include "shell/hauptfenster.h"
+#include "view/palette.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -102,6 +105,70 @@ void BM_ZugGegenComputer(benchmark::State& state) {
     state.counters["Zellen"] = stellung.Spieler1.Anzahl + stellung.Spieler2.Anzahl;
 }
 
+// Plays `zuege` turns against the computer (fewer when the game ends first).
+void SpieleZuege(TMainform& w, int zuege) {
+    for (int i = 0; i < zuege && w.Zustand().SpielAus == 0; ++i)
+        PersonZieht(w);
+}
+
+// "Zug zurücknehmen" against the computer, as the menu item or Ctrl+Z runs
+// it: the state before the person's last choice restored, the whole scene
+// drawn from it and painted, the menu brought up to date. Each take-back is
+// redone untimed, so every sample takes back the same turn. An argument past
+// the game's length takes back the turn that ended it (the game reopens).
+void BM_ZuruecknahmeGegenComputer(benchmark::State& state) {
+    SorgeFuerApp();
+    StillerKlang klang;
+    auto w = Fenster(42, klang);
+    SpieleZuege(*w, static_cast<int>(state.range(0)));
+    const bool warAus = w->Zustand().SpielAus != 0;
+    const auto zuege = w->Ablauf().Spielverlauf().Position();
+    std::vector<double> zeiten, rechenzeiten;
+    QElapsedTimer uhr;
+    for (auto _ : state) {
+        const auto rechenzeit = Rechenzeit();
+        uhr.start();
+        w->Zuruecknehmen->trigger();
+        zeiten.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1000.0);
+        rechenzeiten.push_back(static_cast<double>((Rechenzeit() - rechenzeit).count()) / 1000.0);
+        state.PauseTiming();
+        if (w->Ablauf().Spielverlauf().Position() != zuege - 1)
+            state.SkipWithError("take-back did not go back one turn");
+        w->Wiederholen->trigger();
+        state.ResumeTiming();
+    }
+    state.counters["median_us"] = Perzentil(zeiten, 0.5);
+    state.counters["p99_us"] = Perzentil(zeiten, 0.99);
+    // The processor time of the same samples: what is left when the machine
+    // is busy with other work and the wall clock counts the waiting too.
+    state.counters["cpu_median_us"] = Perzentil(rechenzeiten, 0.5);
+    state.counters["cpu_p99_us"] = Perzentil(rechenzeiten, 0.99);
+    state.counters["Zuege"] = static_cast<double>(zuege);
+    state.counters["SpielAus"] = warAus ? 1 : 0;
+}
+
+// The memory the history of whole games holds: one state per position, from
+// the first to the last, as allocated by the history (capacity times size).
+void BM_VerlaufGanzesSpiel(benchmark::State& state) {
+    SorgeFuerApp();
+    StillerKlang klang;
+    std::uint64_t seed = 1;
+    double zuegeMax = 0, bytesMax = 0, bytesSumme = 0, spiele = 0;
+    for (auto _ : state) {
+        auto w = Fenster(seed++, klang);
+        SpieleZuege(*w, 1000);
+        const Verlauf& v = w->Ablauf().Spielverlauf();
+        zuegeMax = std::max(zuegeMax, static_cast<double>(v.Position()));
+        bytesMax = std::max(bytesMax, static_cast<double>(v.Bytes()));
+        bytesSumme += static_cast<double>(v.Bytes());
+        ++spiele;
+    }
+    state.counters["Bytes_je_Stand"] = sizeof(Spielzustand);
+    state.counters["Zuege_max"] = zuegeMax;
+    state.counters["KB_max"] = bytesMax / 1024.0;
+    state.counters["KB_mittel"] = bytesSumme / spiele / 1024.0;
+}
+
 void BM_StartBisErstesBild(benchmark::State& state) {
     SorgeFuerApp();
     StillerKlang klang;
@@ -134,5 +201,12 @@ void BM_GanzesSpielSpeicher(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ZugGegenComputer)->Arg(5)->Arg(15)->Arg(25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZuruecknahmeGegenComputer)
+    ->Arg(5)
+    ->Arg(15)
+    ->Arg(1000)
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VerlaufGanzesSpiel)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartBisErstesBild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GanzesSpielSpeicher)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -104,7 +105,8 @@ public:
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
+            // Its place is final once it is on the screen.
+            if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
                 return;
             Fehlerbox f;
             f.titel = box->windowTitle();

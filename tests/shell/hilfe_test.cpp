@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -71,7 +73,19 @@ TEST_F(HilfeTest, TheHelpTextBesideTheProgramIsShown) {
                                   "kein einziges Feld",
                                   "Ton an",
                                   "Sound Nr. 1",
-                                  "Sound Nr. 2"})
+                                  "Sound Nr. 2",
+                                  "Spielhilfen",
+                                  "Computerstärke",
+                                  "Leicht",
+                                  "Mittel",
+                                  "Schwer",
+                                  "Meister",
+                                  "Zug zurücknehmen",
+                                  "Strg+Z",
+                                  "Zug wiederholen",
+                                  "Strg+Y",
+                                  "Diese Wiese neu beginnen",
+                                  "Wiese Nr. … spielen"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(stichwort))) << stichwort;
     // The flower cells and the winning scores of the six layouts.
     for (const char* zahl :
@@ -80,6 +94,24 @@ TEST_F(HilfeTest, TheHelpTextBesideTheProgramIsShown) {
 
     // Asked again, the open window comes to the front instead of a second one.
     EXPECT_EQ(ZeigeHilfe(&haupt), fenster.data());
+}
+
+TEST_F(HilfeTest, EveryLinkInTheHelpTextLeadsToASection) {
+    QFile datei(FindeHilfeDatei(HilfeOrdner()));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(datei.readAll());
+    QStringList ziele;
+    for (const auto& m :
+         QRegularExpression(QString::fromLatin1(R"re(name="([^"]+)")re")).globalMatch(html))
+        ziele << m.captured(1);
+    EXPECT_EQ(ziele.size(), QSet<QString>(ziele.begin(), ziele.end()).size()) << "a section twice";
+    int links = 0;
+    for (const auto& m :
+         QRegularExpression(QString::fromLatin1(R"re(href="#([^"]*)")re")).globalMatch(html)) {
+        ++links;
+        EXPECT_TRUE(ziele.contains(m.captured(1))) << m.captured(1).toStdString();
+    }
+    EXPECT_GT(links, 0);
 }
 
 TEST_F(HilfeTest, TheProgramFolderComesBeforeTheCurrentOne) {

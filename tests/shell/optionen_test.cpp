@@ -178,9 +178,15 @@ TEST_F(OptionenTest, ShowingPlacesTheDialogBesideTheMainWindowAndOnTheScreen) {
     } faelle[] = {
         {{100, 50}, {280, 130}},
         {{-400, -300}, {schirm.left(), schirm.top()}},
-        {{schirm.right(), schirm.bottom()}, {schirm.right() + 1 - 432, schirm.bottom() + 1 - 393}},
+        {{schirm.right(), schirm.bottom()}, {schirm.right() + 1, schirm.bottom() + 1}},
     };
-    for (const auto& f : faelle) {
+    // The whole window, its frame included, stays on the screen.
+    dlg->show();
+    const QSize aussen = dlg->frameGeometry().size();
+    dlg->hide();
+    for (auto f : faelle) {
+        if (f.erwartet == QPoint(schirm.right() + 1, schirm.bottom() + 1))
+            f.erwartet -= QPoint(aussen.width(), aussen.height());
         dlg->DialogLinks = f.haupt.x();
         dlg->DialogOben = f.haupt.y();
         dlg->show();

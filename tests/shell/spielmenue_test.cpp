@@ -12,9 +12,12 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -111,7 +114,7 @@ public:
 TEST_F(Spielmenue, NummerImMenueUndNeuBeginnenGibtDieErsteStellung) {
     const std::uint32_t nummer = S().WiesenNummer;
     EXPECT_EQ(MenueText(), QStringLiteral("&Diese Wiese neu beginnen (Nr. %1)").arg(nummer));
-    EXPECT_EQ(w->WieseNr->text(), QStringLiteral("Wiese &Nr. … spielen"));
+    EXPECT_EQ(w->WieseNr->text(), QStringLiteral("Wiese N&r. … spielen"));
     const Spielzustand anfang = S();
     const QImage bild = w->Bild().Kopie();
     for (int i = 0; i < 5 && S().SpielAus == 0; ++i)
@@ -166,11 +169,41 @@ TEST_F(Spielmenue, UngueltigeNummernAendernNichts) {
     EXPECT_TRUE(TWiesenDialog::Fehlertext("abc").contains("„abc“ ist keine Wiesennummer"));
 }
 
+// In every menu each access key belongs to one item only: with two, the key
+// merely moves the highlight, and "&Spiel", "&Neues Spiel" by keyboard would
+// no longer start a new game.
+TEST_F(Spielmenue, ZugriffstastenJeMenueEindeutig) {
+    QStringList gesehen;
+    std::function<void(const QString&, const QList<QAction*>&)> pruefe =
+        [&pruefe, &gesehen](const QString& menue, const QList<QAction*>& eintraege) {
+            gesehen << menue;
+            QMap<QChar, QString> tasten;
+            for (QAction* a : eintraege) {
+                if (a->isSeparator())
+                    continue;
+                const QString text = a->text();
+                const qsizetype i = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+                if (i >= 0) {
+                    const QChar taste = text.at(i + 1).toLower();
+                    EXPECT_FALSE(tasten.contains(taste))
+                        << menue.toStdString() << ": " << tasten.value(taste).toStdString() << " / "
+                        << text.toStdString();
+                    tasten.insert(taste, text);
+                }
+                if (a->menu())
+                    pruefe(text, a->menu()->actions());
+            }
+        };
+    pruefe(QStringLiteral("Menüleiste"), w->menuBar()->actions());
+    EXPECT_EQ(gesehen,
+              (QStringList{"Menüleiste", "&Spiel", "&Optionen", "So&und an", "Computer&stärke"}));
+}
+
 TEST_F(Spielmenue, ZuruecknehmenUndWiederholen) {
     QStringList eintraege;
     for (QAction* a : w->Spiel->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(eintraege.mid(2), (QStringList{"Wiese &Nr. … spielen", "-", "Zug &zurücknehmen",
+    EXPECT_EQ(eintraege.mid(2), (QStringList{"Wiese N&r. … spielen", "-", "Zug &zurücknehmen",
                                              "Zug &wiederholen", "-", "&Beenden"}));
     EXPECT_EQ(w->Zuruecknehmen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(w->Wiederholen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
