@@ -78,7 +78,9 @@ public:
     QAction* Hilfe = nullptr;
     QAction* Info = nullptr;
 
-    TFOptionen* FOptionen() const { return optionen_; }
+    // The options dialog, built when it is first needed.
+    TFOptionen* FOptionen();
+    bool OptionenGebaut() const { return optionen_ != nullptr; }
     TInfoBoxDlg& InfoBoxDlg() { return infoBoxDlg_; }
     // "Spiel beenden" in the first options dialog asked the program to end.
     bool ProgrammEndeVerlangt() const { return programmEnde_; }
