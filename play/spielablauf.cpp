@@ -49,7 +49,7 @@ void Spielablauf::NeueWiese(std::uint32_t nummer) {
 
     szene_.ZeigeErgebnis();
     szene_.SpielerWechsel();
-    szene_.SetzeAuswahlSichtbar(e_.Gegner == 1);
+    szene_.SetzeAuswahlSichtbar(szene_.AuswahlGehoertSichtbar());
     klang_.StartSound();
     verlauf_.Beginne(s_);
     Geaendert();
@@ -79,7 +79,7 @@ void Spielablauf::Wiederholen() {
 void Spielablauf::ZeigeStand(bool warAus) {
     szene_.ZeichneSpielstand();
     szene_.SpielfeldPaint();
-    szene_.SetzeAuswahlSichtbar(e_.Gegner == 1 && s_.AmZug == 1 && s_.SpielAus == 0);
+    szene_.SetzeAuswahlSichtbar(szene_.AuswahlGehoertSichtbar());
     if (warAus && s_.SpielAus == 0)
         klang_.StartSound();
     else if (!warAus && s_.SpielAus != 0)
@@ -93,7 +93,7 @@ void Spielablauf::Effekt(const char* datei) {
 }
 
 void Spielablauf::SpielfeldMouseDown(bool linkeTaste, int x, int y) {
-    if (s_.SpielAus != 0 || !linkeTaste || s_.AmZug != 2 || y <= 450 || y >= 490)
+    if (s_.SpielAus != 0 || !linkeTaste || !LokalAmZug(2) || y <= 450 || y >= 490)
         return;
     const int links = Palette(e_.FarbZahl).Links;
     if (x <= links || x >= links + SlotAbstand * e_.FarbZahl - 5)
@@ -105,7 +105,7 @@ void Spielablauf::SpielfeldMouseDown(bool linkeTaste, int x, int y) {
         Effekt("ton2.wav"); // a gap, or a colour one of the players holds
         return;
     }
-    Zugfolge(2, farbe, false);
+    Zugfolge(gegenseite_ ? gegenseite_->LokalerSpieler() : 2, farbe, false);
 }
 
 bool Spielablauf::ZeigtHand(int x, int y) const {
@@ -120,7 +120,7 @@ bool Spielablauf::ZeigtHand(int x, int y) const {
 }
 
 void Spielablauf::FormKeyDown(Taste taste) {
-    if (e_.Gegner != 1 || s_.SpielAus != 0 || s_.AmZug != 1)
+    if (e_.Gegner != 1 || s_.SpielAus != 0 || !LokalAmZug(1))
         return;
     const int letzter = e_.FarbZahl;
     const int slot = szene_.AuswahlSlot();
@@ -137,12 +137,37 @@ void Spielablauf::FormKeyDown(Taste taste) {
             Effekt("ton2.wav"); // the frame stays where it is
             return;
         }
-        Zugfolge(1, farbe, true);
+        Zugfolge(gegenseite_ ? gegenseite_->LokalerSpieler() : 1, farbe, true);
         break;
     }
     case Taste::Andere:
         break;
     }
+}
+
+bool Spielablauf::LokalAmZug(int spieler) const {
+    if (!gegenseite_)
+        return s_.AmZug == spieler;
+    return s_.AmZug == gegenseite_->LokalerSpieler() && !gegenseite_->EingabeGesperrt();
+}
+
+void Spielablauf::SetzeGegenseite(Gegenseite* g) {
+    gegenseite_ = g;
+    szene_.SetzeTastaturSpieler(g ? g->LokalerSpieler() : 1);
+    szene_.SetzeAuswahlSichtbar(szene_.AuswahlGehoertSichtbar());
+}
+
+void Spielablauf::FremderZug(int farbe) {
+    if (!gegenseite_)
+        return;
+    Gegenseite* g = gegenseite_;
+    fesko::Zugfolge(s_, e_, 3 - g->LokalerSpieler(), farbe, this, g);
+    verlauf_.Neu(s_);
+    Geaendert();
+}
+
+std::uint32_t Spielablauf::ZieheNummer() {
+    return ZieheWiesenNummer(z_);
 }
 
 void Spielablauf::Spielende() {
@@ -155,6 +180,17 @@ void Spielablauf::Spielende() {
 void Spielablauf::Zugfolge(int spieler, int farbe, bool perTastatur) {
     if (perTastatur)
         szene_.SetzeAuswahlSichtbar(false);
+    if (Gegenseite* g = gegenseite_) {
+        // The other side hears of the move before it is played here: an
+        // early-end question that follows may be asked over there. The duel
+        // may end during the turn; its object lives on until the next one.
+        g->LokalerZug(farbe);
+        fesko::Zugfolge(s_, e_, spieler, farbe, this, g);
+        g->ZugGespielt();
+        verlauf_.Neu(s_);
+        Geaendert();
+        return;
+    }
     const bool weiter = fesko::Zugfolge(s_, e_, spieler, farbe, this, &frage_);
     if (!perTastatur && e_.Gegner == 0 && weiter && s_.AmZug == 1) {
         // The computer answers at once, inside the same event. It reads the

@@ -4,6 +4,7 @@
 // triggered it; there are no threads and no timers.
 #pragma once
 
+#include "play/gegenseite.h"
 #include "play/klang.h"
 #include "rules/gruppen.h"
 #include "rules/spielzustand.h"
@@ -70,10 +71,24 @@ public:
     // Ends the game if it is decided: music off, banner and cup, frame hidden.
     void Spielende();
 
+    // A network duel: the local input plays only the side `g` names, every
+    // local move is announced to `g`, and the early-end question is asked
+    // through it. Null: both sides are played here again, as before.
+    void SetzeGegenseite(Gegenseite* g);
+    Gegenseite* Duell() const { return gegenseite_; }
+    // The other side's colour, checked by the caller with the rules (in turn,
+    // allowed, game not over): its turn is played here.
+    void FremderZug(int farbe);
+    // A new meadow number drawn from the run's generator.
+    std::uint32_t ZieheNummer();
+
 private:
     // A person's accepted colour; against the computer its answer follows.
     void Zugfolge(int spieler, int farbe, bool perTastatur);
     void Effekt(const char* datei);
+    // The player the local input chooses for: `lokal` in a duel, else the
+    // one the input belongs to (mouse: 2, keyboard: 1).
+    bool LokalAmZug(int spieler) const;
     // Shows a state restored from the history; `warAus`: the game was over before.
     void ZeigeStand(bool warAus);
     void Geaendert();
@@ -99,6 +114,7 @@ private:
     std::unique_ptr<Gruppengraph> gruppen_;
     Verlauf verlauf_;
     std::function<void()> beiAenderung_;
+    Gegenseite* gegenseite_ = nullptr;
 };
 
 } // namespace fesko

@@ -2,8 +2,10 @@
 
 #include "rules/wiesen.h"
 #include "shell/audiogeraet.h"
+#include "shell/bildmeldung.h"
 #include "shell/hilfe.h"
 #include "shell/musik.h"
+#include "shell/netzwerkspiel.h"
 #include "shell/optionen.h"
 #include "shell/platzierung.h"
 #include "shell/signale.h"
@@ -21,6 +23,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 
 namespace fesko {
 
@@ -40,7 +43,8 @@ int Farbtiefe() {
 
 TMainform::TMainform(const Startwerte& werte)
     : zufall_(werte.seed ? Zufall(*werte.seed) : Zufall::AusUhr()), szene_(zustand_, werte_),
-      hilfen_(zustand_, werte_), frage_(this), optionenBeimStart_(werte.optionenBeimStart) {
+      hilfen_(zustand_, werte_), frage_(this), netzZeiten_(werte.netz),
+      optionenBeimStart_(werte.optionenBeimStart) {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Fesko "));
     // A fixed client area and no maximize box: the meadow has one size.
@@ -80,6 +84,7 @@ TMainform::TMainform(const Startwerte& werte)
     ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, szene_, *klang_, frage_);
     spielfeld_->SetzeAblauf(ablauf_.get());
     ablauf_->BeiAenderung([this] { ZeigeSpielstand(); });
+    netz_ = new TNetzwerk(*this);
     NewGameClick();
     // No move before the options dialog of the first showing is answered: the
     // meadow takes no input until then.
@@ -91,7 +96,11 @@ TMainform::TMainform(const Startwerte& werte)
     TFOptionen::Grundwerte(werte_);
 }
 
-TMainform::~TMainform() = default;
+TMainform::~TMainform() {
+    // A running duel says goodbye while the game it plays still exists.
+    delete netz_;
+    netz_ = nullptr;
+}
 
 TFOptionen* TMainform::FOptionen() {
     if (!optionen_) {
@@ -122,7 +131,17 @@ void TMainform::PruefeSystem(QSize bildschirm, int farbtiefe) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), SystemMeldung(),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("Systemanforderungen"));
-    box.move(bildschirm.width() / 2, bildschirm.height() / 2);
+    const QPoint mitte(bildschirm.width() / 2, bildschirm.height() / 2);
+    // On a display Qt cannot paint the box would stay black: it is shown as a
+    // picture there, and written to the terminal too.
+    if (!BildschirmMalbar()) {
+        std::fprintf(stderr, "%s\n", SystemMeldung().toLocal8Bit().constData());
+        if (ZeigeAlsBild(box, mitte)) {
+            startAbgebrochen_ = true;
+            return;
+        }
+    }
+    box.move(mitte);
     box.exec();
     startAbgebrochen_ = true;
 }
@@ -134,6 +153,11 @@ void TMainform::ErzeugeMenue() {
     DieseWiese = Spiel->addAction(QString(), this, &TMainform::DieseWieseClick);
     WieseNr =
         Spiel->addAction(QStringLiteral("Wiese N&r. … spielen"), this, &TMainform::WieseNrClick);
+    Spiel->addSeparator();
+    Netzwerkspiel =
+        Spiel->addAction(QStringLiteral("Ne&tzwerkspiel …"), this, &TMainform::NetzwerkspielClick);
+    NetzwerkEnde = Spiel->addAction(QStringLiteral("Netzwerkspiel be&enden"), this,
+                                    [this] { netz_->Verlasse(); });
     Spiel->addSeparator();
     Zuruecknehmen = Spiel->addAction(QStringLiteral("Zug &zurücknehmen"), this,
                                      [this] { ablauf_->Zuruecknehmen(); });
@@ -188,6 +212,11 @@ void TMainform::ErzeugeMenue() {
 }
 
 void TMainform::NewGameClick() {
+    // During a network duel a new game is offered to the other side.
+    if (netz_ && netz_->Laeuft()) {
+        netz_->NeuesSpiel();
+        return;
+    }
     StarteMit([this] { ablauf_->NewGameClick(); });
 }
 
@@ -213,16 +242,33 @@ void TMainform::WieseNrClick() {
     StarteMit([this, n = *dialog.Nummer()] { ablauf_->NeueWiese(n); });
 }
 
+void TMainform::NetzwerkspielClick() {
+    if (netz_->Laeuft())
+        return;
+    klang_->StopSound();
+    TNetzwerkDialog dialog(werte_, netzZeiten_, this);
+    if (dialog.exec() == QDialog::Accepted)
+        netz_->Starte(dialog.Ergebnis());
+    else
+        klang_->StartSound();
+}
+
 void TMainform::ZeigeSpielstand() {
     // The number stands in the menu, where a player finds it without anything
     // being added to the scene.
     DieseWiese->setText(
         QStringLiteral("&Diese Wiese neu beginnen (Nr. %1)").arg(ablauf_->WiesenNummer()));
-    Zuruecknehmen->setEnabled(ablauf_->KannZuruecknehmen());
-    Wiederholen->setEnabled(ablauf_->KannWiederholen());
+    const bool duell = netz_ && netz_->Laeuft();
+    Zuruecknehmen->setEnabled(!duell && ablauf_->KannZuruecknehmen());
+    Wiederholen->setEnabled(!duell && ablauf_->KannWiederholen());
+    for (QAction* a : {DieseWiese, WieseNr, Feldwahl, Netzwerkspiel})
+        a->setEnabled(!duell);
+    Computerstaerke->setEnabled(!duell);
+    NetzwerkEnde->setEnabled(duell);
     // Whatever changed the game, the mark of an earlier computer move is
     // over; a turn marks its own move once it is done.
     hilfen_.LoescheMarke();
+    spielfeld_->ZeigerNeu();
 }
 
 void TMainform::BeendenClick() {

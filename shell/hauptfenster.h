@@ -2,6 +2,7 @@
 // the whole run, and holds the menu.
 #pragma once
 
+#include "net/verbindung.h"
 #include "play/klang.h"
 #include "play/spielablauf.h"
 #include "rules/spielzustand.h"
@@ -26,6 +27,7 @@ class QMenu;
 namespace fesko {
 
 class TFOptionen;
+class TNetzwerk;
 
 // What start-up takes from the machine; tests replace it.
 struct Startwerte {
@@ -35,6 +37,7 @@ struct Startwerte {
     std::optional<int> audioGeraete;   // default: counted at start-up
     bool optionenBeimStart = true;     // the first showing opens the options dialog
     Klang* klang = nullptr;            // tests observe the sound requests; default: real audio
+    Zeiten netz;                       // heartbeat and timeouts of a network duel
 };
 
 class TMainform : public QMainWindow {
@@ -62,6 +65,8 @@ public:
     QAction* NewGame = nullptr;
     QAction* DieseWiese = nullptr;    // "&Diese Wiese neu beginnen (Nr. …)"
     QAction* WieseNr = nullptr;       // "Wiese N&r. … spielen"
+    QAction* Netzwerkspiel = nullptr; // "Ne&tzwerkspiel …"
+    QAction* NetzwerkEnde = nullptr;  // "Netzwerkspiel be&enden", only during a duel
     QAction* Zuruecknehmen = nullptr; // "Zug &zurücknehmen", Ctrl+Z
     QAction* Wiederholen = nullptr;   // "Zug &wiederholen", Ctrl+Y
     QAction* Beenden = nullptr;
@@ -81,6 +86,13 @@ public:
     // The options dialog, built when it is first needed.
     TFOptionen* FOptionen();
     bool OptionenGebaut() const { return optionen_ != nullptr; }
+    TNetzwerk& Netz() { return *netz_; }
+    const Zeiten& NetzZeiten() const { return netzZeiten_; }
+    Fragesteller& Frage() { return frage_; }
+    // Brings the menu items that depend on the game up to date: the meadow's
+    // number, take-back and redo greyed when there is nothing to do, and
+    // whatever would change a running network duel greyed during it.
+    void ZeigeSpielstand();
     TInfoBoxDlg& InfoBoxDlg() { return infoBoxDlg_; }
     // "Spiel beenden" in the first options dialog asked the program to end.
     bool ProgrammEndeVerlangt() const { return programmEnde_; }
@@ -89,6 +101,7 @@ public slots:
     void NewGameClick();
     void DieseWieseClick();
     void WieseNrClick();
+    void NetzwerkspielClick();
     void BeendenClick();
     // A quit signal from the system: the music stops and every event loop,
     // those of open dialogs included, returns, so the program ends as after
@@ -109,9 +122,6 @@ private:
     void ErzeugeMenue();
     // Runs a new game's set-up; bad settings are reported and change nothing.
     void StarteMit(const std::function<void()>& neuesSpiel);
-    // Brings the menu items that depend on the game up to date: the meadow's
-    // number, take-back and redo greyed when there is nothing to do.
-    void ZeigeSpielstand();
     void PruefeSystem(QSize bildschirm, int farbtiefe);
 
     Spielzustand zustand_;
@@ -128,6 +138,9 @@ private:
     bool endeDurchSignal_ = false;
     MeldungsFrage frage_;
     std::unique_ptr<Spielablauf> ablauf_;
+    Zeiten netzZeiten_;
+    // Declared after the game flow: a running duel says goodbye before it goes.
+    TNetzwerk* netz_ = nullptr;
     QString startVerzeichnis_;
     bool startAbgebrochen_ = false;
     bool optionenBeimStart_ = true;

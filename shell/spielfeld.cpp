@@ -29,6 +29,8 @@ void TSpielfeld::SchalteHilfen(bool an) {
     hilfen_->SetzeAn(an);
     hilfen_->LoescheMarke();
     update();
+    if (maus_)
+        SetzeZeiger(*maus_);
 }
 
 void TSpielfeld::VorEingabe() {
@@ -48,6 +50,12 @@ void TSpielfeld::NachEingabe() {
         markenUhr_.start();
     // The blocked colours, the end lines and the mark may all have changed.
     update();
+    ZeigerNeu();
+}
+
+void TSpielfeld::ZeigerNeu() {
+    if (hilfen_ && hilfen_->An() && maus_)
+        SetzeZeiger(*maus_);
 }
 
 void TSpielfeld::Zeige(const QRect& bereich) {
@@ -79,6 +87,7 @@ void TSpielfeld::paintEvent(QPaintEvent* ereignis) {
 void TSpielfeld::mousePressEvent(QMouseEvent* ereignis) {
     if (!ablauf_)
         return;
+    maus_ = ereignis->position().toPoint();
     VorEingabe();
     ablauf_->SpielfeldMouseDown(ereignis->button() == Qt::LeftButton,
                                 ereignis->position().toPoint().x(),
@@ -89,7 +98,18 @@ void TSpielfeld::mousePressEvent(QMouseEvent* ereignis) {
 void TSpielfeld::mouseMoveEvent(QMouseEvent* ereignis) {
     if (!ablauf_)
         return;
-    const QPoint p = ereignis->position().toPoint();
+    maus_ = ereignis->position().toPoint();
+    SetzeZeiger(*maus_);
+}
+
+void TSpielfeld::leaveEvent(QEvent* ereignis) {
+    maus_.reset();
+    QWidget::leaveEvent(ereignis);
+}
+
+void TSpielfeld::SetzeZeiger(QPoint p) {
+    if (!ablauf_)
+        return;
     // With the aids on, a colour that may not be chosen offers no hand.
     const bool gesperrt = hilfen_ && hilfen_->An() && hilfen_->GesperrtBei(p.x(), p.y());
     setCursor(ablauf_->ZeigtHand(p.x(), p.y()) && !gesperrt ? Qt::PointingHandCursor

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 namespace fesko {
 
 class TSpielfeld : public QWidget, public Bildschirm {
@@ -25,6 +27,10 @@ public:
     // brought up to date with the state the input left.
     void VorEingabe();
     void NachEingabe();
+    // With the aids on, the pointer is brought up to date where it stands:
+    // a colour that became blocked under it loses the hand at once, not only
+    // when the mouse next moves.
+    void ZeigerNeu();
 
     void Zeige(const QRect& bereich) override;
     void AuswahlGeaendert() override;
@@ -33,13 +39,16 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void leaveEvent(QEvent* ereignis) override;
 
 private:
     const Szene& szene_;
     Spielablauf* ablauf_ = nullptr;
     Spielhilfen* hilfen_ = nullptr;
     QTimer markenUhr_;
-    QRect auswahlGezeichnet_; // where the frame was last painted
+    QRect auswahlGezeichnet_;    // where the frame was last painted
+    std::optional<QPoint> maus_; // the pointer over the playing area, as last seen
+    void SetzeZeiger(QPoint p);
 };
 
 } // namespace fesko

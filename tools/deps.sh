@@ -9,6 +9,7 @@ pakete=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     fonts-dejavu-core
+    xvfb openbox xdotool x11-utils x11-apps
 )
 if [[ "${1:-}" == "--spielen" ]]; then
     pakete+=(qt6-qpa-plugins)

@@ -329,7 +329,11 @@ void Szene::SpielerWechsel() {
     LetterNamen(s_.AmZug);
     if (bildschirm_)
         bildschirm_->Zeige(NamenStreifen);
-    SetzeAuswahlSichtbar(e_.Gegner == 1 && s_.AmZug == 1);
+    SetzeAuswahlSichtbar(AuswahlGehoertSichtbar());
+}
+
+bool Szene::AuswahlGehoertSichtbar() const {
+    return e_.Gegner == 1 && s_.AmZug == tastaturSpieler_ && s_.SpielAus == 0;
 }
 
 void Szene::ZeichneSpielende(int sieger) {

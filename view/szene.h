@@ -60,8 +60,15 @@ public:
     void Gesaet(int k, int farbe) override;
 
     // Both names, the player to move in red; the name strip to the screen; the
-    // frame shown exactly when a person plays player 1 and it is his turn.
+    // frame shown exactly when a person plays the keyboard player's side and
+    // it is his turn.
     void SpielerWechsel();
+    // The player who chooses with the frame when two people play: player 1 at
+    // one computer; in a network duel the side played at this computer.
+    int TastaturSpieler() const { return tastaturSpieler_; }
+    void SetzeTastaturSpieler(int spieler) { tastaturSpieler_ = spieler; }
+    // Whether the frame belongs on the screen in the state of the game.
+    bool AuswahlGehoertSichtbar() const;
 
     // The GAME OVER banner and the cup on the winner's side, into the scene and
     // onto the screen.
@@ -117,6 +124,7 @@ private:
     Bildschirm* bildschirm_ = nullptr;
     int auswahlSlot_ = 1;
     bool auswahlSichtbar_ = false;
+    int tastaturSpieler_ = 1;
 };
 
 } // namespace fesko

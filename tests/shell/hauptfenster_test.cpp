@@ -555,13 +555,25 @@ TEST_F(Erstaktivierung, DerDialogEntstehtErstZumErstenZeigenMitDenRichtigenWerte
 TEST_F(Erstaktivierung, EscapeBeendetVorDemErstenZug) {
     Starte();
     const Spielzustand vorher = w->Zustand();
+    // A click on a colour the player may take, before the dialog is up and
+    // while it is open, plays no move.
+    int slot = 1;
+    while (SlotFarbe(w->Werte(), slot) == vorher.Spieler1.Farbe ||
+           SlotFarbe(w->Werte(), slot) == vorher.Spieler2.Farbe)
+        ++slot;
+    const QPoint farbe(SlotLinks(w->Werte(), slot) + 20, 470);
     QString knopf;
-    Beantworte([&knopf](TFOptionen* d) {
+    Beantworte([&knopf, &farbe, this](TFOptionen* d) {
         knopf = d->AbbruchButton->text();
+        QTest::mouseClick(w->Spielfeld(), Qt::LeftButton, {}, farbe);
         QTest::keyClick(d, Qt::Key_Escape);
     });
     w->show();
+    QTest::mouseClick(w->Spielfeld(), Qt::LeftButton, {}, farbe);
+    QTest::keyClick(w.get(), Qt::Key_Return);
     WarteAufDialog(1);
+    EXPECT_EQ(w->Zustand().Spieler1.Farbe, vorher.Spieler1.Farbe);
+    EXPECT_EQ(w->Zustand().Spieler2.Farbe, vorher.Spieler2.Farbe);
     EXPECT_EQ(dialoge, 1);
     EXPECT_EQ(knopf, "Spiel beenden");
     EXPECT_TRUE(w->ProgrammEndeVerlangt());

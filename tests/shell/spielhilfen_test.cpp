@@ -146,6 +146,15 @@ TEST(Spielhilfen, KeineHandUeberGesperrtenFarben) {
         const QRect r(SlotLinks(f.E(), slot) + 3, 452, 34, 34);
         EXPECT_EQ(bild.copy(r) == f.w->Bild().Kopie().copy(r), slot == frei) << slot;
     }
+    // The chosen colour is blocked from the click on: the hand goes at once,
+    // without waiting for the mouse to move, and comes back when the move is
+    // taken back.
+    EXPECT_EQ(f.Zeiger(x(frei), 470), Qt::PointingHandCursor);
+    QTest::mouseClick(f.w->Spielfeld(), Qt::LeftButton, {}, QPoint(x(frei), 470));
+    ASSERT_EQ(f.SlotVon(f.S().Spieler2.Farbe), frei);
+    EXPECT_EQ(f.w->Spielfeld()->cursor().shape(), Qt::ArrowCursor);
+    f.w->Zuruecknehmen->trigger();
+    EXPECT_EQ(f.w->Spielfeld()->cursor().shape(), Qt::PointingHandCursor);
 }
 
 // Against the computer: after a click the cells it took light up, the next

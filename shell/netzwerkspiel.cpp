@@ -1,0 +1,382 @@
+#include "shell/netzwerkspiel.h"
+
+#include "rules/wiesen.h"
+#include "shell/hauptfenster.h"
+#include "shell/namensfeld.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace fesko {
+
+namespace {
+
+std::size_t I(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// The computer last joined, remembered for the run.
+QString& LetzterRechner() {
+    static QString rechner = QStringLiteral("127.0.0.1");
+    return rechner;
+}
+
+// A name as the duel sends it: at most 10 characters, never empty.
+QString Spielername(const QString& eingabe, const QString& ersatz) {
+    const QString n = eingabe.trimmed().left(static_cast<qsizetype>(MaxNameZeichen));
+    return n.isEmpty() ? ersatz : n;
+}
+
+QSpinBox* Portfeld(QWidget* eltern) {
+    auto* p = new QSpinBox(eltern);
+    p->setRange(1024, 65535);
+    p->setValue(StandardPort);
+    return p;
+}
+
+} // namespace
+
+TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeiten, QWidget* eltern)
+    : QDialog(eltern), werte_(werte), zeiten_(zeiten) {
+    setObjectName(QStringLiteral("Netzwerkspiel"));
+    setWindowTitle(QStringLiteral("Netzwerkspiel"));
+    auto* haupt = new QVBoxLayout(this);
+    Seiten = new QTabWidget(this);
+    haupt->addWidget(Seiten);
+
+    // Offer: the game's settings as in the options dialog, the name, the port.
+    auto* anbieten = new QWidget(Seiten);
+    auto* form = new QFormLayout(anbieten);
+    Wiese = new QComboBox(anbieten);
+    const char* buchstaben = "BLUMEN";
+    for (int w = 1; w <= WiesenZahl; ++w)
+        Wiese->addItem(QStringLiteral("%1 (%2 Blumenfelder)")
+                           .arg(QChar::fromLatin1(buchstaben[w - 1]))
+                           .arg(Blumenzellen[I(w)]));
+    Wiese->setCurrentIndex(werte.Wiese - 1);
+    form->addRow(QStringLiteral("&Wiese:"), Wiese);
+
+    auto* farben = new QWidget(anbieten);
+    auto* farbZeile = new QHBoxLayout(farben);
+    farbZeile->setContentsMargins(0, 0, 0, 0);
+    const char* farbNamen[] = {"Gelb",    "Blau",   "Orange",   "Lila",
+                               "Magenta", "Türkis", "Hellgrün", "Rot"};
+    for (int c = 1; c <= FarbenGesamt; ++c) {
+        Farbe[I(c)] = new QCheckBox(QString::fromUtf8(farbNamen[c - 1]), farben);
+        Farbe[I(c)]->setChecked(werte.BlumenAktiv[I(c)] == 1);
+        farbZeile->addWidget(Farbe[I(c)]);
+        // At least five colours stay in play, as in the options dialog.
+        connect(Farbe[I(c)], &QCheckBox::toggled, this, [this, c](bool an) {
+            int zahl = 0;
+            for (int k = 1; k <= FarbenGesamt; ++k)
+                zahl += Farbe[I(k)]->isChecked() ? 1 : 0;
+            if (!an && zahl < 5)
+                Farbe[I(c)]->setChecked(true);
+        });
+    }
+    form->addRow(QStringLiteral("Blumenfarben:"), farben);
+
+    auto* start = new QWidget(anbieten);
+    auto* startZeile = new QHBoxLayout(start);
+    startZeile->setContentsMargins(0, 0, 0, 0);
+    const char* startNamen[] = {"Ecke", "Mitte", "Zufall"};
+    for (int i = 0; i < 3; ++i) {
+        Startposition[I(i)] = new QRadioButton(QString::fromUtf8(startNamen[i]), start);
+        startZeile->addWidget(Startposition[I(i)]);
+    }
+    Startposition[I(std::min<int>(werte.StartPos, 2))]->setChecked(true);
+    form->addRow(QStringLiteral("Startposition:"), start);
+
+    Vorzeitig = new QCheckBox(QStringLiteral("Vorzeitiges Spielende erlauben"), anbieten);
+    Vorzeitig->setChecked(werte.VorzeitigErlaubt == 1);
+    form->addRow(QString(), Vorzeitig);
+
+    NameAnbieten = new TNamensEdit(anbieten);
+    NameAnbieten->setText(QString::fromStdString(werte.Gegner == 1 ? werte.Name1 : werte.Name2));
+    form->addRow(QStringLiteral("Dein &Name:"), NameAnbieten);
+    PortAnbieten = Portfeld(anbieten);
+    form->addRow(QStringLiteral("&Port:"), PortAnbieten);
+    Anbieten = new QPushButton(QStringLiteral("Spiel &anbieten"), anbieten);
+    form->addRow(QString(), Anbieten);
+    StatusAnbieten = new QLabel(anbieten);
+    StatusAnbieten->setWordWrap(true);
+    StatusAnbieten->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(StatusAnbieten);
+    Seiten->addTab(anbieten, QStringLiteral("Spiel anbieten"));
+
+    // Join: the host's computer and port, the name.
+    auto* beitreten = new QWidget(Seiten);
+    auto* form2 = new QFormLayout(beitreten);
+    Rechner = new QLineEdit(LetzterRechner(), beitreten);
+    Rechner->setMaxLength(253); // the longest host name there is
+    form2->addRow(QStringLiteral("&Rechner (Name oder Adresse):"), Rechner);
+    PortBeitreten = Portfeld(beitreten);
+    form2->addRow(QStringLiteral("P&ort:"), PortBeitreten);
+    NameBeitreten = new TNamensEdit(beitreten);
+    NameBeitreten->setText(QString::fromStdString(werte.Name2));
+    form2->addRow(QStringLiteral("Dein N&ame:"), NameBeitreten);
+    Beitreten = new QPushButton(QStringLiteral("&Beitreten"), beitreten);
+    form2->addRow(QString(), Beitreten);
+    StatusBeitreten = new QLabel(beitreten);
+    StatusBeitreten->setWordWrap(true);
+    form2->addRow(StatusBeitreten);
+    Seiten->addTab(beitreten, QStringLiteral("Beitreten"));
+
+    Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    auto* knoepfe = new QDialogButtonBox(this);
+    knoepfe->addButton(Abbrechen, QDialogButtonBox::RejectRole);
+    haupt->addWidget(knoepfe);
+    connect(Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Anbieten, &QPushButton::clicked, this, &TNetzwerkDialog::AnbietenClick);
+    connect(Beitreten, &QPushButton::clicked, this, &TNetzwerkDialog::BeitretenClick);
+    Anbieten->setAutoDefault(false);
+    Beitreten->setAutoDefault(false);
+    Abbrechen->setAutoDefault(false);
+}
+
+TNetzwerkDialog::~TNetzwerkDialog() {
+    done(Rejected);
+}
+
+quint16 TNetzwerkDialog::AngebotenerPort() const {
+    return anbieter_ && anbieter_->Lauscht() ? anbieter_->Port() : 0;
+}
+
+Einstellungen TNetzwerkDialog::GewaehlteRegeln() const {
+    Einstellungen e = werte_;
+    e.Wiese = static_cast<std::uint8_t>(Wiese->currentIndex() + 1);
+    int zahl = 0;
+    for (int c = 1; c <= FarbenGesamt; ++c) {
+        e.BlumenAktiv[I(c)] = Farbe[I(c)]->isChecked() ? 1 : 0;
+        zahl += e.BlumenAktiv[I(c)];
+    }
+    e.FarbZahl = static_cast<std::uint8_t>(zahl);
+    for (int i = 0; i < 3; ++i)
+        if (Startposition[I(i)]->isChecked())
+            e.StartPos = static_cast<std::uint8_t>(i);
+    e.VorzeitigErlaubt = Vorzeitig->isChecked() ? 1 : 0;
+    e.Gegner = 1;
+    return e;
+}
+
+void TNetzwerkDialog::SperreEingaben(bool gesperrt) {
+    // While an offer waits or a join connects, the other way is closed.
+    for (QWidget* w : {static_cast<QWidget*>(Wiese), static_cast<QWidget*>(Vorzeitig),
+                       static_cast<QWidget*>(NameAnbieten), static_cast<QWidget*>(PortAnbieten),
+                       static_cast<QWidget*>(Anbieten), static_cast<QWidget*>(Rechner),
+                       static_cast<QWidget*>(PortBeitreten), static_cast<QWidget*>(NameBeitreten),
+                       static_cast<QWidget*>(Beitreten)})
+        w->setEnabled(!gesperrt);
+    for (int c = 1; c <= FarbenGesamt; ++c)
+        Farbe[I(c)]->setEnabled(!gesperrt);
+    for (QRadioButton* r : Startposition)
+        r->setEnabled(!gesperrt);
+    Seiten->tabBar()->setEnabled(!gesperrt);
+}
+
+void TNetzwerkDialog::AnbietenClick() {
+    const QString name = Spielername(NameAnbieten->text(), QStringLiteral("SPIELER 1"));
+    NameAnbieten->setText(name);
+    anbieter_ = std::make_unique<Anbieter>(name, zeiten_);
+    const quint16 port = static_cast<quint16>(PortAnbieten->value());
+    QString fehler;
+    if (!anbieter_->Lausche(port, &fehler)) {
+        anbieter_.reset();
+        StatusAnbieten->setText(fehler);
+        return;
+    }
+    SperreEingaben(true);
+    const QString wohin =
+        QStringLiteral("Warte auf einen Mitspieler …\n\nSag ihm deine Adresse (%1) "
+                       "und den Port %2. Eine Firewall muss TCP-Port %2 durchlassen.")
+            .arg(Anbieter::Adressen().join(QStringLiteral(" oder ")))
+            .arg(port);
+    StatusAnbieten->setText(wohin);
+    connect(anbieter_.get(), &Anbieter::Abgewiesen, this, [this, wohin](const QString& grund) {
+        StatusAnbieten->setText(
+            QStringLiteral("Ein Anrufer wurde abgewiesen: %1\n\n%2").arg(grund, wohin));
+    });
+    connect(anbieter_.get(), &Anbieter::Verbunden, this,
+            [this, name](Verbindung* v, const QString& gast) { Fertig(v, 1, name, gast); });
+}
+
+void TNetzwerkDialog::BeitretenClick() {
+    const QString rechner = Rechner->text().trimmed();
+    if (rechner.isEmpty()) {
+        StatusBeitreten->setText(QStringLiteral("Bitte den Rechner angeben, der das Spiel "
+                                                "anbietet."));
+        return;
+    }
+    LetzterRechner() = rechner;
+    const QString name = Spielername(NameBeitreten->text(), QStringLiteral("SPIELER 2"));
+    NameBeitreten->setText(name);
+    beitritt_ = std::make_unique<Beitritt>(name, zeiten_);
+    connect(beitritt_.get(), &Beitritt::Fehlgeschlagen, this, [this](const QString& grund) {
+        SperreEingaben(false);
+        StatusBeitreten->setText(grund);
+    });
+    connect(beitritt_.get(), &Beitritt::Verbunden, this,
+            [this, name](Verbindung* v, const QString& host) { Fertig(v, 2, name, host); });
+    SperreEingaben(true);
+    StatusBeitreten->setText(QStringLiteral("Verbinde mit %1 …").arg(rechner));
+    beitritt_->Verbinde(rechner, static_cast<quint16>(PortBeitreten->value()));
+}
+
+void TNetzwerkDialog::Fertig(Verbindung* v, int lokal, const QString& name, const QString& gegner) {
+    ergebnis_ = {v, lokal, name, gegner, GewaehlteRegeln()};
+    accept();
+}
+
+void TNetzwerkDialog::done(int ergebnis) {
+    // Listening ends with the dialog, however it closes. The offer or join
+    // may be what called us, so it goes once control has returned.
+    if (anbieter_) {
+        anbieter_->HoereAuf();
+        anbieter_.release()->deleteLater();
+    }
+    if (beitritt_) {
+        if (ergebnis != Accepted)
+            beitritt_->Abbrechen();
+        beitritt_.release()->deleteLater();
+    }
+    if (ergebnis != Accepted)
+        SperreEingaben(false);
+    if (isVisible())
+        QDialog::done(ergebnis);
+    else
+        setResult(ergebnis);
+}
+
+TNetzwerk::TNetzwerk(TMainform& fenster) : QObject(&fenster), fenster_(fenster) {}
+
+TNetzwerk::~TNetzwerk() {
+    if (duell_)
+        fenster_.Ablauf().SetzeGegenseite(nullptr);
+}
+
+void TNetzwerk::Starte(const Duellbeginn& b) {
+    Einstellungen& w = fenster_.Werte();
+    if (b.lokal == 1) {
+        w.Wiese = b.regeln.Wiese;
+        w.StartPos = b.regeln.StartPos;
+        w.BlumenAktiv = b.regeln.BlumenAktiv;
+        w.FarbZahl = b.regeln.FarbZahl;
+        w.VorzeitigErlaubt = b.regeln.VorzeitigErlaubt;
+        w.Gegner = 1;
+        w.Name1 = b.name.toStdString();
+        w.Name2 = b.gegner.toStdString();
+    }
+    if (duell_)
+        fenster_.Ablauf().SetzeGegenseite(nullptr);
+    Duellanzeige& anzeige = *this;
+    duell_ = std::make_unique<Duell>(b.verbindung, b.lokal, b.gegner, fenster_.Ablauf(),
+                                     fenster_.Zustand(), w, fenster_.Frage(), anzeige);
+    fenster_.Ablauf().SetzeGegenseite(duell_.get());
+    fenster_.ZeigeSpielstand();
+    duell_->Beginne();
+}
+
+void TNetzwerk::NeuesSpiel() {
+    if (Laeuft())
+        duell_->BieteRevancheAn();
+}
+
+void TNetzwerk::Verlasse() {
+    if (Laeuft())
+        duell_->Verlasse();
+}
+
+void TNetzwerk::Zeige(QMessageBox* box) {
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+void TNetzwerk::Warten(bool an, const QString& wer) {
+    if (!an) {
+        if (warten_) {
+            warten_->close();
+            warten_->deleteLater();
+        }
+        return;
+    }
+    auto* d = new QDialog(&fenster_);
+    d->setObjectName(QStringLiteral("DuellWarten"));
+    d->setWindowTitle(QStringLiteral("Netzwerkspiel"));
+    auto* l = new QVBoxLayout(d);
+    l->addWidget(new QLabel(QStringLiteral("Warte auf die Antwort von %1 …").arg(wer), d));
+    // The board takes no input while the other side decides.
+    d->setWindowModality(Qt::ApplicationModal);
+    d->show();
+    warten_ = d;
+}
+
+void TNetzwerk::RevancheAngeboten(const QString& wer) {
+    auto* box =
+        new QMessageBox(QMessageBox::Question, QStringLiteral("Netzwerkspiel"),
+                        QStringLiteral("%1 bietet ein neues Spiel an.\n\nAnnehmen?").arg(wer),
+                        QMessageBox::NoButton, &fenster_);
+    box->setObjectName(QStringLiteral("Revanche"));
+    QAbstractButton* ja = box->addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    box->addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    connect(box, &QMessageBox::finished, this, [this, box, ja] {
+        if (duell_)
+            duell_->BeantworteRevanche(box->clickedButton() == ja);
+    });
+    angebot_ = box;
+    Zeige(box);
+}
+
+void TNetzwerk::Hinweis(const QString& text) {
+    if (hinweis_)
+        hinweis_->close();
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Netzwerkspiel"), text,
+                                QMessageBox::Ok, &fenster_);
+    box->setObjectName(QStringLiteral("DuellHinweis"));
+    hinweis_ = box;
+    Zeige(box);
+}
+
+void TNetzwerk::NeuesSpielBegonnen() {
+    if (hinweis_)
+        hinweis_->close();
+}
+
+void TNetzwerk::VorFremdemZug() {
+    fenster_.Spielfeld()->VorEingabe();
+}
+
+void TNetzwerk::NachFremdemZug() {
+    fenster_.Spielfeld()->NachEingabe();
+}
+
+void TNetzwerk::Beendet(const QString& meldung) {
+    fenster_.Ablauf().SetzeGegenseite(nullptr);
+    for (QMessageBox* box : {angebot_.data(), hinweis_.data()})
+        if (box) {
+            box->disconnect(this);
+            box->close();
+        }
+    fenster_.ZeigeSpielstand();
+    if (meldung.isEmpty())
+        return;
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Netzwerkspiel"), meldung,
+                                QMessageBox::Ok, &fenster_);
+    box->setObjectName(QStringLiteral("DuellEnde"));
+    meldung_ = box;
+    Zeige(box);
+}
+
+} // namespace fesko

@@ -1,0 +1,128 @@
+// The network duel in the shell: the dialog that offers or joins a duel, and
+// the windows the running duel shows (the wait for the other side's answer,
+// the offer of a new game, the end of the duel).
+#pragma once
+
+#include "net/verbindung.h"
+#include "play/duell.h"
+#include "rules/spielzustand.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace fesko {
+
+class TMainform;
+class TNamensEdit;
+
+// What the dialog hands over once both sides have greeted.
+struct Duellbeginn {
+    Verbindung* verbindung = nullptr; // held; the duel takes it over
+    int lokal = 0;                    // 1 host, 2 guest
+    QString name;                     // the player at this computer
+    QString gegner;                   // the other player
+    Einstellungen regeln;             // host: the chosen game settings
+};
+
+// "Netzwerkspiel": offer a duel (settings as in the options dialog, the
+// player's name, the port; shows the addresses to tell the other player and
+// waits) or join one (computer, port, name). Either way can be cancelled.
+class TNetzwerkDialog : public QDialog {
+    Q_OBJECT
+public:
+    TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeiten, QWidget* eltern = nullptr);
+    ~TNetzwerkDialog() override;
+
+    // Set once the dialog has been accepted; the caller owns the connection.
+    const Duellbeginn& Ergebnis() const { return ergebnis_; }
+
+    // The controls, by name.
+    QTabWidget* Seiten = nullptr;
+    QComboBox* Wiese = nullptr;
+    std::array<QCheckBox*, FarbenGesamt + 1> Farbe{}; // index 1..8
+    std::array<QRadioButton*, 3> Startposition{};
+    QCheckBox* Vorzeitig = nullptr;
+    TNamensEdit* NameAnbieten = nullptr;
+    QSpinBox* PortAnbieten = nullptr;
+    QPushButton* Anbieten = nullptr;
+    QLabel* StatusAnbieten = nullptr;
+    QLineEdit* Rechner = nullptr;
+    QSpinBox* PortBeitreten = nullptr;
+    TNamensEdit* NameBeitreten = nullptr;
+    QPushButton* Beitreten = nullptr;
+    QLabel* StatusBeitreten = nullptr;
+    QPushButton* Abbrechen = nullptr;
+
+    // The offer is listening on this port (0 when not).
+    quint16 AngebotenerPort() const;
+
+    void AnbietenClick();
+    void BeitretenClick();
+
+protected:
+    void done(int ergebnis) override;
+
+private:
+    void Fertig(Verbindung* v, int lokal, const QString& name, const QString& gegner);
+    void SperreEingaben(bool gesperrt);
+    Einstellungen GewaehlteRegeln() const;
+
+    Einstellungen werte_;
+    Zeiten zeiten_;
+    std::unique_ptr<Anbieter> anbieter_;
+    std::unique_ptr<Beitritt> beitritt_;
+    Duellbeginn ergebnis_;
+};
+
+// The running duel of a main window and what it shows.
+class TNetzwerk : public QObject, private Duellanzeige {
+    Q_OBJECT
+public:
+    explicit TNetzwerk(TMainform& fenster);
+    ~TNetzwerk() override;
+
+    // Starts the duel the dialog agreed on.
+    void Starte(const Duellbeginn& b);
+    bool Laeuft() const { return duell_ && duell_->Laeuft(); }
+    Duell* Aktuell() const { return duell_.get(); }
+    // "Neues Spiel" while the duel runs: a new game offered to the other side.
+    void NeuesSpiel();
+    // "Netzwerkspiel beenden".
+    void Verlasse();
+
+    // The windows the duel shows, for the tests.
+    QDialog* WarteFenster() const { return warten_; }
+    QMessageBox* AngebotsFenster() const { return angebot_; }
+    QMessageBox* Meldung() const { return meldung_; }
+
+private:
+    void Warten(bool an, const QString& wer) override;
+    void RevancheAngeboten(const QString& wer) override;
+    void Hinweis(const QString& text) override;
+    void NeuesSpielBegonnen() override;
+    void VorFremdemZug() override;
+    void NachFremdemZug() override;
+    void Beendet(const QString& meldung) override;
+    void Zeige(QMessageBox* box);
+
+    TMainform& fenster_;
+    std::unique_ptr<Duell> duell_;
+    QPointer<QDialog> warten_;
+    QPointer<QMessageBox> angebot_;
+    QPointer<QMessageBox> hinweis_;
+    QPointer<QMessageBox> meldung_;
+};
+
+} // namespace fesko

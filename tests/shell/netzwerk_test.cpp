@@ -1,0 +1,601 @@
+// The network duel between two real main windows in one process, over the
+// loopback address: whole games by mouse and keyboard with the same state on
+// both sides after every move, the early-end question asked on the side
+// concerned, a new game agreed by both; and a table of faults of the other
+// side, each of which must end the duel with its message and leave a window
+// that plays on.
+#include "net/nachricht.h"
+#include "net/verbindung.h"
+#include "rules/computer.h"
+#include "rules/wiesen.h"
+#include "shell/frage.h"
+#include "shell/hauptfenster.h"
+#include "shell/namensfeld.h"
+#include "shell/netzwerkspiel.h"
+#include "view/palette.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace fesko;
+
+namespace {
+
+struct StillerKlang : Klang {
+    bool TonAn() const override { return false; }
+    void Effekt(const std::string&) override {}
+    void StartSound() override {}
+    void StopSound() override {}
+};
+
+// Generous limits: a slow test machine must never look like a dead peer.
+Zeiten Geduldig() {
+    return {50, 4000, 4000};
+}
+
+std::unique_ptr<TMainform> Fenster(StillerKlang& klang, std::uint64_t seed,
+                                   Zeiten zeiten = Geduldig()) {
+    Startwerte s;
+    s.seed = seed;
+    s.bildschirm = QSize(1280, 1024);
+    s.farbtiefe = 24;
+    s.audioGeraete = 1;
+    s.optionenBeimStart = false;
+    s.klang = &klang;
+    s.netz = zeiten;
+    auto w = std::make_unique<TMainform>(s);
+    w->show();
+    return w;
+}
+
+bool Warte(const std::function<bool()>& bedingung) {
+    return QTest::qWaitFor(bedingung, 8000);
+}
+
+bool GleicherStand(const Spielzustand& a, const Spielzustand& b) {
+    return a.Blumen == b.Blumen && a.Besitz == b.Besitz && a.Spieler1 == b.Spieler1 &&
+           a.Spieler2 == b.Spieler2 && a.AmZug == b.AmZug && a.SpielAus == b.SpielAus &&
+           a.VorzeitigFragen == b.VorzeitigFragen && a.MarkerPos == b.MarkerPos &&
+           a.WiesenNummer == b.WiesenNummer;
+}
+
+Einstellungen Regeln(bool vorzeitig) {
+    Einstellungen e;
+    e.Wiese = 3;
+    e.StartPos = 1;
+    e.BlumenAktiv = {0, 1, 1, 1, 0, 1, 1, 0, 1};
+    e.FarbZahl = 6;
+    e.VorzeitigErlaubt = vorzeitig ? 1 : 0;
+    e.Gegner = 1;
+    return e;
+}
+
+// A greeted pair of connections over the loopback address.
+std::pair<Verbindung*, Verbindung*> Paar(const Zeiten& z) {
+    Anbieter a(QStringLiteral("HOST"), z);
+    QString fehler;
+    EXPECT_TRUE(a.Lausche(0, &fehler)) << fehler.toStdString();
+    Beitritt b(QStringLiteral("GAST"), z);
+    Verbindung* host = nullptr;
+    Verbindung* gast = nullptr;
+    QObject::connect(&a, &Anbieter::Verbunden, [&](Verbindung* v, const QString& name) {
+        EXPECT_EQ(name, QStringLiteral("GAST"));
+        host = v;
+    });
+    QObject::connect(&b, &Beitritt::Verbunden, [&](Verbindung* v, const QString& name) {
+        EXPECT_EQ(name, QStringLiteral("HOST"));
+        gast = v;
+    });
+    b.Verbinde(QStringLiteral("127.0.0.1"), a.Port());
+    EXPECT_TRUE(Warte([&] { return host && gast; }));
+    EXPECT_FALSE(a.Lauscht()) << "listening ends once a player has joined";
+    return {host, gast};
+}
+
+// The colour a player chooses: the greedy one for player 1, the first allowed
+// for player 2, so that games differ in strength and decide early.
+int Wahl(const TMainform& w) {
+    TMainform& f = const_cast<TMainform&>(w);
+    const Spielzustand& s = f.Zustand();
+    const Einstellungen& e = f.Werte();
+    if (s.AmZug == 1)
+        return GierigeFarbe(s, e, s.Spieler1);
+    for (int k = 1; k <= e.FarbZahl; ++k)
+        if (FarbeErlaubt(s, e, SlotFarbe(e, k)))
+            return SlotFarbe(e, k);
+    return 0;
+}
+
+int SlotVon(const Einstellungen& e, int farbe) {
+    for (int k = 1; k <= e.FarbZahl; ++k)
+        if (SlotFarbe(e, k) == farbe)
+            return k;
+    return 0;
+}
+
+// The player at `w` chooses `farbe` with the mouse or with the frame and Enter.
+void Waehle(TMainform& w, int farbe, bool perTastatur) {
+    const int slot = SlotVon(w.Werte(), farbe);
+    ASSERT_GT(slot, 0);
+    if (!perTastatur) {
+        QTest::mouseClick(w.Spielfeld(), Qt::LeftButton, {},
+                          QPoint(SlotLinks(w.Werte(), slot) + 20, 470));
+        return;
+    }
+    ASSERT_TRUE(w.Bild().AuswahlSichtbar()) << "the frame shows on the local player's turn";
+    while (w.Bild().AuswahlSlot() != slot)
+        QTest::keyClick(&w, Qt::Key_Right);
+    QTest::keyClick(&w, Qt::Key_Return);
+}
+
+// Answers every early-end question as it comes up and notes on which window
+// it was asked, and whether the other window meanwhile showed its wait.
+struct Beantworter {
+    bool ja = true;
+    std::vector<QWidget*> gefragt;
+    bool andereWartete = true;
+    std::function<QDialog*(QWidget*)> warteFenster; // the wait of the other window
+    QTimer uhr;
+
+    Beantworter() {
+        uhr.setInterval(5);
+        QObject::connect(&uhr, &QTimer::timeout, [this] {
+            for (QWidget* t : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<FrageBox*>(t);
+                if (!box || !box->isVisible())
+                    continue;
+                gefragt.push_back(box->parentWidget());
+                if (warteFenster) {
+                    QDialog* d = warteFenster(box->parentWidget());
+                    andereWartete = andereWartete && d && d->isVisible();
+                }
+                (ja ? box->Ja() : box->Nein())->click();
+            }
+        });
+        uhr.start();
+    }
+};
+
+class Duelltest : public ::testing::Test {
+public:
+    StillerKlang k1, k2;
+    std::unique_ptr<TMainform> host, gast;
+
+    void Starte(bool vorzeitig) {
+        host = Fenster(k1, 11);
+        gast = Fenster(k2, 22);
+        auto [v1, v2] = Paar(Geduldig());
+        ASSERT_TRUE(v1 && v2);
+        host->Netz().Starte(
+            {v1, 1, QStringLiteral("HOST"), QStringLiteral("GAST"), Regeln(vorzeitig)});
+        gast->Netz().Starte({v2, 2, QStringLiteral("GAST"), QStringLiteral("HOST"), {}});
+        ASSERT_TRUE(Warte([&] { return Gleich(); }));
+    }
+
+    bool Gleich() {
+        return GleicherStand(host->Zustand(), gast->Zustand()) &&
+               host->Bild().Kopie() == gast->Bild().Kopie();
+    }
+
+    TMainform& AmZug() { return host->Zustand().AmZug == 1 ? *host : *gast; }
+    TMainform& NichtAmZug() { return host->Zustand().AmZug == 1 ? *gast : *host; }
+
+    // Plays the game to its end; the same state on both sides after each move.
+    int SpieleAus(
+        bool perTastatur, const std::function<bool()>& halt = [] { return false; }) {
+        int zuege = 0;
+        while (host->Zustand().SpielAus == 0 && zuege < 400) {
+            if (halt())
+                return zuege;
+            TMainform& am = AmZug();
+            const int farbe = Wahl(am);
+            // The side not to move chooses nothing.
+            const Spielzustand vorher = host->Zustand();
+            Waehle(NichtAmZug(), farbe, false);
+            EXPECT_TRUE(GleicherStand(host->Zustand(), vorher));
+            Waehle(am, farbe, perTastatur);
+            EXPECT_TRUE(Warte([&] { return Gleich(); })) << "Zug " << zuege;
+            if (::testing::Test::HasFailure())
+                return zuege;
+            ++zuege;
+        }
+        EXPECT_EQ(gast->Zustand().SpielAus, 1);
+        return zuege;
+    }
+};
+
+TEST_F(Duelltest, GanzeSpieleMitMausUndTastaturUndEinNeuesSpielAufGegenseitigesWort) {
+    Starte(false);
+    for (TMainform* w : {host.get(), gast.get()}) {
+        EXPECT_EQ(w->Werte().Name1, "HOST");
+        EXPECT_EQ(w->Werte().Name2, "GAST");
+        EXPECT_EQ(w->Werte().Wiese, 3);
+        EXPECT_EQ(w->Werte().FarbZahl, 6);
+        for (QAction* a : {w->Feldwahl, w->DieseWiese, w->WieseNr, w->Zuruecknehmen, w->Wiederholen,
+                           w->Netzwerkspiel})
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_FALSE(w->Computerstaerke->isEnabled());
+        EXPECT_TRUE(w->NetzwerkEnde->isEnabled());
+    }
+    EXPECT_EQ(host->Zustand().AmZug, 1);
+    EXPECT_GT(SpieleAus(false), 10);
+    const std::uint32_t ersteWiese = host->Zustand().WiesenNummer;
+
+    // "Neues Spiel" offers a new game; nothing changes until it is accepted.
+    host->NewGame->trigger();
+    ASSERT_TRUE(Warte([&] { return gast->Netz().AngebotsFenster(); }));
+    EXPECT_EQ(host->Zustand().SpielAus, 1);
+    gast->Netz().AngebotsFenster()->buttons().at(0)->click(); // "&Ja"
+    ASSERT_TRUE(Warte([&] { return host->Zustand().SpielAus == 0 && Gleich(); }));
+    EXPECT_NE(host->Zustand().WiesenNummer, ersteWiese);
+    EXPECT_GT(SpieleAus(true), 10);
+
+    // The guest offers, the host declines: the finished game stays.
+    gast->NewGame->trigger();
+    ASSERT_TRUE(Warte([&] { return host->Netz().AngebotsFenster(); }));
+    host->Netz().AngebotsFenster()->buttons().at(1)->click(); // "&Nein"
+    ASSERT_TRUE(Warte([&] {
+        QMessageBox* h = gast->findChild<QMessageBox*>(QStringLiteral("DuellHinweis"));
+        return h && h->text().contains(QStringLiteral("kein neues Spiel"));
+    }));
+    EXPECT_EQ(host->Zustand().SpielAus, 1);
+    EXPECT_TRUE(Gleich());
+
+    // Leaving the duel: the other side is told, both play on at their own screen.
+    host->NetzwerkEnde->trigger();
+    ASSERT_TRUE(Warte([&] { return gast->Netz().Meldung(); }));
+    EXPECT_TRUE(gast->Netz().Meldung()->text().startsWith(
+        QStringLiteral("Die Verbindung zu HOST wurde getrennt.")));
+    EXPECT_EQ(host->Netz().Meldung(), nullptr);
+    for (TMainform* w : {host.get(), gast.get()}) {
+        EXPECT_EQ(w->Ablauf().Duell(), nullptr);
+        EXPECT_TRUE(w->Feldwahl->isEnabled());
+        EXPECT_TRUE(w->Netzwerkspiel->isEnabled());
+    }
+}
+
+TEST_F(Duelltest, VorzeitigesEndeWirdAufDerSeiteDesBetroffenenGefragt) {
+    for (const bool ja : {true, false}) {
+        Starte(true);
+        Beantworter b;
+        b.ja = ja;
+        b.warteFenster = [this](QWidget* gefragt) {
+            return (gefragt == host.get() ? gast : host)->Netz().WarteFenster();
+        };
+        SpieleAus(false);
+        ASSERT_FALSE(b.gefragt.empty()) << "the weaker side falls behind";
+        EXPECT_TRUE(b.andereWartete);
+        // Player 2 (the guest) is the weaker one here: the question is his.
+        EXPECT_EQ(b.gefragt.front(), gast.get());
+        if (ja)
+            EXPECT_EQ(host->Zustand().VorzeitigFragen, 0) << "the question comes once";
+        else {
+            EXPECT_EQ(b.gefragt.size(), 1u);
+            // "Nein" ends at once: the winner's count is raised for the cup.
+            EXPECT_EQ(host->Zustand().Spieler1.Anzahl, Siegschwelle(3) + 10);
+        }
+        EXPECT_TRUE(Gleich());
+        host.reset();
+        gast.reset();
+    }
+}
+
+TEST_F(Duelltest, VerbindungBrichtWaehrendDerFrageAb) {
+    Starte(true);
+    // The guest is asked; the host waits for the answer when the guest leaves.
+    QTimer uhr;
+    bool verlassen = false;
+    uhr.setInterval(5);
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<FrageBox*>(t); box && box->isVisible() && !verlassen) {
+                verlassen = true;
+                ASSERT_TRUE(host->Netz().WarteFenster());
+                gast->Netz().Verlasse();
+                box->Ja()->click();
+            }
+    });
+    uhr.start();
+    SpieleAus(false, [&] { return verlassen; });
+    ASSERT_TRUE(verlassen);
+    ASSERT_TRUE(Warte([&] { return host->Netz().Meldung(); }));
+    EXPECT_TRUE(host->Netz().Meldung()->text().startsWith(
+        QStringLiteral("Die Verbindung zu GAST wurde getrennt.")));
+    ASSERT_TRUE(Warte(
+        [&] { return !host->Netz().WarteFenster() || !host->Netz().WarteFenster()->isVisible(); }));
+    // The question counts as closed; the host plays on at his own screen.
+    EXPECT_EQ(host->Zustand().VorzeitigFragen, 0);
+    EXPECT_EQ(host->Ablauf().Duell(), nullptr);
+    host->Netz().Meldung()->close();
+    if (host->Zustand().SpielAus == 0) {
+        const int amZug = host->Zustand().AmZug;
+        Waehle(*host, Wahl(*host), amZug == 1);
+        EXPECT_NE(host->Zustand().AmZug, amZug);
+    }
+}
+
+// ---- Faults of the other side, with a hand-made peer ----
+
+// The other side, written by hand: a raw socket that sends exactly what a
+// case asks for and reads what the window sends.
+struct Gegenstelle {
+    QTcpServer server;
+    std::unique_ptr<QTcpSocket> roh;
+    Leser leser;
+    std::vector<Nachricht> empfangen;
+
+    // A window as host (player 1) whose guest is this raw socket.
+    Verbindung* AlsGast(const Zeiten& z) {
+        server.listen(QHostAddress::LocalHost, 0);
+        roh = std::make_unique<QTcpSocket>();
+        roh->connectToHost(QHostAddress::LocalHost, server.serverPort());
+        EXPECT_TRUE(Warte([&] { return server.hasPendingConnections(); }));
+        QObject::connect(roh.get(), &QTcpSocket::readyRead, [this] {
+            const QByteArray b = roh->readAll();
+            leser.Fuettere(reinterpret_cast<const std::uint8_t*>(b.data()),
+                           static_cast<std::size_t>(b.size()));
+            while (auto n = leser.Naechste())
+                empfangen.push_back(*n);
+        });
+        return new Verbindung(server.nextPendingConnection(), z);
+    }
+    void Sende(const std::vector<std::uint8_t>& b) {
+        roh->write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
+        roh->flush();
+    }
+    void Sende(const Nachricht& n) { Sende(Schreibe(n)); }
+};
+
+struct Fehlerfall {
+    const char* was;
+    Zeiten zeiten;
+    // Brings the window's game to the moment and sends the fault.
+    std::function<void(TMainform&, Gegenstelle&)> tue;
+    const char* meldung; // part of the message the window shows
+};
+
+int ErlaubteFarbe(const TMainform& w, int ausser = 0) {
+    TMainform& f = const_cast<TMainform&>(w);
+    for (int c = 1; c <= FarbenGesamt; ++c)
+        if (c != ausser && FarbeErlaubt(f.Zustand(), f.Werte(), c))
+            return c;
+    return 0;
+}
+
+TEST(Duellfehler, JederFehlerEndetMitMeldungUndSpielbaremFenster) {
+    const Zeiten kurz{50, 400, 4000};
+    const std::vector<Fehlerfall> faelle = {
+        {"Abbruch mitten im Spiel", Geduldig(), [](TMainform&, Gegenstelle& g) { g.roh->abort(); },
+         "abgebrochen"},
+        {"Abschied mitten im Spiel", Geduldig(),
+         [](TMainform&, Gegenstelle& g) { g.Sende(Nachricht::Tschuess()); }, "verlassen"},
+        {"Unsinn", Geduldig(),
+         [](TMainform&, Gegenstelle& g) {
+             g.Sende({'G', 'E', 'T', ' ', '/', '\r', '\n'});
+         },
+         "Ungültiges"},
+        {"zu lange Nachricht", Geduldig(),
+         [](TMainform&, Gegenstelle& g) {
+             std::vector<std::uint8_t> b(2 + 300, 3);
+             b[0] = 300 >> 8;
+             b[1] = 300 & 0xff;
+             g.Sende(b);
+         },
+         "zu lang"},
+        {"unbekannte Nachricht", Geduldig(),
+         [](TMainform&, Gegenstelle& g) {
+             g.Sende({0, 1, 77});
+         },
+         "unbekannte"},
+        {"zweite Begrüßung", Geduldig(),
+         [](TMainform&, Gegenstelle& g) { g.Sende(Nachricht::Hallo("GAST")); }, "falschen Zeit"},
+        {"Spielregeln vom Gast", Geduldig(),
+         [](TMainform& w, Gegenstelle& g) { g.Sende(Nachricht::Regeln(RegelnAus(w.Werte(), 5))); },
+         "Spielregeln zur falschen Zeit"},
+        {"Zug außer der Reihe", Geduldig(),
+         [](TMainform& w, Gegenstelle& g) { g.Sende(Nachricht::Zug(ErlaubteFarbe(w))); },
+         "außer der Reihe"},
+        {"unerlaubte Farbe", Geduldig(),
+         [](TMainform& w, Gegenstelle& g) {
+             Waehle(w, ErlaubteFarbe(w), false); // the host's move; now the guest's turn
+             g.Sende(Nachricht::Zug(w.Zustand().Spieler1.Farbe));
+         },
+         "unerlaubten Zug"},
+        {"Farbe nicht im Spiel", Geduldig(),
+         [](TMainform& w, Gegenstelle& g) {
+             Waehle(w, ErlaubteFarbe(w), false);
+             g.Sende(Nachricht::Zug(4)); // colour 4 is not in play
+         },
+         "unerlaubten Zug (Farbe 4)"},
+        {"Zug nach dem Spielende", Geduldig(),
+         [](TMainform& w, Gegenstelle& g) {
+             Waehle(w, ErlaubteFarbe(w), false);
+             w.Zustand().SpielAus = 1; // the game is over on this side
+             g.Sende(Nachricht::Zug(ErlaubteFarbe(w)));
+         },
+         "nach dem Spielende"},
+        {"Antwort ohne Frage", Geduldig(),
+         [](TMainform&, Gegenstelle& g) { g.Sende(Nachricht::Frageantwort(Antwort::Nein)); },
+         "nicht gefragt"},
+        {"schweigende Gegenstelle", kurz,
+         [](TMainform&, Gegenstelle& g) {
+             // Nothing but silence: the heartbeats of this side stay unanswered.
+             g.roh->blockSignals(true);
+         },
+         "kein Lebenszeichen"},
+    };
+    for (const Fehlerfall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        StillerKlang klang;
+        auto w = Fenster(klang, 5, f.zeiten);
+        Gegenstelle g;
+        w->Netz().Starte({g.AlsGast(f.zeiten), 1, QStringLiteral("HOST"), QStringLiteral("GAST"),
+                          Regeln(false)});
+        ASSERT_TRUE(Warte([&] { return !g.empfangen.empty(); }));
+        EXPECT_EQ(g.empfangen.front().art, Art::Regeln);
+        EXPECT_EQ(g.empfangen.front().regeln.nummer, w->Zustand().WiesenNummer);
+        f.tue(*w, g);
+        ASSERT_TRUE(Warte([&] { return w->Netz().Meldung() != nullptr; }));
+        const QString text = w->Netz().Meldung()->text();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(f.meldung))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("GAST"))) << text.toStdString();
+
+        // The window plays on alone: settings reachable, the player to move chooses.
+        EXPECT_EQ(w->Ablauf().Duell(), nullptr);
+        EXPECT_TRUE(w->Feldwahl->isEnabled());
+        w->Netz().Meldung()->close();
+        w->Zustand().SpielAus = 0;
+        const Spielzustand vorher = w->Zustand();
+        Waehle(*w, ErlaubteFarbe(*w), vorher.AmZug == 1);
+        EXPECT_NE(w->Zustand().AmZug, vorher.AmZug);
+    }
+}
+
+TEST(Duellfehler, EinByteNachDemAnderenIstEinGanzerZug) {
+    StillerKlang klang;
+    auto w = Fenster(klang, 6);
+    Gegenstelle g;
+    w->Netz().Starte(
+        {g.AlsGast(Geduldig()), 1, QStringLiteral("HOST"), QStringLiteral("GAST"), Regeln(false)});
+    ASSERT_TRUE(Warte([&] { return !g.empfangen.empty(); }));
+    Waehle(*w, ErlaubteFarbe(*w), false);
+    ASSERT_TRUE(Warte([&] { return g.empfangen.size() >= 2; }));
+    EXPECT_EQ(g.empfangen[1].art, Art::Zug);
+    const int farbe = ErlaubteFarbe(*w);
+    const std::vector<std::uint8_t> zug = Schreibe(Nachricht::Zug(farbe));
+    for (std::uint8_t b : zug) {
+        EXPECT_EQ(w->Zustand().AmZug, 2);
+        g.Sende({b});
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(Warte([&] { return w->Zustand().AmZug == 1; }));
+    EXPECT_EQ(w->Zustand().Spieler2.Farbe, farbe);
+    EXPECT_EQ(w->Netz().Meldung(), nullptr);
+}
+
+// ---- The dialog: offering, joining, and callers that are refused ----
+
+TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
+    StillerKlang k1, k2;
+    auto host = Fenster(k1, 7);
+    auto gast = Fenster(k2, 8);
+    TNetzwerkDialog anbieten(host->Werte(), Geduldig(), host.get());
+    anbieten.PortAnbieten->setValue(0 + 47999);
+    anbieten.Farbe[2]->setChecked(false);
+    anbieten.Farbe[3]->setChecked(false);
+    anbieten.Farbe[4]->setChecked(false);
+    anbieten.Farbe[5]->setChecked(false); // a fifth colour stays in play
+    EXPECT_TRUE(anbieten.Farbe[5]->isChecked());
+    anbieten.NameAnbieten->setText(QStringLiteral("ANNA"));
+    anbieten.show();
+    anbieten.AnbietenClick();
+    ASSERT_NE(anbieten.AngebotenerPort(), 0);
+    EXPECT_TRUE(anbieten.StatusAnbieten->text().contains(QStringLiteral("47999")));
+
+    // A caller that is no Fesko, and one that hangs up before greeting, are
+    // refused; the offer goes on.
+    QTcpSocket fremd;
+    fremd.connectToHost(QHostAddress::LocalHost, 47999);
+    ASSERT_TRUE(fremd.waitForConnected(3000));
+    const std::vector<std::uint8_t> http{'G', 'E', 'T', ' ', '/', '\r', '\n', '\r', '\n'};
+    fremd.write(reinterpret_cast<const char*>(http.data()), static_cast<qint64>(http.size()));
+    ASSERT_TRUE(Warte([&] { return anbieten.StatusAnbieten->text().contains("abgewiesen"); }));
+    QTcpSocket stumm;
+    stumm.connectToHost(QHostAddress::LocalHost, 47999);
+    ASSERT_TRUE(stumm.waitForConnected(3000));
+    anbieten.StatusAnbieten->clear();
+    stumm.abort();
+    ASSERT_TRUE(Warte([&] { return anbieten.StatusAnbieten->text().contains("abgewiesen"); }));
+    EXPECT_NE(anbieten.AngebotenerPort(), 0);
+
+    TNetzwerkDialog beitreten(gast->Werte(), Geduldig(), gast.get());
+    beitreten.Seiten->setCurrentIndex(1);
+    beitreten.Rechner->setText(QStringLiteral("localhost"));
+    beitreten.PortBeitreten->setValue(47999);
+    beitreten.NameBeitreten->setText(QStringLiteral("BERT"));
+    beitreten.show();
+    beitreten.BeitretenClick();
+    ASSERT_TRUE(Warte([&] {
+        return anbieten.result() == QDialog::Accepted && beitreten.result() == QDialog::Accepted;
+    }));
+    host->Netz().Starte(anbieten.Ergebnis());
+    gast->Netz().Starte(beitreten.Ergebnis());
+    ASSERT_TRUE(Warte([&] {
+        return GleicherStand(host->Zustand(), gast->Zustand()) && gast->Werte().Name1 == "ANNA";
+    }));
+    EXPECT_EQ(gast->Werte().Name2, "BERT");
+    EXPECT_EQ(gast->Werte().FarbZahl, 5);
+    // Listening ended with the offer.
+    QTcpSocket spaet;
+    spaet.connectToHost(QHostAddress::LocalHost, 47999);
+    EXPECT_FALSE(spaet.waitForConnected(1000));
+}
+
+TEST(Netzwerkdialog, BeitrittScheitertMitGrund) {
+    struct Fall {
+        const char* was;
+        std::function<void(QTcpServer&)> host; // what the "host" does with a caller
+        const char* grund;
+    };
+    const std::vector<Fall> faelle = {
+        {"andere Version",
+         [](QTcpServer& s) {
+             QTcpSocket* c = s.nextPendingConnection();
+             const auto b = Schreibe(Nachricht::Hallo("HOST", ProtokollVersion + 1));
+             c->write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
+         },
+         "Version"},
+        {"legt vor der Begrüßung auf", [](QTcpServer& s) { s.nextPendingConnection()->abort(); },
+         "abgebrochen"},
+        {"anderes Programm",
+         [](QTcpServer& s) {
+             const auto b = Schreibe(Nachricht::Hallo("HOST", ProtokollVersion, "Anderes"));
+             s.nextPendingConnection()->write(reinterpret_cast<const char*>(b.data()),
+                                              static_cast<qint64>(b.size()));
+         },
+         "kein Fesko"},
+    };
+    StillerKlang klang;
+    auto w = Fenster(klang, 9);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&server, &QTcpServer::newConnection, [&] { f.host(server); });
+        TNetzwerkDialog d(w->Werte(), Geduldig(), w.get());
+        d.PortBeitreten->setValue(server.serverPort());
+        d.show();
+        d.BeitretenClick();
+        ASSERT_TRUE(Warte([&] { return d.Beitreten->isEnabled(); }));
+        EXPECT_TRUE(d.StatusBeitreten->text().contains(QString::fromUtf8(f.grund)))
+            << d.StatusBeitreten->text().toStdString();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+    }
+    // Nobody offers on the port at all.
+    TNetzwerkDialog d(w->Werte(), Geduldig(), w.get());
+    QTcpServer frei;
+    ASSERT_TRUE(frei.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = frei.serverPort();
+    frei.close();
+    d.PortBeitreten->setValue(port);
+    d.BeitretenClick();
+    ASSERT_TRUE(Warte([&] { return d.Beitreten->isEnabled(); }));
+    EXPECT_TRUE(d.StatusBeitreten->text().contains(QStringLiteral("kein Spiel angeboten")));
+}
+
+} // namespace
