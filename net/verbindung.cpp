@@ -77,6 +77,9 @@ void Verbindung::Sende(const Nachricht& n) {
         return;
     }
     socket_->write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
+    // Out at once, not when control is back in the event loop: the other
+    // side can show a move while this side is still drawing it.
+    socket_->flush();
 }
 
 void Verbindung::Trenne() {

@@ -113,6 +113,9 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     StatusAnbieten = new QLabel(anbieten);
     StatusAnbieten->setWordWrap(true);
     StatusAnbieten->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for the addresses and the firewall note without the dialog growing.
+    StatusAnbieten->setMinimumHeight(StatusAnbieten->fontMetrics().lineSpacing() * 6);
+    StatusAnbieten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(StatusAnbieten);
     Seiten->addTab(anbieten, QStringLiteral("Spiel anbieten"));
 
@@ -131,6 +134,8 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     form2->addRow(QString(), Beitreten);
     StatusBeitreten = new QLabel(beitreten);
     StatusBeitreten->setWordWrap(true);
+    StatusBeitreten->setMinimumHeight(StatusBeitreten->fontMetrics().lineSpacing() * 4);
+    StatusBeitreten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form2->addRow(StatusBeitreten);
     Seiten->addTab(beitreten, QStringLiteral("Beitreten"));
 

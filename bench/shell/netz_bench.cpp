@@ -1,0 +1,148 @@
+// A move of the network duel over the loopback address, from the click on one
+// window's palette to the repaint of the other window that shows it: the
+// sender's message, the receiver's check with the rules, its turn and its
+// drawing. Both windows live in this one process and share its thread, so
+// each figure also holds the sender's own turn and drawing, which two
+// computers would do side by side.
+#include "shell/hauptfenster.h"
+#include "shell/netzwerkspiel.h"
+#include "view/palette.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <vector>
+
+using namespace fesko;
+
+namespace {
+
+void SorgeFuerApp() {
+    if (!QApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        static int argc = 1;
+        static char name[] = "shell_bench";
+        static char* argv[] = {name, nullptr};
+        static QApplication app(argc, argv);
+    }
+}
+
+struct StillerKlang : Klang {
+    bool TonAn() const override { return false; }
+    void Effekt(const std::string&) override {}
+    void StartSound() override {}
+    void StopSound() override {}
+};
+
+std::unique_ptr<TMainform> Fenster(std::uint64_t seed, Klang& klang) {
+    Startwerte s;
+    s.seed = seed;
+    s.bildschirm = QSize(1280, 1024);
+    s.farbtiefe = 24;
+    s.audioGeraete = 0;
+    s.optionenBeimStart = false;
+    s.klang = &klang;
+    auto w = std::make_unique<TMainform>(s);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        qFatal("Hauptfenster nicht sichtbar");
+    return w;
+}
+
+// Notes the moment the watched playing area is painted with player p's new colour.
+struct Malwaechter : QObject {
+    TMainform* fenster = nullptr;
+    int spieler = 0;
+    int farbe = 0;
+    bool gesehen = false;
+    QElapsedTimer uhr;
+    qint64 ende = 0;
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !gesehen && farbe != 0 &&
+            fenster->Zustand().Spieler(spieler).Farbe == farbe) {
+            gesehen = true;
+            ende = uhr.nsecsElapsed();
+        }
+        return false;
+    }
+};
+
+void Warte(const std::function<bool()>& b) {
+    if (!QTest::qWaitFor(b, 10000))
+        qFatal("Netzwerkspiel kam nicht zustande");
+}
+
+void BM_NetzZugBisZurAnzeigeDrueben(benchmark::State& state) {
+    SorgeFuerApp();
+    StillerKlang k1, k2;
+    auto host = Fenster(1, k1);
+    auto gast = Fenster(2, k2);
+    Anbieter a(QStringLiteral("HOST"), Zeiten{});
+    QString fehler;
+    if (!a.Lausche(0, &fehler))
+        qFatal("kein Port");
+    Beitritt b(QStringLiteral("GAST"), Zeiten{});
+    Verbindung* v1 = nullptr;
+    Verbindung* v2 = nullptr;
+    QObject::connect(&a, &Anbieter::Verbunden, [&](Verbindung* v, const QString&) { v1 = v; });
+    QObject::connect(&b, &Beitritt::Verbunden, [&](Verbindung* v, const QString&) { v2 = v; });
+    b.Verbinde(QStringLiteral("127.0.0.1"), a.Port());
+    Warte([&] { return v1 && v2; });
+    Einstellungen regeln;
+    regeln.Gegner = 1;
+    host->Netz().Starte({v1, 1, QStringLiteral("HOST"), QStringLiteral("GAST"), regeln});
+    gast->Netz().Starte({v2, 2, QStringLiteral("GAST"), QStringLiteral("HOST"), {}});
+    Warte([&] { return gast->Zustand().WiesenNummer == host->Zustand().WiesenNummer; });
+
+    Malwaechter beiHost, beiGast;
+    beiHost.fenster = host.get();
+    beiGast.fenster = gast.get();
+    host->Spielfeld()->installEventFilter(&beiHost);
+    gast->Spielfeld()->installEventFilter(&beiGast);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        if (host->Zustand().SpielAus != 0) {
+            // A new game by agreement, outside the measured time.
+            state.PauseTiming();
+            host->NewGame->trigger();
+            Warte([&] { return gast->Netz().AngebotsFenster() != nullptr; });
+            gast->Netz().AngebotsFenster()->buttons().at(0)->click();
+            Warte([&] {
+                return host->Zustand().SpielAus == 0 &&
+                       gast->Zustand().WiesenNummer == host->Zustand().WiesenNummer;
+            });
+            state.ResumeTiming();
+        }
+        const int p = host->Zustand().AmZug;
+        TMainform& am = p == 1 ? *host : *gast;
+        Malwaechter& drueben = p == 1 ? beiGast : beiHost;
+        const Einstellungen& e = am.Werte();
+        int slot = 1;
+        while (!FarbeErlaubt(am.Zustand(), e, SlotFarbe(e, slot)))
+            ++slot;
+        drueben.spieler = p;
+        drueben.farbe = SlotFarbe(e, slot);
+        drueben.gesehen = false;
+        drueben.uhr.start();
+        QTest::mouseClick(am.Spielfeld(), Qt::LeftButton, {}, QPoint(SlotLinks(e, slot) + 20, 470));
+        while (!drueben.gesehen)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ms.push_back(static_cast<double>(drueben.ende) / 1e6);
+        drueben.farbe = 0;
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+        state.counters["max_ms"] = ms.back();
+    }
+}
+BENCHMARK(BM_NetzZugBisZurAnzeigeDrueben)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+} // namespace
