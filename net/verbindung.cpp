@@ -64,6 +64,8 @@ Verbindung::Verbindung(QTcpSocket* socket, const Zeiten& zeiten, QObject* eltern
 
 Verbindung::~Verbindung() {
     Trenne();
+    // The socket goes with this object; nothing it signals on its way reaches us.
+    disconnect(socket_, nullptr, this, nullptr);
 }
 
 void Verbindung::Sende(const Nachricht& n) {

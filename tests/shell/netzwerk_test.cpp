@@ -521,6 +521,25 @@ TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
     anbieten.StatusAnbieten->clear();
     stumm.abort();
     ASSERT_TRUE(Warte([&] { return anbieten.StatusAnbieten->text().contains("abgewiesen"); }));
+    // A Fesko of another version is refused too, and learns the host's version.
+    QTcpSocket anders;
+    anders.connectToHost(QHostAddress::LocalHost, 47999);
+    ASSERT_TRUE(anders.waitForConnected(3000));
+    anbieten.StatusAnbieten->clear();
+    const auto gruss = Schreibe(Nachricht::Hallo("ALT", ProtokollVersion + 1));
+    anders.write(reinterpret_cast<const char*>(gruss.data()), static_cast<qint64>(gruss.size()));
+    ASSERT_TRUE(Warte([&] { return anbieten.StatusAnbieten->text().contains("Version"); }));
+    Leser antwort;
+    ASSERT_TRUE(Warte([&] {
+        const QByteArray b = anders.readAll();
+        antwort.Fuettere(reinterpret_cast<const std::uint8_t*>(b.data()),
+                         static_cast<std::size_t>(b.size()));
+        return antwort.Kaputt() || anders.state() != QAbstractSocket::ConnectedState ||
+               b.isEmpty() == false;
+    }));
+    const auto hallo = antwort.Naechste();
+    ASSERT_TRUE(hallo);
+    EXPECT_EQ(hallo->version, ProtokollVersion);
     EXPECT_NE(anbieten.AngebotenerPort(), 0);
 
     TNetzwerkDialog beitreten(gast->Werte(), Geduldig(), gast.get());
