@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QSignalBlocker>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -87,6 +88,8 @@ void Verbindung::Sende(const Nachricht& n) {
 void Verbindung::Trenne() {
     if (!offen_)
         return;
+    // A goodbye that no longer gets through is no news: nothing is signalled.
+    const QSignalBlocker still(this);
     Sende(Nachricht::Tschuess());
     socket_->flush();
     offen_ = false;

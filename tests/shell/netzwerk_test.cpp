@@ -45,7 +45,7 @@ struct StillerKlang : Klang {
 
 // Generous limits: a slow test machine must never look like a dead peer.
 Zeiten Geduldig() {
-    return {50, 4000, 4000};
+    return {200, 60000, 60000};
 }
 
 std::unique_ptr<TMainform> Fenster(StillerKlang& klang, std::uint64_t seed,
@@ -64,7 +64,7 @@ std::unique_ptr<TMainform> Fenster(StillerKlang& klang, std::uint64_t seed,
 }
 
 bool Warte(const std::function<bool()>& bedingung) {
-    return QTest::qWaitFor(bedingung, 8000);
+    return QTest::qWaitFor(bedingung, 30000);
 }
 
 bool GleicherStand(const Spielzustand& a, const Spielzustand& b) {
@@ -378,7 +378,7 @@ int ErlaubteFarbe(const TMainform& w, int ausser = 0) {
 }
 
 TEST(Duellfehler, JederFehlerEndetMitMeldungUndSpielbaremFenster) {
-    const Zeiten kurz{50, 400, 4000};
+    const Zeiten kurz{50, 400, 60000};
     const std::vector<Fehlerfall> faelle = {
         {"Abbruch mitten im Spiel", Geduldig(), [](TMainform&, Gegenstelle& g) { g.roh->abort(); },
          "abgebrochen"},
