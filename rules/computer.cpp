@@ -1,20 +1,57 @@
 #include "computer.h"
 
+#include <algorithm>
+#include <array>
+
 namespace fesko {
 
 int GierigeFarbe(const Spielzustand& s, const Einstellungen& e, const TSpielerFelder& spieler) {
+    // A move of colour c wins exactly the free cells of colour c that are
+    // joined to the territory through free cells of colour c: the free
+    // single-coloured groups touching it. Each such group is flooded once and
+    // its size credited to its colour, instead of simulating every colour's
+    // move over the whole territory.
+    std::array<bool, FarbenGesamt + 1> erlaubt{};
+    for (int c = 1; c <= FarbenGesamt; ++c)
+        erlaubt[static_cast<std::size_t>(c)] = FarbeErlaubt(s, e, c);
+
+    std::array<int, FarbenGesamt + 1> gewinn{};
+    Zellenbytes besucht = s.Besitz; // owned cells are never won
+    std::array<std::uint16_t, ZellenZahl + 1> stapel;
+    for (std::size_t i = 1; i <= ZellenZahl && spieler.Feld[i] != 0; ++i) {
+        for (const std::uint16_t n : NachbarnVon(spieler.Feld[i])) {
+            const std::uint8_t farbe = s.Blumen[n];
+            if (besucht[n] != 0 || farbe < 1 || farbe > FarbenGesamt || !erlaubt[farbe])
+                continue;
+            besucht[n] = 1;
+            std::size_t oben = 0;
+            stapel[oben++] = n;
+            int groesse = 0;
+            while (oben > 0) {
+                const std::uint16_t zelle = stapel[--oben];
+                ++groesse;
+                for (const std::uint16_t m : NachbarnVon(zelle)) {
+                    if (besucht[m] == 0 && s.Blumen[m] == farbe) {
+                        besucht[m] = 1;
+                        stapel[oben++] = m;
+                    }
+                }
+            }
+            gewinn[farbe] += groesse;
+        }
+    }
+
     int bester = 0;
     int gewaehlt = 0;
-    TSpielerFelder versuch;
     for (int c = 1; c <= FarbenGesamt; ++c) {
-        if (!FarbeErlaubt(s, e, c))
+        if (!erlaubt[static_cast<std::size_t>(c)])
             continue;
-        versuch = spieler;
-        versuch.Farbe = static_cast<std::uint16_t>(c);
-        SimuliereZug(s, versuch);
+        // A record never holds more than every cell.
+        const int anzahl =
+            std::min<int>(spieler.Anzahl + gewinn[static_cast<std::size_t>(c)], ZellenZahl);
         // Strictly greater: a tie keeps the lower colour number.
-        if (versuch.Anzahl > bester) {
-            bester = versuch.Anzahl;
+        if (anzahl > bester) {
+            bester = anzahl;
             gewaehlt = c;
         }
     }

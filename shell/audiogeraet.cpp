@@ -13,21 +13,25 @@ namespace {
 constexpr int Abtastrate = 44100;
 constexpr int Puffer = 2048;
 
-bool audioSystemGestartet = false;
-
 bool StarteAudioSystem() {
-    if (!audioSystemGestartet) {
-        // The program handles SIGINT and SIGTERM itself (shell/signale.h);
-        // SDL's own handlers would only turn them into quit events nobody reads.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        audioSystemGestartet = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    }
-    return audioSystemGestartet;
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0)
+        return true;
+    // The program handles SIGINT and SIGTERM itself (shell/signale.h);
+    // SDL's own handlers would only turn them into quit events nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+void StoppeAudioSystem() {
+    // SDL counts the starts of a subsystem; stop it as often as it runs.
+    while (SDL_WasInit(SDL_INIT_AUDIO) != 0)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 } // namespace
 
 int AnzahlAudiogeraete() {
+    const bool liefSchon = SDL_WasInit(SDL_INIT_AUDIO) != 0;
     if (!StarteAudioSystem())
         return 0;
     // SDL answers -1 when the driver cannot list its devices although it can
@@ -35,6 +39,10 @@ int AnzahlAudiogeraete() {
     // device. The dummy driver used by the tests and on machines without a
     // sound card reports exactly one device, so the real code runs there.
     const int anzahl = SDL_GetNumAudioDevices(0);
+    // A running subsystem keeps a thread that watches for devices coming and
+    // going; it starts again with the first sound.
+    if (!liefSchon && !AudioGeoeffnet())
+        StoppeAudioSystem();
     return anzahl < 0 ? 1 : anzahl;
 }
 
@@ -58,9 +66,14 @@ bool AudioGeoeffnet() {
     return Mix_QuerySpec(&frequenz, &format, &kanaele) != 0;
 }
 
+bool AudioSystemLaeuft() {
+    return SDL_WasInit(SDL_INIT_AUDIO) != 0;
+}
+
 void SchliesseAudio() {
     while (AudioGeoeffnet())
         Mix_CloseAudio();
+    StoppeAudioSystem();
 }
 
 } // namespace fesko

@@ -91,18 +91,27 @@ TMainform::TMainform(const Startwerte& werte)
     if (optionenBeimStart_)
         spielfeld_->setEnabled(false);
 
-    // The options dialog lives from start-up to the end of the run.
-    optionen_ = new TFOptionen(werte_, this);
-    connect(optionen_, &TFOptionen::ProgrammEndeVerlangt, this, [this] {
-        programmEnde_ = true;
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    });
+    // Creating the options dialog sets its values now; its widgets are built
+    // when it is first shown, which keeps them out of the start.
+    TFOptionen::Grundwerte(werte_);
 }
 
 TMainform::~TMainform() {
     // A running duel says goodbye while the game it plays still exists.
     delete netz_;
     netz_ = nullptr;
+}
+
+TFOptionen* TMainform::FOptionen() {
+    if (!optionen_) {
+        // From here to the end of the run.
+        optionen_ = new TFOptionen(werte_, this, TFOptionen::OhneGrundwerte::Ja);
+        connect(optionen_, &TFOptionen::ProgrammEndeVerlangt, this, [this] {
+            programmEnde_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        });
+    }
+    return optionen_;
 }
 
 bool TMainform::SystemGenuegt(QSize bildschirm, int farbtiefe) {
@@ -275,7 +284,7 @@ void TMainform::EndeDurchSignal() {
 void TMainform::FeldwahlClick(bool ersteAnzeige) {
     klang_->StopSound();
     const QPoint pos = AussenRahmen(this).topLeft();
-    const int ergebnis = optionen_->Zeige(pos.x(), pos.y());
+    const int ergebnis = FOptionen()->Zeige(pos.x(), pos.y());
     if (endeDurchSignal_)
         return; // the dialog was left because the program ends: no tune again
     if (ersteAnzeige && !programmEnde_)

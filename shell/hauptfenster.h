@@ -83,7 +83,9 @@ public:
     QAction* Hilfe = nullptr;
     QAction* Info = nullptr;
 
-    TFOptionen* FOptionen() const { return optionen_; }
+    // The options dialog, built when it is first needed.
+    TFOptionen* FOptionen();
+    bool OptionenGebaut() const { return optionen_ != nullptr; }
     TNetzwerk& Netz() { return *netz_; }
     const Zeiten& NetzZeiten() const { return netzZeiten_; }
     Fragesteller& Frage() { return frage_; }

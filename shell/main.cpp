@@ -6,7 +6,14 @@
 
 #include <QApplication>
 
+#include <future>
+
 int main(int argc, char** argv) {
+    // Counting the audio devices wakes the sound system, which takes a while
+    // (a sound server is asked); it runs beside Qt's own start.
+    std::future<int> audioGeraete = std::async(std::launch::async, fesko::AnzahlAudiogeraete);
+    // The pictures were drawn when the game was built.
+    fesko::SetzeBildquelle(&fesko::EingebauteBilder);
     QApplication app(argc, argv);
     // SIGINT, SIGTERM and SIGHUP end the program the way "&Beenden" does.
     fesko::Signalwaechter waechter;
@@ -22,7 +29,9 @@ int main(int argc, char** argv) {
     int ergebnis = 0;
     {
         // The window owns the music; it must be gone before the device closes.
-        fesko::TMainform fenster;
+        fesko::Startwerte werte;
+        werte.audioGeraete = audioGeraete.get();
+        fesko::TMainform fenster(werte);
         offen = &fenster;
         if (!fenster.StartAbgebrochen()) {
             fenster.show();

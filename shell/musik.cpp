@@ -34,6 +34,9 @@ Musik::Musik(Einstellungen& einstellungen, QString startVerzeichnis, QWidget* ha
     : QObject(parent), einstellungen_(einstellungen),
       startVerzeichnis_(std::move(startVerzeichnis)), hauptfenster_(hauptfenster), menue_(menue) {
     connect(&mediaPlayer_, &Medienspieler::OnNotify, this, &Musik::MediaPlayerNotify);
+    ruhe_.setSingleShot(true);
+    ruhe_.setInterval(10000);
+    connect(&ruhe_, &QTimer::timeout, this, &Musik::RuheEingetreten);
     if (menue_.KeinSound)
         connect(menue_.KeinSound, &QAction::triggered, this, &Musik::KeinSoundClick);
     if (menue_.MelodieNr1)
@@ -44,26 +47,53 @@ Musik::Musik(Einstellungen& einstellungen, QString startVerzeichnis, QWidget* ha
 
 Musik::~Musik() {
     mediaPlayer_.Close();
-    if (!effekte_.empty() && AudioGeoeffnet())
-        Mix_HaltChannel(EffektKanal);
-    for (const auto& [pfad, klang] : effekte_)
-        if (klang)
-            Mix_FreeChunk(klang);
+    GibEffekteFrei();
 }
 
 bool Musik::TonAn() const {
     return menue_.TonAn && menue_.TonAn->isChecked();
 }
 
+void Musik::GibEffekteFrei() {
+    if (!effekte_.empty() && AudioGeoeffnet())
+        Mix_HaltChannel(EffektKanal);
+    for (const auto& [pfad, klang] : effekte_)
+        if (klang)
+            Mix_FreeChunk(klang);
+    effekte_.clear();
+}
+
 Mix_Chunk* Musik::Effektklang(const std::string& datei) {
     const QString pfad = QDir::current().absoluteFilePath(QString::fromStdString(datei));
     if (const auto bekannt = effekte_.find(pfad); bekannt != effekte_.end())
         return bekannt->second;
+    auto daten = effektDaten_.find(pfad);
+    if (daten == effektDaten_.end())
+        daten = effektDaten_.emplace(pfad, LeseKlangdatei(pfad)).first;
     Mix_Chunk* klang = nullptr;
-    if (const std::optional<QByteArray> daten = LeseKlangdatei(pfad))
-        klang = Mix_LoadWAV_RW(SDL_RWFromConstMem(daten->constData(), int(daten->size())), 1);
+    if (daten->second)
+        klang = Mix_LoadWAV_RW(
+            SDL_RWFromConstMem(daten->second->constData(), int(daten->second->size())), 1);
     effekte_.emplace(pfad, klang);
     return klang;
+}
+
+void Musik::PlaneRuhe() {
+    if (AudioGeoeffnet())
+        ruhe_.start();
+}
+
+void Musik::RuheEingetreten() {
+    if (!AudioGeoeffnet())
+        return;
+    if (mediaPlayer_.Mode() != Medienspieler::Modus::NichtOffen)
+        return; // a tune is open; its stop plans the next pause
+    if (Mix_Playing(-1) != 0) {
+        ruhe_.start(); // an effect still sounds
+        return;
+    }
+    GibEffekteFrei();
+    SchliesseAudio();
 }
 
 void Musik::Effekt(const std::string& datei) {
@@ -82,11 +112,13 @@ void Musik::Effekt(const std::string& datei) {
     Mix_Chunk* klang = Effektklang(datei);
     if (!klang) {
         piep();
+        PlaneRuhe();
         return;
     }
     // Playing on the one effect channel cuts off the effect still sounding.
     if (Mix_PlayChannel(EffektKanal, klang, 0) < 0)
         piep();
+    PlaneRuhe();
 }
 
 QString Musik::TunePfad(int melodie) const {
@@ -105,6 +137,7 @@ void Musik::StartSound() {
         mediaPlayer_.SetNotify(true);
         mediaPlayer_.Play();
     } catch (const MedienFehler&) {
+        PlaneRuhe();
         ZeigeFehler();
     }
 }
@@ -135,6 +168,7 @@ void Musik::StopSound() {
     } catch (const MedienFehler&) {
         // Stopping a tune that never opened fails; silence is all we wanted.
     }
+    PlaneRuhe();
 }
 
 void Musik::MediaPlayerNotify() {

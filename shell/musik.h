@@ -7,12 +7,15 @@
 #include "play/klang.h"
 #include "rules/spielzustand.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -70,6 +73,9 @@ public:
     // system's beep. Tests count the beeps.
     void SetzePiep(std::function<void()> piep) { piep_ = std::move(piep); }
 
+    // How long the device stays open once nothing sounds (10 s by default).
+    void SetzeRuhepause(int millisekunden) { ruhe_.setInterval(millisekunden); }
+
 private:
     void ZeigeFehler();
 
@@ -78,11 +84,20 @@ private:
     QWidget* hauptfenster_;
     SoundMenue menue_;
     Medienspieler mediaPlayer_;
-    // The effects read so far, by absolute path; null for one that could not
-    // be read or decoded.
     Mix_Chunk* Effektklang(const std::string& datei);
+    // Once nothing sounds, the device is closed after a pause, so that no
+    // audio thread keeps waking up while the game waits for a move.
+    void PlaneRuhe();
+    void RuheEingetreten();
+    void GibEffekteFrei();
+
+    // The effect files read so far, by absolute path; nothing for one that
+    // is missing or no regular file of sane size. Read once per run.
+    std::map<QString, std::optional<QByteArray>> effektDaten_;
+    // The effects decoded for the device open now; null for a broken one.
     std::map<QString, Mix_Chunk*> effekte_;
     std::function<void()> piep_;
+    QTimer ruhe_;
 };
 
 } // namespace fesko

@@ -117,10 +117,14 @@ QString TFOptionen::Label2Text() {
 }
 
 TFOptionen::TFOptionen(Einstellungen& einstellungen, QWidget* parent)
+    : TFOptionen(einstellungen, parent, OhneGrundwerte::Ja) {
+    FormCreate();
+}
+
+TFOptionen::TFOptionen(Einstellungen& einstellungen, QWidget* parent, OhneGrundwerte)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       einstellungen_(einstellungen) {
     Aufbauen();
-    FormCreate();
 }
 
 void TFOptionen::Aufbauen() {
@@ -255,15 +259,19 @@ void TFOptionen::Aufbauen() {
 }
 
 void TFOptionen::FormCreate() {
-    einstellungen_.VorzeitigErlaubt = 0;
-    einstellungen_.FarbZahl = 8;
-    einstellungen_.Gegner = 0;
-    einstellungen_.Name1 = "COMPUTER";
-    einstellungen_.Name2 = "SPIELER";
-    einstellungen_.StartPos = 0;
-    einstellungen_.Wiese = 1;
+    Grundwerte(einstellungen_);
+}
+
+void TFOptionen::Grundwerte(Einstellungen& einstellungen) {
+    einstellungen.VorzeitigErlaubt = 0;
+    einstellungen.FarbZahl = 8;
+    einstellungen.Gegner = 0;
+    einstellungen.Name1 = "COMPUTER";
+    einstellungen.Name2 = "SPIELER";
+    einstellungen.StartPos = 0;
+    einstellungen.Wiese = 1;
     for (int i = 1; i <= FarbenGesamt; ++i)
-        einstellungen_.BlumenAktiv[static_cast<std::size_t>(i)] = 1;
+        einstellungen.BlumenAktiv[static_cast<std::size_t>(i)] = 1;
 }
 
 int TFOptionen::Zeige(int links, int oben) {

@@ -31,6 +31,13 @@ public:
     // Sets the settings to their start values (the dialog's creation handler).
     explicit TFOptionen(Einstellungen& einstellungen, QWidget* parent = nullptr);
 
+    // What creating the dialog sets in the settings. The main window applies
+    // it at start-up and builds the dialog itself only when it is first
+    // shown (without setting these values a second time).
+    static void Grundwerte(Einstellungen& einstellungen);
+    enum class OhneGrundwerte { Ja };
+    TFOptionen(Einstellungen& einstellungen, QWidget* parent, OhneGrundwerte);
+
     // Shows the dialog modally below and right of the main window whose outer
     // top-left corner is at `links`, `oben` and returns how it was closed:
     // ErgebnisOK after the settings were stored, ErgebnisBeenden when the

@@ -1,10 +1,12 @@
-// Draws every picture of the game at start-up. The pictures are grouped by
+// Draws every picture of the game. The pictures are grouped by
 // kind in bilder_blumen.cpp (cells and flowers), bilder_wiese.cpp (grass,
 // hedges, layout previews) and bilder_tafel.cpp (start tiles, markers, digits,
 // banner, cup, button pictures).
 #include "bilder.h"
 
 #include "bilder_intern.h"
+
+#include <QPixmap>
 
 namespace fesko {
 
@@ -78,12 +80,32 @@ Bilder ErzeugeBilder() {
     b.Haken = ErzeugeHaken();
     b.Kreuz = ErzeugeKreuz(false);
     b.KreuzGrau = ErzeugeKreuz(true);
-    b.Icon = ErzeugeIcon();
+    const int groessen[4] = {16, 32, 48, 64};
+    for (std::size_t i = 0; i < b.IconBilder.size(); ++i)
+        b.IconBilder[i] = ErzeugeIconBild(groessen[i]);
+    b.Icon = IconAus(b.IconBilder);
     return b;
 }
 
+QIcon IconAus(const std::array<QImage, 4>& bilder) {
+    QIcon icon;
+    for (const QImage& bild : bilder)
+        icon.addPixmap(QPixmap::fromImage(bild));
+    return icon;
+}
+
+namespace {
+
+Bilder (*bildquelle)() = &ErzeugeBilder;
+
+} // namespace
+
+void SetzeBildquelle(Bilder (*quelle)()) {
+    bildquelle = quelle;
+}
+
 const Bilder& AlleBilder() {
-    static const Bilder bilder = ErzeugeBilder();
+    static const Bilder bilder = bildquelle();
     return bilder;
 }
 

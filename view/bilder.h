@@ -1,4 +1,4 @@
-// All pictures of the game, drawn by our own code when the program starts.
+// All pictures of the game, drawn by our own code.
 // Sizes and roles are fixed: the scene composes the meadow, the panel and the
 // end of the game from them. Every picture is RGB32, so the bitwise AND/XOR
 // composition of the flowers works on plain pixel values.
@@ -27,14 +27,47 @@ struct Bilder {
     QImage GameOver;                       // 360 x 40 banner on grass-coloured ground
     QImage Pokal;                          // 36 x 34 gold cup marked 1, on black
     QImage Vorschau;                       // 398 x 50, the six layout previews, one every 66 px
-    QImage Haken, Kreuz, KreuzGrau; // 16 x 16 button pictures: check mark, red cross, grey cross
-    QIcon Icon;                     // the application icon
+    QImage Haken, Kreuz, KreuzGrau;   // 16 x 16 button pictures: check mark, red cross, grey cross
+    std::array<QImage, 4> IconBilder; // the icon at 16, 32, 48 and 64 pixels square
+    QIcon Icon;                       // the application icon, made of IconBilder
 };
+
+// Calls f(picture) for every picture of `b` but the icon itself, always in the
+// same order; the pictures that exist only to keep the numbering (B[0],
+// HE[0], ...) come along as null pictures.
+template <class B, class F> void JedesBild(B& b, F&& f) {
+    for (auto& bild : b.B)
+        f(bild);
+    for (auto* bild : {&b.Maske, &b.Gras, &b.HS, &b.HW})
+        f(*bild);
+    for (auto* reihe : {&b.HE, &b.HM, &b.HA})
+        for (auto& bild : *reihe)
+            f(bild);
+    for (auto* bild :
+         {&b.HK1, &b.CStart, &b.SStart, &b.LStart, &b.RStart, &b.KGross, &b.GBlume, &b.Ziffern,
+          &b.GameOver, &b.Pokal, &b.Vorschau, &b.Haken, &b.Kreuz, &b.KreuzGrau})
+        f(*bild);
+    for (auto& bild : b.IconBilder)
+        f(bild);
+}
+
+// The icon made of its pictures.
+QIcon IconAus(const std::array<QImage, 4>& bilder);
 
 // Draws every picture. Needs a QGuiApplication (for fonts).
 Bilder ErzeugeBilder();
 
-// The pictures of this run, drawn at the first call.
+// The pictures drawn once when the game is built and compiled into it, so
+// that the game does not spend its start drawing them (tools/bilddaten).
+// Linked only where it is needed: the game and the test comparing it with
+// what ErzeugeBilder draws.
+Bilder EingebauteBilder();
+
+// Where AlleBilder takes the pictures from; by default ErzeugeBilder. Set
+// before the first call of AlleBilder.
+void SetzeBildquelle(Bilder (*quelle)());
+
+// The pictures of this run, made at the first call.
 const Bilder& AlleBilder();
 
 } // namespace fesko

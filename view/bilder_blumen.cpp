@@ -282,19 +282,15 @@ QImage ErzeugeGBlume(const QImage& gras) {
     return bild;
 }
 
-QIcon ErzeugeIcon() {
-    QIcon icon;
-    for (int s : {16, 32, 48, 64}) {
-        QImage bild(s, s, QImage::Format_ARGB32_Premultiplied);
-        bild.fill(Qt::transparent);
-        QPainter p(&bild);
-        const double h = s * 0.9;
-        ZeichneZellgrund(p, QRectF(0.5, (s - h) / 2, s - 1.0, h));
-        ZeichneBlumenform(p, 1, QPointF(s / 2.0, s / 2.0), s * 0.39);
-        p.end();
-        icon.addPixmap(QPixmap::fromImage(bild));
-    }
-    return icon;
+QImage ErzeugeIconBild(int s) {
+    QImage bild(s, s, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    const double h = s * 0.9;
+    ZeichneZellgrund(p, QRectF(0.5, (s - h) / 2, s - 1.0, h));
+    ZeichneBlumenform(p, 1, QPointF(s / 2.0, s / 2.0), s * 0.39);
+    p.end();
+    return bild;
 }
 
 } // namespace fesko::kunst

@@ -69,7 +69,8 @@ QImage GrasAusschnitt(const QImage& gras, int w, int h, int x0, int y0);
 QImage ErzeugeMaske();
 QImage ErzeugeBlume(int farbe, const QImage& maske);
 QImage ErzeugeGBlume(const QImage& gras);
-QIcon ErzeugeIcon();
+// The icon drawn at `groesse` pixels square.
+QImage ErzeugeIconBild(int groesse);
 
 QImage ErzeugeGras();
 

@@ -1,16 +1,20 @@
 // One whole turn against the computer through the real code path: the mouse
-// event on the playing area, the person's move, the computer's answer, the
-// scene and the repaint of the window. A take-back of such a turn through the
+// event on the playing area, the person's move with its effect sound (SDL_mixer
+// on the dummy driver), the computer's answer, the scene and the repaint of
+// the window. A take-back of such a turn through the
 // menu item, and the memory the history of a whole game holds. Also the start
 // of the main window up to its first painted frame, and the peak memory after
 // whole games.
 #include "rules/computer.h"
 #include "rules/rechenzeit.h"
+#include "shell/audiogeraet.h"
 #include "shell/hauptfenster.h"
 #include "view/palette.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
@@ -23,17 +27,7 @@ using namespace fesko;
 
 namespace {
 
-void SorgeFuerApp() {
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("SDL_AUDIODRIVER", "dummy");
-        static int argc = 1;
-        static char name[] = "shell_bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
-}
-
+// For the start and the memory: the scene and the window without sound.
 struct StillerKlang : Klang {
     bool TonAn() const override { return false; }
     void Effekt(const std::string&) override {}
@@ -41,14 +35,15 @@ struct StillerKlang : Klang {
     void StopSound() override {}
 };
 
-std::unique_ptr<TMainform> Fenster(std::uint64_t seed, Klang& klang) {
+// `klang` null: the game's own sounds, through SDL_mixer on the dummy driver.
+std::unique_ptr<TMainform> Fenster(std::uint64_t seed, Klang* klang) {
     Startwerte s;
     s.seed = seed;
     s.bildschirm = QSize(1280, 1024);
     s.farbtiefe = 24;
-    s.audioGeraete = 0;
+    s.audioGeraete = klang ? 0 : 1;
     s.optionenBeimStart = false;
-    s.klang = &klang;
+    s.klang = klang;
     auto w = std::make_unique<TMainform>(s);
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))
@@ -82,9 +77,8 @@ double Perzentil(std::vector<double> werte, double p) {
 }
 
 void BM_ZugGegenComputer(benchmark::State& state) {
-    SorgeFuerApp();
-    StillerKlang klang;
-    auto w = Fenster(42, klang);
+    // The person's accepted move plays ton1.wav, as in the game.
+    auto w = Fenster(42, nullptr);
     for (int i = 0; i < state.range(0); ++i)
         PersonZieht(*w);
     const Spielzustand stellung = w->Zustand();
@@ -117,9 +111,8 @@ void SpieleZuege(TMainform& w, int zuege) {
 // redone untimed, so every sample takes back the same turn. An argument past
 // the game's length takes back the turn that ended it (the game reopens).
 void BM_ZuruecknahmeGegenComputer(benchmark::State& state) {
-    SorgeFuerApp();
     StillerKlang klang;
-    auto w = Fenster(42, klang);
+    auto w = Fenster(42, &klang);
     SpieleZuege(*w, static_cast<int>(state.range(0)));
     const bool warAus = w->Zustand().SpielAus != 0;
     const auto zuege = w->Ablauf().Spielverlauf().Position();
@@ -150,12 +143,11 @@ void BM_ZuruecknahmeGegenComputer(benchmark::State& state) {
 // The memory the history of whole games holds: one state per position, from
 // the first to the last, as allocated by the history (capacity times size).
 void BM_VerlaufGanzesSpiel(benchmark::State& state) {
-    SorgeFuerApp();
     StillerKlang klang;
     std::uint64_t seed = 1;
     double zuegeMax = 0, bytesMax = 0, bytesSumme = 0, spiele = 0;
     for (auto _ : state) {
-        auto w = Fenster(seed++, klang);
+        auto w = Fenster(seed++, &klang);
         SpieleZuege(*w, 1000);
         const Verlauf& v = w->Ablauf().Spielverlauf();
         zuegeMax = std::max(zuegeMax, static_cast<double>(v.Position()));
@@ -170,10 +162,9 @@ void BM_VerlaufGanzesSpiel(benchmark::State& state) {
 }
 
 void BM_StartBisErstesBild(benchmark::State& state) {
-    SorgeFuerApp();
     StillerKlang klang;
     for (auto _ : state) {
-        Fenster(7, klang); // built, first game drawn, shown and exposed
+        Fenster(7, &klang); // built, first game drawn, shown and exposed
     }
 }
 
@@ -187,11 +178,10 @@ long SpitzenspeicherKB() {
 }
 
 void BM_GanzesSpielSpeicher(benchmark::State& state) {
-    SorgeFuerApp();
     StillerKlang klang;
     std::uint64_t seed = 1;
     for (auto _ : state) {
-        auto w = Fenster(seed++, klang);
+        auto w = Fenster(seed++, &klang);
         for (int i = 0; i < 1000 && w->Zustand().SpielAus == 0; ++i)
             PersonZieht(*w);
     }
@@ -210,3 +200,22 @@ BENCHMARK(BM_ZuruecknahmeGegenComputer)
 BENCHMARK(BM_VerlaufGanzesSpiel)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartBisErstesBild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GanzesSpielSpeicher)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    // Offscreen windows and SDL's dummy audio driver: the real code paths
+    // without a display or a sound card. The application lives in main, so
+    // it ends before Qt's own static objects do.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    QApplication app(argc, argv);
+    // The effect sounds are found by bare name; the build puts them beside
+    // the programs.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    if (!QFileInfo(QStringLiteral("ton1.wav")).isFile())
+        qFatal("ton1.wav fehlt neben shell_bench (Ziel fesko_assets bauen)");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fesko::SchliesseAudio();
+    return 0;
+}

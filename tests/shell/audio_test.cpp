@@ -179,13 +179,40 @@ protected:
     std::unique_ptr<Musik> musik;
 };
 
-TEST_F(AudioTest, DummyDriverCountsAsOneDeviceAndOpensLazily) {
+TEST_F(AudioTest, TheDeviceStartsWithTheFirstSoundAndStopsWhenAllIsQuiet) {
     EXPECT_GE(AnzahlAudiogeraete(), 1);
-    EXPECT_FALSE(AudioGeoeffnet()) << "counting the devices must not open one";
+    EXPECT_FALSE(AudioSystemLaeuft()) << "counting the devices leaves no audio thread behind";
+    Schreibe(Pfad("ton1.wav"), KleineWav(0.05));
+    Schreibe(Pfad("harm.mid"), KleineMidi(8, 120));
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
     Neu();
-    EXPECT_FALSE(AudioGeoeffnet()) << "nothing is opened before a sound is needed";
-    EXPECT_TRUE(OeffneAudio());
+    musik->SetzeRuhepause(200);
+    EXPECT_FALSE(AudioSystemLaeuft()) << "nothing is started before a sound is needed";
+    musik->KeinSoundClick();
+    EXPECT_FALSE(AudioSystemLaeuft()) << "silencing no tune needs no device";
+
+    musik->Effekt("ton1.wav");
+    EXPECT_TRUE(AudioGeoeffnet()) << "the first effect opens the device";
+    ASSERT_TRUE(QTest::qWaitFor([] { return !AudioSystemLaeuft(); }, 5000))
+        << "the device closes once the effect has ended";
+
+    // A tune keeps the device open for as long as it plays; its stop lets it go.
+    menue.MelodieNr1->trigger();
+    ASSERT_EQ(Modus(), Medienspieler::Modus::Spielt);
+    musik->Effekt("ton1.wav");
+    QTest::qWait(600);
     EXPECT_TRUE(AudioGeoeffnet());
+    EXPECT_EQ(Modus(), Medienspieler::Modus::Spielt);
+    musik->StopSound();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !AudioSystemLaeuft(); }, 5000));
+
+    // Reopened, the effect read before still plays (from memory).
+    ASSERT_TRUE(QFile::remove(Pfad("ton1.wav")));
+    int pieptoene = 0;
+    musik->SetzePiep([&] { ++pieptoene; });
+    musik->Effekt("ton1.wav");
+    EXPECT_EQ(Mix_Playing(0), 1);
+    EXPECT_EQ(pieptoene, 0);
 }
 
 TEST_F(AudioTest, TheEndOfTheTuneStartsItAgainAndAgain) {

@@ -3,17 +3,20 @@
 #include "rules/computer.h"
 #include "rules/wiesen.h"
 #include "shell/hauptfenster.h"
+#include "shell/namensfeld.h"
 #include "shell/optionen.h"
 #include "view/palette.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -508,6 +511,46 @@ protected:
         QTest::qWait(20);
     }
 };
+
+TEST_F(Erstaktivierung, DerDialogEntstehtErstZumErstenZeigenMitDenRichtigenWerten) {
+    Starte();
+    EXPECT_FALSE(w->OptionenGebaut()) << "the dialog's widgets are not part of the start";
+    EXPECT_EQ(w->Werte().VorzeitigErlaubt, 0);
+    EXPECT_EQ(w->Werte().Name2, "SPIELER");
+    // Settings changed before the first showing (a meadow number, say) are
+    // what the dialog shows; building it late must not reset them.
+    w->Werte().Wiese = 4;
+    w->Werte().StartPos = 1;
+    w->Werte().Name2 = "ANNA";
+    w->Werte().BlumenAktiv[3] = 0;
+    w->Werte().FarbZahl = 7;
+    struct Gesehen {
+        int wiese = 0;
+        bool mitte = false, blume3 = true, blume4 = false;
+        QString name2, knopf;
+    } gesehen;
+    Beantworte([&gesehen](TFOptionen* d) {
+        gesehen.wiese = d->GewaehlteWiese();
+        gesehen.mitte = d->StartpositionItems[1]->isChecked();
+        gesehen.blume3 = d->BC[3]->isChecked();
+        gesehen.blume4 = d->BC[4]->isChecked();
+        gesehen.name2 = d->ESpieler2->text();
+        gesehen.knopf = d->AbbruchButton->text();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    w->show();
+    WarteAufDialog(1);
+    ASSERT_EQ(dialoge, 1);
+    EXPECT_TRUE(w->OptionenGebaut());
+    EXPECT_EQ(gesehen.wiese, 4);
+    EXPECT_TRUE(gesehen.mitte);
+    EXPECT_FALSE(gesehen.blume3);
+    EXPECT_TRUE(gesehen.blume4);
+    EXPECT_EQ(gesehen.name2, "ANNA");
+    EXPECT_EQ(gesehen.knopf, "Spiel beenden");
+    EXPECT_EQ(w->Werte().Wiese, 4) << "leaving without Übernehmen keeps the settings";
+    EXPECT_TRUE(w->ProgrammEndeVerlangt()) << "the lazily built dialog still ends the program";
+}
 
 TEST_F(Erstaktivierung, EscapeBeendetVorDemErstenZug) {
     Starte();

@@ -354,3 +354,32 @@ TEST(Bilder, ZiffernSindHellAufOliv) {
 
 } // namespace
 } // namespace fesko
+
+namespace fesko {
+namespace {
+
+TEST(Bilder, DieEingebautenGleichenDenGezeichnetenPixelFuerPixel) {
+    // The game shows the pictures drawn at build time; they must be exactly
+    // what the drawing code makes now, or the build used stale art.
+    Bilder gezeichnet = ErzeugeBilder();
+    Bilder eingebaut = EingebauteBilder();
+    std::vector<const QImage*> links;
+    JedesBild(gezeichnet, [&](const QImage& bild) { links.push_back(&bild); });
+    std::size_t i = 0;
+    JedesBild(eingebaut, [&](const QImage& bild) {
+        ASSERT_LT(i, links.size());
+        const QImage& soll = *links[i];
+        EXPECT_EQ(bild.isNull(), soll.isNull()) << "Bild " << i;
+        EXPECT_EQ(bild.format(), soll.format()) << "Bild " << i;
+        EXPECT_TRUE(bild == soll) << "Bild " << i;
+        ++i;
+    });
+    EXPECT_EQ(i, links.size());
+    EXPECT_GE(i, 30u);
+    for (int s : {16, 32, 64})
+        EXPECT_EQ(eingebaut.Icon.pixmap(s, s).toImage(), gezeichnet.Icon.pixmap(s, s).toImage())
+            << s;
+}
+
+} // namespace
+} // namespace fesko
