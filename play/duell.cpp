@@ -29,8 +29,12 @@ Duell::Duell(Verbindung* v, int lokal, const QString& gegner, Spielablauf& ablau
 }
 
 Duell::~Duell() {
-    if (v_)
+    // Going quietly: whatever the connection reports now is no longer shown.
+    laeuft_ = false;
+    if (v_) {
+        disconnect(v_, nullptr, this, nullptr);
         v_->Trenne();
+    }
 }
 
 void Duell::Beginne() {
@@ -226,14 +230,8 @@ void Duell::BeantworteRevanche(bool ja) {
 }
 
 void Duell::Verlasse() {
-    if (!laeuft_)
-        return;
-    laeuft_ = false;
-    if (v_)
-        v_->Trenne();
-    if (wartet_)
-        wartet_->quit();
-    anzeige_.Beendet(QString());
+    // The player ends the duel himself: no message for him.
+    Ende(QString());
 }
 
 void Duell::Verstoss(const QString& was) {

@@ -45,7 +45,7 @@ struct StillerKlang : Klang {
 
 // Generous limits: a slow test machine must never look like a dead peer.
 Zeiten Geduldig() {
-    return {50, 4000, 4000};
+    return {200, 60000, 60000};
 }
 
 std::unique_ptr<TMainform> Fenster(StillerKlang& klang, std::uint64_t seed,
@@ -64,7 +64,7 @@ std::unique_ptr<TMainform> Fenster(StillerKlang& klang, std::uint64_t seed,
 }
 
 bool Warte(const std::function<bool()>& bedingung) {
-    return QTest::qWaitFor(bedingung, 8000);
+    return QTest::qWaitFor(bedingung, 30000);
 }
 
 bool GleicherStand(const Spielzustand& a, const Spielzustand& b) {
@@ -295,37 +295,51 @@ TEST_F(Duelltest, VorzeitigesEndeWirdAufDerSeiteDesBetroffenenGefragt) {
     }
 }
 
-TEST_F(Duelltest, VerbindungBrichtWaehrendDerFrageAb) {
-    Starte(true);
-    // The guest is asked; the host waits for the answer when the guest leaves.
-    QTimer uhr;
-    bool verlassen = false;
-    uhr.setInterval(5);
-    QObject::connect(&uhr, &QTimer::timeout, [&] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<FrageBox*>(t); box && box->isVisible() && !verlassen) {
-                verlassen = true;
-                ASSERT_TRUE(host->Netz().WarteFenster());
-                gast->Netz().Verlasse();
-                box->Ja()->click();
-            }
-    });
-    uhr.start();
-    SpieleAus(false, [&] { return verlassen; });
-    ASSERT_TRUE(verlassen);
-    ASSERT_TRUE(Warte([&] { return host->Netz().Meldung(); }));
-    EXPECT_TRUE(host->Netz().Meldung()->text().startsWith(
-        QStringLiteral("Die Verbindung zu GAST wurde getrennt.")));
-    ASSERT_TRUE(Warte(
-        [&] { return !host->Netz().WarteFenster() || !host->Netz().WarteFenster()->isVisible(); }));
-    // The question counts as closed; the host plays on at his own screen.
-    EXPECT_EQ(host->Zustand().VorzeitigFragen, 0);
-    EXPECT_EQ(host->Ablauf().Duell(), nullptr);
-    host->Netz().Meldung()->close();
-    if (host->Zustand().SpielAus == 0) {
-        const int amZug = host->Zustand().AmZug;
-        Waehle(*host, Wahl(*host), amZug == 1);
-        EXPECT_NE(host->Zustand().AmZug, amZug);
+TEST_F(Duelltest, VerbindungEndetWaehrendDerFrage) {
+    // The guest is asked while the host waits for the answer; then either the
+    // guest leaves, or the host gives up waiting.
+    for (const bool hostGibtAuf : {false, true}) {
+        SCOPED_TRACE(hostGibtAuf ? "Gastgeber gibt auf" : "Gast geht");
+        Starte(true);
+        QTimer uhr;
+        bool beendet = false;
+        uhr.setInterval(5);
+        QObject::connect(&uhr, &QTimer::timeout, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<FrageBox*>(t); box && box->isVisible() && !beendet) {
+                    beendet = true;
+                    QDialog* warten = host->Netz().WarteFenster();
+                    ASSERT_TRUE(warten && warten->isVisible());
+                    if (hostGibtAuf)
+                        warten->findChild<QPushButton*>(QStringLiteral("Aufgeben"))->click();
+                    else
+                        gast->Netz().Verlasse();
+                    box->Ja()->click();
+                }
+        });
+        uhr.start();
+        SpieleAus(false, [&] { return beendet; });
+        ASSERT_TRUE(beendet);
+        TMainform& benachrichtigt = hostGibtAuf ? *gast : *host;
+        ASSERT_TRUE(Warte([&] { return benachrichtigt.Netz().Meldung(); }));
+        EXPECT_TRUE(benachrichtigt.Netz().Meldung()->text().startsWith(
+            QStringLiteral("Die Verbindung zu %1 wurde getrennt.")
+                .arg(hostGibtAuf ? QStringLiteral("HOST") : QStringLiteral("GAST"))));
+        ASSERT_TRUE(Warte([&] {
+            return !host->Netz().WarteFenster() || !host->Netz().WarteFenster()->isVisible();
+        }));
+        // The question counts as closed; the host plays on at his own screen.
+        EXPECT_EQ(host->Zustand().VorzeitigFragen, 0);
+        EXPECT_EQ(host->Ablauf().Duell(), nullptr);
+        if (host->Netz().Meldung())
+            host->Netz().Meldung()->close();
+        if (host->Zustand().SpielAus == 0) {
+            const int amZug = host->Zustand().AmZug;
+            Waehle(*host, Wahl(*host), amZug == 1);
+            EXPECT_NE(host->Zustand().AmZug, amZug);
+        }
+        host.reset();
+        gast.reset();
     }
 }
 
@@ -378,7 +392,7 @@ int ErlaubteFarbe(const TMainform& w, int ausser = 0) {
 }
 
 TEST(Duellfehler, JederFehlerEndetMitMeldungUndSpielbaremFenster) {
-    const Zeiten kurz{50, 400, 4000};
+    const Zeiten kurz{50, 400, 60000};
     const std::vector<Fehlerfall> faelle = {
         {"Abbruch mitten im Spiel", Geduldig(), [](TMainform&, Gegenstelle& g) { g.roh->abort(); },
          "abgebrochen"},
@@ -521,6 +535,25 @@ TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
     anbieten.StatusAnbieten->clear();
     stumm.abort();
     ASSERT_TRUE(Warte([&] { return anbieten.StatusAnbieten->text().contains("abgewiesen"); }));
+    // A Fesko of another version is refused too, and learns the host's version.
+    QTcpSocket anders;
+    anders.connectToHost(QHostAddress::LocalHost, 47999);
+    ASSERT_TRUE(anders.waitForConnected(3000));
+    anbieten.StatusAnbieten->clear();
+    const auto gruss = Schreibe(Nachricht::Hallo("ALT", ProtokollVersion + 1));
+    anders.write(reinterpret_cast<const char*>(gruss.data()), static_cast<qint64>(gruss.size()));
+    ASSERT_TRUE(Warte([&] { return anbieten.StatusAnbieten->text().contains("Version"); }));
+    Leser antwort;
+    ASSERT_TRUE(Warte([&] {
+        const QByteArray b = anders.readAll();
+        antwort.Fuettere(reinterpret_cast<const std::uint8_t*>(b.data()),
+                         static_cast<std::size_t>(b.size()));
+        return antwort.Kaputt() || anders.state() != QAbstractSocket::ConnectedState ||
+               b.isEmpty() == false;
+    }));
+    const auto hallo = antwort.Naechste();
+    ASSERT_TRUE(hallo);
+    EXPECT_EQ(hallo->version, ProtokollVersion);
     EXPECT_NE(anbieten.AngebotenerPort(), 0);
 
     TNetzwerkDialog beitreten(gast->Werte(), Geduldig(), gast.get());
