@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QSignalBlocker>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -64,6 +65,8 @@ Verbindung::Verbindung(QTcpSocket* socket, const Zeiten& zeiten, QObject* eltern
 
 Verbindung::~Verbindung() {
     Trenne();
+    // The socket goes with this object; nothing it signals on its way reaches us.
+    disconnect(socket_, nullptr, this, nullptr);
 }
 
 void Verbindung::Sende(const Nachricht& n) {
@@ -85,6 +88,8 @@ void Verbindung::Sende(const Nachricht& n) {
 void Verbindung::Trenne() {
     if (!offen_)
         return;
+    // A goodbye that no longer gets through is no news: nothing is signalled.
+    const QSignalBlocker still(this);
     Sende(Nachricht::Tschuess());
     socket_->flush();
     offen_ = false;

@@ -29,8 +29,12 @@ Duell::Duell(Verbindung* v, int lokal, const QString& gegner, Spielablauf& ablau
 }
 
 Duell::~Duell() {
-    if (v_)
+    // Going quietly: whatever the connection reports now is no longer shown.
+    laeuft_ = false;
+    if (v_) {
+        disconnect(v_, nullptr, this, nullptr);
         v_->Trenne();
+    }
 }
 
 void Duell::Beginne() {

@@ -43,7 +43,7 @@ int Farbtiefe() {
 
 TMainform::TMainform(const Startwerte& werte)
     : zufall_(werte.seed ? Zufall(*werte.seed) : Zufall::AusUhr()), szene_(zustand_, werte_),
-      hilfen_(zustand_, werte_), frage_(this), netzZeiten_(werte.netz),
+      hilfen_(zustand_, werte_), infoBoxDlg_(this), frage_(this), netzZeiten_(werte.netz),
       optionenBeimStart_(werte.optionenBeimStart) {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Fesko "));

@@ -85,9 +85,13 @@ TBevel* Bevel(QWidget* parent, int y) {
 
 // Builds the box with all its controls.
 std::unique_ptr<QDialog> BaueInfoBox(const TInfoBoxDlg& daten) {
-    auto box = std::make_unique<QDialog>(
-        QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The box belongs to the window that owns the component, so the window
+    // manager keeps it above that window, also when no window is active.
+    QWidget* eltern = qobject_cast<QWidget*>(daten.parent());
+    auto box =
+        std::make_unique<QDialog>(eltern ? eltern : QApplication::activeWindow(),
+                                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     box->setObjectName(QStringLiteral("InfoBox"));
     box->setFixedSize(277, 318);
     box->setPalette(SilberPalette());

@@ -39,6 +39,12 @@ QString Spielername(const QString& eingabe, const QString& ersatz) {
     return n.isEmpty() ? ersatz : n;
 }
 
+// The name offered in the dialog: the player's own from the options, or,
+// while that is still the start value, one that tells the two sides apart.
+QString Vorschlag(const std::string& name, const QString& ersatz) {
+    return name == "SPIELER" ? ersatz : QString::fromStdString(name);
+}
+
 QSpinBox* Portfeld(QWidget* eltern) {
     auto* p = new QSpinBox(eltern);
     p->setRange(1024, 65535);
@@ -104,7 +110,8 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     form->addRow(QString(), Vorzeitig);
 
     NameAnbieten = new TNamensEdit(anbieten);
-    NameAnbieten->setText(QString::fromStdString(werte.Gegner == 1 ? werte.Name1 : werte.Name2));
+    NameAnbieten->setText(
+        Vorschlag(werte.Gegner == 1 ? werte.Name1 : werte.Name2, QStringLiteral("SPIELER 1")));
     form->addRow(QStringLiteral("Dein &Name:"), NameAnbieten);
     PortAnbieten = Portfeld(anbieten);
     form->addRow(QStringLiteral("&Port:"), PortAnbieten);
@@ -128,7 +135,7 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     PortBeitreten = Portfeld(beitreten);
     form2->addRow(QStringLiteral("P&ort:"), PortBeitreten);
     NameBeitreten = new TNamensEdit(beitreten);
-    NameBeitreten->setText(QString::fromStdString(werte.Name2));
+    NameBeitreten->setText(Vorschlag(werte.Name2, QStringLiteral("SPIELER 2")));
     form2->addRow(QStringLiteral("Dein N&ame:"), NameBeitreten);
     Beitreten = new QPushButton(QStringLiteral("&Beitreten"), beitreten);
     form2->addRow(QString(), Beitreten);

@@ -49,6 +49,10 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(head -n1 "$tmp/display")"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+# In the sanitizer build: the D-Bus library Qt uses on X keeps two buffers to
+# the end of the process; that is not the game's to free.
+echo "leak:libdbus-1.so" >"$tmp/lsan.supp"
+export LSAN_OPTIONS="suppressions=$tmp/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 cat >"$tmp/rc.xml" <<'EOF'
 <?xml version="1.0" encoding="UTF-8"?>
@@ -100,11 +104,21 @@ abstand() {
     echo "$((a[0] - m[0])) $((a[1] - m[1]))"
 }
 
+# Keys to a window, one by one with time for the menus between them (the
+# sanitizer build is slow to open a menu).
 taste() { # window keys...
     local ziel="$1"
     shift
     xdotool windowfocus --sync "$ziel" 2>/dev/null
-    xdotool key --clearmodifiers "$@"
+    xdotool key --clearmodifiers --delay 500 "$@"
+}
+
+# Waits up to 20 seconds until no window named exactly $1 is visible.
+weg() {
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return
+        sleep 0.1
+    done
 }
 
 # Waits up to 15 seconds for the program to end; its exit status goes into
@@ -166,12 +180,14 @@ for lauf in openbox ohne-fenstermanager; do
     starte
     if [[ -n "$optionen" && -n "$haupt" ]]; then
         taste "$optionen" Return
+        weg Optionen
         taste "$haupt" alt+o u 1
         meldung="$(fenster Fehler)"
         pruefe "Fehlerbox der Musik erscheint" ja "$([[ -n "$meldung" ]] && echo ja)"
         if [[ -n "$meldung" ]]; then
             pruefe "Fehlerbox bei Hauptfenster + (150, 180)" "150 180" "$(abstand "$meldung")"
             taste "$meldung" Return
+            weg Fehler
         fi
         read -r _ _ hb hh <<<"$(ruhiger_rahmen "$haupt")"
         for oeffnung in 1 2; do
@@ -180,10 +196,7 @@ for lauf in openbox ohne-fenstermanager; do
             pruefe "Infobox $oeffnung über der Mitte" "$(((hb - 285) / 2)) $(((hh - 350) / 2))" \
                 "$([[ -n "$info" ]] && abstand "$info")"
             [[ -n "$info" ]] && taste "$info" Return
-            for _ in $(seq 50); do
-                xdotool search --onlyvisible --name '^Info über Fesko$' >/dev/null 2>&1 || break
-                sleep 0.1
-            done
+            weg 'Info über Fesko'
         done
     fi
     kill -TERM "$spiel" 2>/dev/null

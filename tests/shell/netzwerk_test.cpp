@@ -45,7 +45,7 @@ struct StillerKlang : Klang {
 
 // Generous limits: a slow test machine must never look like a dead peer.
 Zeiten Geduldig() {
-    return {50, 4000, 4000};
+    return {200, 60000, 60000};
 }
 
 std::unique_ptr<TMainform> Fenster(StillerKlang& klang, std::uint64_t seed,
@@ -64,7 +64,7 @@ std::unique_ptr<TMainform> Fenster(StillerKlang& klang, std::uint64_t seed,
 }
 
 bool Warte(const std::function<bool()>& bedingung) {
-    return QTest::qWaitFor(bedingung, 8000);
+    return QTest::qWaitFor(bedingung, 30000);
 }
 
 bool GleicherStand(const Spielzustand& a, const Spielzustand& b) {
@@ -378,7 +378,7 @@ int ErlaubteFarbe(const TMainform& w, int ausser = 0) {
 }
 
 TEST(Duellfehler, JederFehlerEndetMitMeldungUndSpielbaremFenster) {
-    const Zeiten kurz{50, 400, 4000};
+    const Zeiten kurz{50, 400, 60000};
     const std::vector<Fehlerfall> faelle = {
         {"Abbruch mitten im Spiel", Geduldig(), [](TMainform&, Gegenstelle& g) { g.roh->abort(); },
          "abgebrochen"},
@@ -521,6 +521,25 @@ TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
     anbieten.StatusAnbieten->clear();
     stumm.abort();
     ASSERT_TRUE(Warte([&] { return anbieten.StatusAnbieten->text().contains("abgewiesen"); }));
+    // A Fesko of another version is refused too, and learns the host's version.
+    QTcpSocket anders;
+    anders.connectToHost(QHostAddress::LocalHost, 47999);
+    ASSERT_TRUE(anders.waitForConnected(3000));
+    anbieten.StatusAnbieten->clear();
+    const auto gruss = Schreibe(Nachricht::Hallo("ALT", ProtokollVersion + 1));
+    anders.write(reinterpret_cast<const char*>(gruss.data()), static_cast<qint64>(gruss.size()));
+    ASSERT_TRUE(Warte([&] { return anbieten.StatusAnbieten->text().contains("Version"); }));
+    Leser antwort;
+    ASSERT_TRUE(Warte([&] {
+        const QByteArray b = anders.readAll();
+        antwort.Fuettere(reinterpret_cast<const std::uint8_t*>(b.data()),
+                         static_cast<std::size_t>(b.size()));
+        return antwort.Kaputt() || anders.state() != QAbstractSocket::ConnectedState ||
+               b.isEmpty() == false;
+    }));
+    const auto hallo = antwort.Naechste();
+    ASSERT_TRUE(hallo);
+    EXPECT_EQ(hallo->version, ProtokollVersion);
     EXPECT_NE(anbieten.AngebotenerPort(), 0);
 
     TNetzwerkDialog beitreten(gast->Werte(), Geduldig(), gast.get());
