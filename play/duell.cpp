@@ -230,14 +230,8 @@ void Duell::BeantworteRevanche(bool ja) {
 }
 
 void Duell::Verlasse() {
-    if (!laeuft_)
-        return;
-    laeuft_ = false;
-    if (v_)
-        v_->Trenne();
-    if (wartet_)
-        wartet_->quit();
-    anzeige_.Beendet(QString());
+    // The player ends the duel himself: no message for him.
+    Ende(QString());
 }
 
 void Duell::Verstoss(const QString& was) {

@@ -36,8 +36,9 @@ public:
     // Around a move of the other side, as around a local input.
     virtual void VorFremdemZug() {}
     virtual void NachFremdemZug() {}
-    // The duel is over, with the reason for the player; the duel object may
-    // be deleted once control has returned to the event loop.
+    // The duel is over, with the reason for the player (empty when he ended
+    // it himself); the duel object may be deleted once control has returned
+    // to the event loop.
     virtual void Beendet(const QString& meldung) = 0;
 };
 

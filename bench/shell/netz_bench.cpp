@@ -15,11 +15,20 @@
 #include <QTest>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <vector>
 
 using namespace fesko;
 
 namespace {
+
+// The processor time of this thread, in nanoseconds: the work of a move
+// without the time spent waiting for a core on a busy machine.
+qint64 Rechenzeit() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<qint64>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 void SorgeFuerApp() {
     if (!QApplication::instance()) {
@@ -62,12 +71,15 @@ struct Malwaechter : QObject {
     bool gesehen = false;
     QElapsedTimer uhr;
     qint64 ende = 0;
+    qint64 rechenStart = 0;
+    qint64 rechenEnde = 0;
 
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint && !gesehen && farbe != 0 &&
             fenster->Zustand().Spieler(spieler).Farbe == farbe) {
             gesehen = true;
             ende = uhr.nsecsElapsed();
+            rechenEnde = Rechenzeit();
         }
         return false;
     }
@@ -106,6 +118,7 @@ void BM_NetzZugBisZurAnzeigeDrueben(benchmark::State& state) {
     host->Spielfeld()->installEventFilter(&beiHost);
     gast->Spielfeld()->installEventFilter(&beiGast);
     std::vector<double> ms;
+    std::vector<double> rechenMs;
     for (auto _ : state) {
         if (host->Zustand().SpielAus != 0) {
             // A new game by agreement, outside the measured time.
@@ -130,18 +143,23 @@ void BM_NetzZugBisZurAnzeigeDrueben(benchmark::State& state) {
         drueben.farbe = SlotFarbe(e, slot);
         drueben.gesehen = false;
         drueben.uhr.start();
+        drueben.rechenStart = Rechenzeit();
         QTest::mouseClick(am.Spielfeld(), Qt::LeftButton, {}, QPoint(SlotLinks(e, slot) + 20, 470));
         while (!drueben.gesehen)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         ms.push_back(static_cast<double>(drueben.ende) / 1e6);
+        rechenMs.push_back(static_cast<double>(drueben.rechenEnde - drueben.rechenStart) / 1e6);
         drueben.farbe = 0;
     }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-        state.counters["max_ms"] = ms.back();
-    }
+    auto quantil = [](std::vector<double>& v, std::size_t promille) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[std::min(v.size() - 1, v.size() * promille / 1000)];
+    };
+    state.counters["median_ms"] = quantil(ms, 500);
+    state.counters["p99_ms"] = quantil(ms, 990);
+    state.counters["max_ms"] = quantil(ms, 1000);
+    state.counters["cpu_median_ms"] = quantil(rechenMs, 500);
+    state.counters["cpu_p99_ms"] = quantil(rechenMs, 990);
 }
 BENCHMARK(BM_NetzZugBisZurAnzeigeDrueben)->Unit(benchmark::kMillisecond)->Iterations(2000);
 

@@ -3,6 +3,7 @@
 // early-end question's state comes back with the move; a new move drops
 // what could have been redone.
 #include "partie.h"
+#include "rules/suche.h"
 
 #include <gtest/gtest.h>
 
@@ -158,4 +159,39 @@ TEST(Zuruecknahme, NeuerZugLoeschtDasWiederholen) {
     EXPECT_FALSE(p.ablauf.KannWiederholen());
     EXPECT_EQ(p.ablauf.Spielverlauf().Position(), 3u);
     EXPECT_EQ(p.ablauf.Spielverlauf().Laenge(), 4u);
+}
+
+// The computer's strength may change between take-backs: redo replays the
+// moves that were made, while a new move is answered at the new strength.
+TEST(Zuruecknahme, WiederholenSpieltDieGemachtenZuege) {
+    int anders = 0;
+    for (std::uint32_t wiese = 1; wiese <= 20 && anders == 0; ++wiese) {
+        test::Partie p(test::Reihe(0), wiese);
+        Zufall wahl(wiese);
+        std::vector<Spielzustand> staende{p.s};
+        for (int i = 0; i < 6 && p.s.SpielAus == 0; ++i) {
+            p.Waehle(p.Zufallsfarbe(wahl));
+            staende.push_back(p.s);
+        }
+        ASSERT_EQ(staende.size(), 7u);
+        for (int i = 0; i < 3; ++i)
+            p.ablauf.Zuruecknehmen();
+        p.e.Computerstaerke = StaerkeSchwer;
+        for (std::size_t k = 4; k <= 6; ++k) {
+            p.ablauf.Wiederholen();
+            ASSERT_EQ(p.s.Spieler1, staende[k].Spieler1) << "meadow " << wiese << ", turn " << k;
+            ASSERT_EQ(p.s.Spieler2, staende[k].Spieler2) << "meadow " << wiese << ", turn " << k;
+            ASSERT_EQ(p.s.Besitz, staende[k].Besitz) << "meadow " << wiese << ", turn " << k;
+        }
+        // The last turn again, the person choosing as before: Schwer answers.
+        p.ablauf.Zuruecknehmen();
+        const int farbe = staende[6].Spieler2.Farbe;
+        Spielzustand probe = p.s;
+        ASSERT_TRUE(Zugfolge(probe, p.e, 2, farbe, nullptr, nullptr));
+        const int schwer = ComputerFarbe(probe, p.e);
+        p.Waehle(farbe);
+        EXPECT_EQ(p.s.Spieler1.Farbe, schwer) << "meadow " << wiese;
+        anders += schwer != staende[6].Spieler1.Farbe ? 1 : 0;
+    }
+    EXPECT_GT(anders, 0) << "no meadow where Schwer answers otherwise than Leicht";
 }
