@@ -1,7 +1,6 @@
 #include "audiogeraet.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "sdlbibliothek.h"
 
 namespace fesko {
 
@@ -14,31 +13,38 @@ constexpr int Abtastrate = 44100;
 constexpr int Puffer = 2048;
 
 bool StarteAudioSystem() {
-    if (SDL_WasInit(SDL_INIT_AUDIO) != 0)
+    const SdlFunktionen* sdl = Sdl();
+    if (!sdl)
+        return false;
+    if (sdl->WasInit(SDL_INIT_AUDIO) != 0)
         return true;
     // The program handles SIGINT and SIGTERM itself (shell/signale.h);
     // SDL's own handlers would only turn them into quit events nobody reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return sdl->InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 void StoppeAudioSystem() {
+    const SdlFunktionen* sdl = SdlFallsGeladen();
     // SDL counts the starts of a subsystem; stop it as often as it runs.
-    while (SDL_WasInit(SDL_INIT_AUDIO) != 0)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    while (sdl && sdl->WasInit(SDL_INIT_AUDIO) != 0)
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 } // namespace
 
 int AnzahlAudiogeraete() {
-    const bool liefSchon = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    const SdlFunktionen* sdl = Sdl();
+    if (!sdl)
+        return 0;
+    const bool liefSchon = sdl->WasInit(SDL_INIT_AUDIO) != 0;
     if (!StarteAudioSystem())
         return 0;
     // SDL answers -1 when the driver cannot list its devices although it can
     // open the default one (some servers work like that); that counts as one
     // device. The dummy driver used by the tests and on machines without a
     // sound card reports exactly one device, so the real code runs there.
-    const int anzahl = SDL_GetNumAudioDevices(0);
+    const int anzahl = sdl->GetNumAudioDevices(0);
     // A running subsystem keeps a thread that watches for devices coming and
     // going; it starts again with the first sound.
     if (!liefSchon && !AudioGeoeffnet())
@@ -49,30 +55,39 @@ int AnzahlAudiogeraete() {
 bool OeffneAudio() {
     if (AudioGeoeffnet())
         return true;
-    if (!StarteAudioSystem())
+    const MixerFunktionen* mixer = Mixer();
+    if (!mixer || !StarteAudioSystem())
         return false;
-    if (Mix_OpenAudio(Abtastrate, AUDIO_S16SYS, 2, Puffer) != 0)
+    if (mixer->OpenAudio(Abtastrate, AUDIO_S16SYS, 2, Puffer) != 0)
         return false;
     // The music plays at three quarters of full volume: FluidSynth's voices
     // add up, and the tunes are background music under the effect sounds.
-    Mix_VolumeMusic(96);
+    mixer->VolumeMusic(96);
     return true;
 }
 
 bool AudioGeoeffnet() {
+    const MixerFunktionen* mixer = MixerFallsGeladen();
     int frequenz = 0;
     Uint16 format = 0;
     int kanaele = 0;
-    return Mix_QuerySpec(&frequenz, &format, &kanaele) != 0;
+    return mixer && mixer->QuerySpec(&frequenz, &format, &kanaele) != 0;
 }
 
 bool AudioSystemLaeuft() {
-    return SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    const SdlFunktionen* sdl = SdlFallsGeladen();
+    return sdl && sdl->WasInit(SDL_INIT_AUDIO) != 0;
+}
+
+std::string AudioFehler() {
+    const SdlFunktionen* sdl = SdlFallsGeladen();
+    return sdl ? sdl->GetError() : "SDL2 oder SDL2_mixer nicht ladbar";
 }
 
 void SchliesseAudio() {
-    while (AudioGeoeffnet())
-        Mix_CloseAudio();
+    const MixerFunktionen* mixer = MixerFallsGeladen();
+    while (mixer && AudioGeoeffnet())
+        mixer->CloseAudio();
     StoppeAudioSystem();
 }
 

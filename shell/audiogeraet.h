@@ -3,6 +3,8 @@
 // and never opened when the computer has none.
 #pragma once
 
+#include <string>
+
 namespace fesko {
 
 // Number of audio output devices present. Starts SDL's audio subsystem only
@@ -18,6 +20,9 @@ bool OeffneAudio();
 
 // Whether the mixer is open now.
 bool AudioGeoeffnet();
+
+// Why the last SDL call failed, in SDL's words.
+std::string AudioFehler();
 
 // Whether SDL's audio subsystem runs now (with or without the mixer).
 bool AudioSystemLaeuft();

@@ -2,13 +2,12 @@
 
 #include "audiogeraet.h"
 #include "klangdatei.h"
+#include "sdlbibliothek.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QRegularExpression>
-
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <mutex>
@@ -208,21 +207,21 @@ void Medienspieler::Open() {
     if (soundFonts.isEmpty() || !std::all_of(soundFonts.begin(), soundFonts.end(), Lesbar))
         throw MedienFehler("kein General-MIDI-Soundfont vorhanden");
     if (!OeffneAudio())
-        throw MedienFehler(std::string("kein Audiogerät: ") + SDL_GetError());
-    Mix_SetSoundFonts(QFile::encodeName(soundFont_).constData());
+        throw MedienFehler(std::string("kein Audiogerät: ") + AudioFehler());
+    Mixer()->SetSoundFonts(QFile::encodeName(soundFont_).constData());
     // The tune plays from the checked bytes in memory: the file is never
     // opened a second time, where something else might stand by then.
     daten_ = std::move(*daten);
-    musik_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(daten_.constData(), int(daten_.size())), 1);
+    musik_ = Mixer()->LoadMUS_RW(Sdl()->RWFromConstMem(daten_.constData(), int(daten_.size())), 1);
     if (!musik_) {
         daten_.clear();
-        throw MedienFehler(std::string("SDL_mixer kann die Datei nicht laden: ") + Mix_GetError());
+        throw MedienFehler(std::string("SDL_mixer kann die Datei nicht laden: ") + AudioFehler());
     }
     {
         const std::lock_guard sperre(hakenSperre);
         aktiverSpieler = this;
     }
-    Mix_HookMusicFinished(&Medienspieler::MusikFertigHaken);
+    Mixer()->HookMusicFinished(&Medienspieler::MusikFertigHaken);
     amEnde_ = true;
     spielt_ = false;
     notifyGesetzt_ = -1;
@@ -256,16 +255,16 @@ void Medienspieler::Play() {
         throw MedienFehler("Play ohne geöffnetes Gerät");
     const bool notify = WillNotify(Befehl::Play);
     BeendeWartendenPlay(); // a play still waiting for its end is superseded
-    if (!(spielt_ && Mix_PlayingMusic())) {
+    if (!(spielt_ && Mixer()->PlayingMusic())) {
         // spielt_ without playing music: the tune has just ended and its end
         // report is still on its way; that counts as being at the end.
         if (amEnde_ || spielt_) {
             NeuesSpiel();
-            if (Mix_PlayMusic(musik_, 1) != 0)
-                throw MedienFehler(std::string("SDL_mixer spielt nicht: ") + Mix_GetError());
+            if (Mixer()->PlayMusic(musik_, 1) != 0)
+                throw MedienFehler(std::string("SDL_mixer spielt nicht: ") + AudioFehler());
             amEnde_ = false;
         } else {
-            Mix_ResumeMusic();
+            Mixer()->ResumeMusic();
         }
         spielt_ = true;
     }
@@ -277,8 +276,8 @@ void Medienspieler::Stop() {
         throw MedienFehler("Stop ohne geöffnetes Gerät");
     const bool notify = WillNotify(Befehl::Stop);
     BeendeWartendenPlay(); // the play is aborted
-    if (spielt_ && Mix_PlayingMusic())
-        Mix_PauseMusic();
+    if (spielt_ && Mixer()->PlayingMusic())
+        Mixer()->PauseMusic();
     else if (spielt_)
         amEnde_ = true;
     spielt_ = false;
@@ -293,8 +292,8 @@ void Medienspieler::Close() {
         return;
     BeendeWartendenPlay();
     NeuesSpiel(); // the halt below reports an end that belongs to no play
-    Mix_HaltMusic();
-    Mix_FreeMusic(musik_);
+    Mixer()->HaltMusic();
+    Mixer()->FreeMusic(musik_);
     musik_ = nullptr;
     daten_.clear();
     spielt_ = false;
@@ -307,7 +306,7 @@ void Medienspieler::Close() {
 Medienspieler::Modus Medienspieler::Mode() const {
     if (!musik_)
         return Modus::NichtOffen;
-    return spielt_ && Mix_PlayingMusic() ? Modus::Spielt : Modus::Gestoppt;
+    return spielt_ && Mixer()->PlayingMusic() ? Modus::Spielt : Modus::Gestoppt;
 }
 
 void Medienspieler::MusikZuEnde(std::uint64_t nummer) {

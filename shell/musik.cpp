@@ -3,6 +3,7 @@
 #include "audiogeraet.h"
 #include "klangdatei.h"
 #include "platzierung.h"
+#include "sdlbibliothek.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,8 +13,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
-
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <optional>
@@ -56,10 +55,10 @@ bool Musik::TonAn() const {
 
 void Musik::GibEffekteFrei() {
     if (!effekte_.empty() && AudioGeoeffnet())
-        Mix_HaltChannel(EffektKanal);
+        Mixer()->HaltChannel(EffektKanal);
     for (const auto& [pfad, klang] : effekte_)
         if (klang)
-            Mix_FreeChunk(klang);
+            Mixer()->FreeChunk(klang);
     effekte_.clear();
 }
 
@@ -72,8 +71,8 @@ Mix_Chunk* Musik::Effektklang(const std::string& datei) {
         daten = effektDaten_.emplace(pfad, LeseKlangdatei(pfad)).first;
     Mix_Chunk* klang = nullptr;
     if (daten->second)
-        klang = Mix_LoadWAV_RW(
-            SDL_RWFromConstMem(daten->second->constData(), int(daten->second->size())), 1);
+        klang = Mixer()->LoadWAV_RW(
+            Sdl()->RWFromConstMem(daten->second->constData(), int(daten->second->size())), 1);
     effekte_.emplace(pfad, klang);
     return klang;
 }
@@ -88,7 +87,7 @@ void Musik::RuheEingetreten() {
         return;
     if (mediaPlayer_.Mode() != Medienspieler::Modus::NichtOffen)
         return; // a tune is open; its stop plans the next pause
-    if (Mix_Playing(-1) != 0) {
+    if (Mixer()->Playing(-1) != 0) {
         ruhe_.start(); // an effect still sounds
         return;
     }
@@ -116,7 +115,7 @@ void Musik::Effekt(const std::string& datei) {
         return;
     }
     // Playing on the one effect channel cuts off the effect still sounding.
-    if (Mix_PlayChannel(EffektKanal, klang, 0) < 0)
+    if (Mixer()->PlayChannelTimed(EffektKanal, klang, 0, -1) < 0)
         piep();
     PlaneRuhe();
 }

@@ -319,7 +319,8 @@ void TNetzwerk::Zeige(QMessageBox* box) {
 void TNetzwerk::Warten(bool an, const QString& wer) {
     if (!an) {
         if (warten_) {
-            warten_->close();
+            warten_->disconnect(this);
+            warten_->hide();
             warten_->deleteLater();
         }
         return;
@@ -329,6 +330,13 @@ void TNetzwerk::Warten(bool an, const QString& wer) {
     d->setWindowTitle(QStringLiteral("Netzwerkspiel"));
     auto* l = new QVBoxLayout(d);
     l->addWidget(new QLabel(QStringLiteral("Warte auf die Antwort von %1 …").arg(wer), d));
+    // Nobody has to wait for ever: the duel can be left from here, and the
+    // game goes on at this computer as if the question had been closed.
+    auto* aufgeben = new QPushButton(QStringLiteral("Netzwerkspiel &beenden"), d);
+    aufgeben->setObjectName(QStringLiteral("Aufgeben"));
+    l->addWidget(aufgeben);
+    connect(aufgeben, &QPushButton::clicked, d, &QDialog::reject);
+    connect(d, &QDialog::rejected, this, [this] { Verlasse(); });
     // The board takes no input while the other side decides.
     d->setWindowModality(Qt::ApplicationModal);
     d->show();

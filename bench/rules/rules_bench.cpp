@@ -82,6 +82,6 @@ void BM_GanzesGierigesSpiel(benchmark::State& state) {
 
 BENCHMARK(BM_SimulierterZug)->Arg(Phasen[0])->Arg(Phasen[1])->Arg(Phasen[2]);
 // The decision at every territory size, from the start to the late game.
-BENCHMARK(BM_Computerentscheidung)->DenseRange(0, 60, 10);
+BENCHMARK(BM_Computerentscheidung)->DenseRange(0, 80, 10);
 BENCHMARK(BM_VorzeitigFlut)->Arg(Phasen[0])->Arg(Phasen[1])->Arg(Phasen[2]);
 BENCHMARK(BM_GanzesGierigesSpiel)->Unit(benchmark::kMillisecond);

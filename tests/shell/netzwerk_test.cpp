@@ -295,37 +295,51 @@ TEST_F(Duelltest, VorzeitigesEndeWirdAufDerSeiteDesBetroffenenGefragt) {
     }
 }
 
-TEST_F(Duelltest, VerbindungBrichtWaehrendDerFrageAb) {
-    Starte(true);
-    // The guest is asked; the host waits for the answer when the guest leaves.
-    QTimer uhr;
-    bool verlassen = false;
-    uhr.setInterval(5);
-    QObject::connect(&uhr, &QTimer::timeout, [&] {
-        for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<FrageBox*>(t); box && box->isVisible() && !verlassen) {
-                verlassen = true;
-                ASSERT_TRUE(host->Netz().WarteFenster());
-                gast->Netz().Verlasse();
-                box->Ja()->click();
-            }
-    });
-    uhr.start();
-    SpieleAus(false, [&] { return verlassen; });
-    ASSERT_TRUE(verlassen);
-    ASSERT_TRUE(Warte([&] { return host->Netz().Meldung(); }));
-    EXPECT_TRUE(host->Netz().Meldung()->text().startsWith(
-        QStringLiteral("Die Verbindung zu GAST wurde getrennt.")));
-    ASSERT_TRUE(Warte(
-        [&] { return !host->Netz().WarteFenster() || !host->Netz().WarteFenster()->isVisible(); }));
-    // The question counts as closed; the host plays on at his own screen.
-    EXPECT_EQ(host->Zustand().VorzeitigFragen, 0);
-    EXPECT_EQ(host->Ablauf().Duell(), nullptr);
-    host->Netz().Meldung()->close();
-    if (host->Zustand().SpielAus == 0) {
-        const int amZug = host->Zustand().AmZug;
-        Waehle(*host, Wahl(*host), amZug == 1);
-        EXPECT_NE(host->Zustand().AmZug, amZug);
+TEST_F(Duelltest, VerbindungEndetWaehrendDerFrage) {
+    // The guest is asked while the host waits for the answer; then either the
+    // guest leaves, or the host gives up waiting.
+    for (const bool hostGibtAuf : {false, true}) {
+        SCOPED_TRACE(hostGibtAuf ? "Gastgeber gibt auf" : "Gast geht");
+        Starte(true);
+        QTimer uhr;
+        bool beendet = false;
+        uhr.setInterval(5);
+        QObject::connect(&uhr, &QTimer::timeout, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<FrageBox*>(t); box && box->isVisible() && !beendet) {
+                    beendet = true;
+                    QDialog* warten = host->Netz().WarteFenster();
+                    ASSERT_TRUE(warten && warten->isVisible());
+                    if (hostGibtAuf)
+                        warten->findChild<QPushButton*>(QStringLiteral("Aufgeben"))->click();
+                    else
+                        gast->Netz().Verlasse();
+                    box->Ja()->click();
+                }
+        });
+        uhr.start();
+        SpieleAus(false, [&] { return beendet; });
+        ASSERT_TRUE(beendet);
+        TMainform& benachrichtigt = hostGibtAuf ? *gast : *host;
+        ASSERT_TRUE(Warte([&] { return benachrichtigt.Netz().Meldung(); }));
+        EXPECT_TRUE(benachrichtigt.Netz().Meldung()->text().startsWith(
+            QStringLiteral("Die Verbindung zu %1 wurde getrennt.")
+                .arg(hostGibtAuf ? QStringLiteral("HOST") : QStringLiteral("GAST"))));
+        ASSERT_TRUE(Warte([&] {
+            return !host->Netz().WarteFenster() || !host->Netz().WarteFenster()->isVisible();
+        }));
+        // The question counts as closed; the host plays on at his own screen.
+        EXPECT_EQ(host->Zustand().VorzeitigFragen, 0);
+        EXPECT_EQ(host->Ablauf().Duell(), nullptr);
+        if (host->Netz().Meldung())
+            host->Netz().Meldung()->close();
+        if (host->Zustand().SpielAus == 0) {
+            const int amZug = host->Zustand().AmZug;
+            Waehle(*host, Wahl(*host), amZug == 1);
+            EXPECT_NE(host->Zustand().AmZug, amZug);
+        }
+        host.reset();
+        gast.reset();
     }
 }
 
