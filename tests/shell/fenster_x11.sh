@@ -49,10 +49,8 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(head -n1 "$tmp/display")"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-# In the sanitizer build: the D-Bus library Qt uses on X keeps two buffers to
-# the end of the process; that is not the game's to free.
-echo "leak:libdbus-1.so" >"$tmp/lsan.supp"
-export LSAN_OPTIONS="suppressions=$tmp/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# In the sanitizer build: leaks of the libraries at the end, not the game's.
+export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 cat >"$tmp/rc.xml" <<'EOF'
 <?xml version="1.0" encoding="UTF-8"?>

@@ -162,6 +162,9 @@ TEST(Signale, BeendenDenProzess) {
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         umgebung.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+        // In the sanitizer build: leaks of the libraries at the end, not the game's.
+        umgebung.insert(QStringLiteral("LSAN_OPTIONS"),
+                        QStringLiteral("suppressions=" FESKO_LSAN_UNTERDRUECKUNG));
         fesko.setProcessEnvironment(umgebung);
         fesko.setStandardOutputFile(QProcess::nullDevice());
         fesko.setStandardErrorFile(QProcess::nullDevice());
