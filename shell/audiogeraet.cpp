@@ -52,6 +52,17 @@ int AnzahlAudiogeraete() {
     return anzahl < 0 ? 1 : anzahl;
 }
 
+std::future<int> ZaehleAudiogeraeteNebenher() {
+    return std::async(std::launch::async, [] {
+        const int anzahl = AnzahlAudiogeraete();
+        // SDL frees its per-thread block (the text of the last error) only
+        // for threads it started itself.
+        if (const SdlFunktionen* sdl = SdlFallsGeladen())
+            sdl->TLSCleanup();
+        return anzahl;
+    });
+}
+
 bool OeffneAudio() {
     if (AudioGeoeffnet())
         return true;

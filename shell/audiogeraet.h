@@ -3,6 +3,7 @@
 // and never opened when the computer has none.
 #pragma once
 
+#include <future>
 #include <string>
 
 namespace fesko {
@@ -13,6 +14,10 @@ namespace fesko {
 // thread while the window is being built, as long as no sound is played
 // meanwhile.
 int AnzahlAudiogeraete();
+
+// The same count on a thread of its own, so that it runs beside the start of
+// the window; the thread leaves nothing of SDL's behind when it ends.
+std::future<int> ZaehleAudiogeraeteNebenher();
 
 // Opens the mixer on the default device, starting SDL's audio subsystem
 // first; later calls only report whether the mixer is open.

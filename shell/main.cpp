@@ -7,12 +7,10 @@
 
 #include <QApplication>
 
-#include <future>
-
 int main(int argc, char** argv) {
     // Counting the audio devices wakes the sound system, which takes a while
     // (a sound server is asked); it runs beside Qt's own start.
-    std::future<int> audioGeraete = std::async(std::launch::async, fesko::AnzahlAudiogeraete);
+    std::future<int> audioGeraete = fesko::ZaehleAudiogeraeteNebenher();
     // The pictures were drawn when the game was built.
     fesko::SetzeBildquelle(&fesko::EingebauteBilder);
     QApplication app(argc, argv);

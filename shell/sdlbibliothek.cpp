@@ -49,7 +49,7 @@ const SdlFunktionen* Sdl() {
         static SdlFunktionen f;
         if (Hole(b, FESKO_SDL(f, InitSubSystem), FESKO_SDL(f, QuitSubSystem), FESKO_SDL(f, WasInit),
                  FESKO_SDL(f, SetHint), FESKO_SDL(f, GetNumAudioDevices), FESKO_SDL(f, GetError),
-                 FESKO_SDL(f, RWFromConstMem)))
+                 FESKO_SDL(f, RWFromConstMem), FESKO_SDL(f, TLSCleanup)))
             sdl = &f;
     });
     return sdl;

@@ -18,6 +18,7 @@ struct SdlFunktionen {
     decltype(&::SDL_GetNumAudioDevices) GetNumAudioDevices = nullptr;
     decltype(&::SDL_GetError) GetError = nullptr;
     decltype(&::SDL_RWFromConstMem) RWFromConstMem = nullptr;
+    decltype(&::SDL_TLSCleanup) TLSCleanup = nullptr;
 };
 
 struct MixerFunktionen {
