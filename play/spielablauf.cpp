@@ -205,8 +205,8 @@ void Spielablauf::ZeichneZelle(int k, int farbe) {
     szene_.ZeichneZelle(k, farbe);
 }
 
-void Spielablauf::ZeichneMarker(int spieler, int farbe, Punkt pos) {
-    szene_.ZeichneMarker(spieler, farbe, pos);
+void Spielablauf::ZeichneMarker(int spieler, int farbe, int zentrum) {
+    szene_.ZeichneMarker(spieler, farbe, zentrum);
 }
 
 void Spielablauf::ZeigeErgebnis() {

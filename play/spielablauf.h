@@ -96,7 +96,7 @@ private:
     // What a turn shows and plays (Zugbeobachter): the move on the scene, the
     // accept sound for a person's move, the game's end, the change of player.
     void ZeichneZelle(int k, int farbe) override;
-    void ZeichneMarker(int spieler, int farbe, Punkt pos) override;
+    void ZeichneMarker(int spieler, int farbe, int zentrum) override;
     void ZeigeErgebnis() override;
     void SpielfeldPaint() override;
     void Gezogen(int spieler) override;

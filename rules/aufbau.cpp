@@ -116,19 +116,6 @@ Startzentren Startfelder(Spielzustand& s, const Einstellungen& e, Zufall& z) {
     return c;
 }
 
-Punkt Kachelposition(int zentrum) {
-    const int r = Reihe(zentrum);
-    const int sp = Spalte(zentrum);
-    if (r % 2 == 0)
-        return {30 * sp + 28, 9 * r + 11};
-    return {30 * sp + 13, 9 * r + 10};
-}
-
-Punkt Markerposition(int zentrum) {
-    const Punkt p = Kachelposition(zentrum);
-    return {p.x + 15, p.y + 17};
-}
-
 void BaueBesitzAuf(Spielzustand& s) {
     s.Besitz = s.Blumen;
 }
@@ -157,11 +144,11 @@ Startzentren BaueWieseAuf(Spielzustand& s, const Einstellungen& e, Zufall& z, Au
     PruefeEinstellungen(e);
     MarkiereHecken(s, e.Wiese);
     const Startzentren c = Startfelder(s, e, z);
-    s.MarkerPos[1] = Markerposition(c.spieler1);
-    s.MarkerPos[2] = Markerposition(c.spieler2);
+    s.MarkerPos[1] = static_cast<std::uint16_t>(c.spieler1);
+    s.MarkerPos[2] = static_cast<std::uint16_t>(c.spieler2);
     if (b) {
-        b->Startkachel(1, Kachelposition(c.spieler1));
-        b->Startkachel(2, Kachelposition(c.spieler2));
+        b->Startkachel(1, c.spieler1);
+        b->Startkachel(2, c.spieler2);
     }
     BaueBesitzAuf(s);
     Saeen(s, e, z, b);

@@ -14,11 +14,11 @@ namespace fesko {
 class AufbauBeobachter {
 public:
     virtual ~AufbauBeobachter() = default;
-    // Start tile of player `spieler` at scene position `pos`, right after
-    // both start areas have been placed.
-    virtual void Startkachel(int spieler, Punkt pos) {
+    // Start tile of player `spieler` on the start area of centre cell
+    // `zentrum`, right after both start areas have been placed.
+    virtual void Startkachel(int spieler, int zentrum) {
         (void)spieler;
-        (void)pos;
+        (void)zentrum;
     }
     // Cell k has just been sown with colour `farbe`.
     virtual void Gesaet(int k, int farbe) {
@@ -50,10 +50,6 @@ struct Startzentren {
 
 // Places both start areas and fills both start lists (`Anzahl` = 6).
 Startzentren Startfelder(Spielzustand& s, const Einstellungen& e, Zufall& z);
-
-// Top left of the 41 x 45 start tile of centre c, and of its 12 x 12 colour marker.
-Punkt Kachelposition(int zentrum);
-Punkt Markerposition(int zentrum);
 
 // Copies `Blumen` into `Besitz`: hedge and start-area cells never free, the rest free.
 void BaueBesitzAuf(Spielzustand& s);

@@ -34,12 +34,6 @@ inline int Punkte(const TSpielerFelder& s) {
     return static_cast<int>(s.Anzahl) - 6;
 }
 
-struct Punkt {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    bool operator==(const Punkt&) const = default;
-};
-
 struct Spielzustand {
     Zellenbytes Blumen{};
     Zellenbytes Besitz{};
@@ -49,8 +43,10 @@ struct Spielzustand {
     std::uint8_t SpielAus = 0;        // 1 once the game is over
     std::uint8_t NurTesten = 0;       // 1 while moves are only simulated
     std::uint8_t VorzeitigFragen = 0; // ask about an early end in this game
-    std::array<Punkt, 3> MarkerPos{}; // index 1 and 2: top left of the colour marker
-    std::uint32_t WiesenNummer = 0;   // the meadow's number; its set-up follows from it
+    // Index 1 and 2: the centre cell of the player's start area, on whose
+    // tile his colour marker sits.
+    std::array<std::uint16_t, 3> MarkerPos{};
+    std::uint32_t WiesenNummer = 0; // the meadow's number; its set-up follows from it
 
     TSpielerFelder& Spieler(int nr) { return nr == 1 ? Spieler1 : Spieler2; }
     const TSpielerFelder& Spieler(int nr) const { return nr == 1 ? Spieler1 : Spieler2; }

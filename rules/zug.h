@@ -12,8 +12,9 @@ public:
     virtual ~Anzeige() = default;
     // Owned flower cell k now shows colour `farbe`.
     virtual void ZeichneZelle(int k, int farbe) = 0;
-    // The colour marker of player `spieler` now shows `farbe` at `pos`.
-    virtual void ZeichneMarker(int spieler, int farbe, Punkt pos) = 0;
+    // The colour marker of player `spieler`, on the start tile of centre
+    // cell `zentrum`, now shows `farbe`.
+    virtual void ZeichneMarker(int spieler, int farbe, int zentrum) = 0;
     // The scores have changed.
     virtual void ZeigeErgebnis() = 0;
     // The finished scene goes to the screen.

@@ -241,11 +241,23 @@ void Szene::ShowBackground() {
     SetzeAuswahlSlot(1);
 }
 
-void Szene::Startkachel(int spieler, Punkt pos) {
+QPoint Szene::Kachelposition(int zentrum) {
+    const int r = Reihe(zentrum);
+    const int sp = Spalte(zentrum);
+    if (r % 2 == 0)
+        return {30 * sp + 28, 9 * r + 11};
+    return {30 * sp + 13, 9 * r + 10};
+}
+
+QPoint Szene::Markerposition(int zentrum) {
+    return Kachelposition(zentrum) + QPoint(15, 17);
+}
+
+void Szene::Startkachel(int spieler, int zentrum) {
     const bool mensch = e_.Gegner == 1;
     const QImage& kachel =
         spieler == 1 ? (mensch ? b_.LStart : b_.CStart) : (mensch ? b_.RStart : b_.SStart);
-    ZeichneTransparent(kopie_, kachel, QPoint(pos.x, pos.y));
+    ZeichneTransparent(kopie_, kachel, Kachelposition(zentrum));
 }
 
 void Szene::Gesaet(int k, int farbe) {
@@ -256,11 +268,11 @@ void Szene::ZeichneZelle(int k, int farbe) {
     ZeichneBlume(k, farbe);
 }
 
-void Szene::ZeichneMarker(int spieler, int farbe, Punkt pos) {
+void Szene::ZeichneMarker(int spieler, int farbe, int zentrum) {
     if (spieler < 1 || spieler > 2 || farbe < 1 || farbe > FarbenGesamt)
         return;
     KopiereRechteck(b_.KGross, QRect(12 * (farbe - 1), 12 * (spieler - 1), 12, 12),
-                    QPoint(pos.x, pos.y));
+                    Markerposition(zentrum));
 }
 
 std::string Szene::Anzeigetext(int punkte) {
@@ -353,10 +365,8 @@ void Szene::ZeigeSpielende(int sieger) {
 
 void Szene::ZeichneSpielstand() {
     ShowBackground();
-    for (const int spieler : {1, 2}) {
-        const Punkt m = s_.MarkerPos[Index(spieler)];
-        Startkachel(spieler, Punkt{m.x - 15, m.y - 17});
-    }
+    for (const int spieler : {1, 2})
+        Startkachel(spieler, s_.MarkerPos[Index(spieler)]);
     // A flower replaces exactly its cell's hexagon, so each cell drawn once
     // in its present colour looks as if sown and recoloured move by move.
     for (int k = 1; k <= ZellenZahl; ++k) {

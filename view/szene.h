@@ -41,6 +41,10 @@ public:
 
     // Top left of the 20 x 18 area of cell k.
     static QPoint ZellenPosition(int k);
+    // Top left of the 41 x 45 start tile of the start area with centre cell
+    // `zentrum`, and of the 12 x 12 colour marker on it.
+    static QPoint Kachelposition(int zentrum);
+    static QPoint Markerposition(int zentrum);
 
     // The flower of colour c on cell k: the mask ANDed, the flower XORed.
     void ZeichneBlume(int k, int c);
@@ -51,12 +55,12 @@ public:
 
     // The growth move's drawing (Anzeige).
     void ZeichneZelle(int k, int farbe) override;
-    void ZeichneMarker(int spieler, int farbe, Punkt pos) override;
+    void ZeichneMarker(int spieler, int farbe, int zentrum) override;
     void ZeigeErgebnis() override;
     void SpielfeldPaint() override;
 
     // The meadow set-up's drawing (AufbauBeobachter): start tiles by `Gegner`, flowers.
-    void Startkachel(int spieler, Punkt pos) override;
+    void Startkachel(int spieler, int zentrum) override;
     void Gesaet(int k, int farbe) override;
 
     // Both names, the player to move in red; the name strip to the screen; the

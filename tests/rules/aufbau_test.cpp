@@ -83,29 +83,15 @@ TEST(Aufbau, NurAktiveFarbenWerdenGesaet) {
     EXPECT_EQ(gesehen, (std::set<int>{2, 4, 5, 7, 8}));
 }
 
-TEST(Aufbau, StartlistenKachelnUndMarker) {
+TEST(Aufbau, StartlistenUndMarkerzentren) {
     struct Fall {
         int wiese, startPos;
         std::vector<int> liste1, liste2;
-        Punkt kachel1, kachel2, marker1, marker2;
+        int zentrum1, zentrum2;
     };
     const Fall faelle[] = {
-        {1,
-         0,
-         {1, 25, 97, 73, 26, 74},
-         {960, 984, 1056, 1032, 983, 1031},
-         {28, 29},
-         {703, 379},
-         {43, 46},
-         {718, 396}},
-        {1,
-         1,
-         {464, 488, 560, 536, 487, 535},
-         {473, 497, 569, 545, 496, 544},
-         {223, 199},
-         {493, 199},
-         {238, 216},
-         {508, 216}},
+        {1, 0, {1, 25, 97, 73, 26, 74}, {960, 984, 1056, 1032, 983, 1031}, 49, 1008},
+        {1, 1, {464, 488, 560, 536, 487, 535}, {473, 497, 569, 545, 496, 544}, 512, 521},
     };
     for (const auto& f : faelle) {
         Einstellungen e;
@@ -119,10 +105,16 @@ TEST(Aufbau, StartlistenKachelnUndMarker) {
         EXPECT_EQ(Startliste(s.Spieler1), f.liste1);
         EXPECT_EQ(Startliste(s.Spieler2), f.liste2);
         EXPECT_EQ(s.Spieler1.Feld[7], 0);
-        EXPECT_EQ(Kachelposition(c.spieler1), f.kachel1);
-        EXPECT_EQ(Kachelposition(c.spieler2), f.kachel2);
-        EXPECT_EQ(Markerposition(c.spieler1), f.marker1);
-        EXPECT_EQ(Markerposition(c.spieler2), f.marker2);
+        EXPECT_EQ(c.spieler1, f.zentrum1);
+        EXPECT_EQ(c.spieler2, f.zentrum2);
+
+        // The whole set-up keeps each player's centre as his marker's place.
+        Spielzustand ganz;
+        LeereSpiel(ganz, e);
+        Zufall z2(1);
+        BaueWieseAuf(ganz, e, z2);
+        EXPECT_EQ(ganz.MarkerPos[1], f.zentrum1);
+        EXPECT_EQ(ganz.MarkerPos[2], f.zentrum2);
     }
 }
 

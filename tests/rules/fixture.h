@@ -29,8 +29,8 @@ inline Spielzustand Brettchen(const std::function<int(int)>& muster, int wiese =
     LeereSpiel(s, e);
     MarkiereHecken(s, wiese);
     const auto c = Startfelder(s, e, z);
-    s.MarkerPos[1] = Markerposition(c.spieler1);
-    s.MarkerPos[2] = Markerposition(c.spieler2);
+    s.MarkerPos[1] = static_cast<std::uint16_t>(c.spieler1);
+    s.MarkerPos[2] = static_cast<std::uint16_t>(c.spieler2);
     BaueBesitzAuf(s);
     for (int k = 1; k <= ZellenZahl; ++k)
         if (s.Blumen[static_cast<std::size_t>(k)] == 0)

@@ -20,9 +20,9 @@ struct Protokoll : Anzeige {
         zellen.push_back(k);
         ereignisse.push_back("Zelle " + std::to_string(farbe));
     }
-    void ZeichneMarker(int spieler, int farbe, Punkt pos) override {
+    void ZeichneMarker(int spieler, int farbe, int zentrum) override {
         ereignisse.push_back("Marker " + std::to_string(spieler) + " " + std::to_string(farbe) +
-                             " " + std::to_string(pos.x) + "," + std::to_string(pos.y));
+                             " " + std::to_string(zentrum));
     }
     void ZeigeErgebnis() override { ereignisse.push_back("Ergebnis"); }
     void SpielfeldPaint() override { ereignisse.push_back("Paint"); }
@@ -55,7 +55,7 @@ TEST(TesteZug, EineKetteWirdGanzGewonnen) {
     EXPECT_EQ(p.zellen.size(), 42u);
     ASSERT_GE(p.ereignisse.size(), 3u);
     const std::vector<std::string> schluss(p.ereignisse.end() - 3, p.ereignisse.end());
-    EXPECT_EQ(schluss, (std::vector<std::string>{"Marker 1 2 43,46", "Ergebnis", "Paint"}));
+    EXPECT_EQ(schluss, (std::vector<std::string>{"Marker 1 2 49", "Ergebnis", "Paint"}));
 }
 
 TEST(TesteZug, FarbeOhneGewinnFaerbtDasGebietTrotzdemUm) {

@@ -19,7 +19,7 @@ struct Mitschrift : Zugbeobachter, Fragesteller {
     Antwort antwort = Antwort::Ja;
     int zellen = 0;
     void ZeichneZelle(int, int) override { ++zellen; }
-    void ZeichneMarker(int spieler, int farbe, Punkt) override {
+    void ZeichneMarker(int spieler, int farbe, int) override {
         ereignisse += "Marker" + std::to_string(spieler) + "/" + std::to_string(farbe) + " ";
     }
     void ZeigeErgebnis() override { ereignisse += "Ergebnis "; }

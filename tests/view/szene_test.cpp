@@ -166,6 +166,21 @@ TEST(ZellenPosition, FollowsRowAndColumn) {
         EXPECT_EQ(Szene::ZellenPosition(f.k), f.pos) << "cell " << f.k;
 }
 
+// Start tile and marker of a centre in an even row (49, 1008) and an odd row (512, 521).
+TEST(Kachelposition, TileAndMarkerOfACentre) {
+    const struct {
+        int zentrum;
+        QPoint kachel, marker;
+    } faelle[] = {{49, {28, 29}, {43, 46}},
+                  {1008, {703, 379}, {718, 396}},
+                  {512, {223, 199}, {238, 216}},
+                  {521, {493, 199}, {508, 216}}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(Szene::Kachelposition(f.zentrum), f.kachel) << "centre " << f.zentrum;
+        EXPECT_EQ(Szene::Markerposition(f.zentrum), f.marker) << "centre " << f.zentrum;
+    }
+}
+
 // The flower replaces exactly the cell's hexagon, with the real pictures.
 class BlumeTest : public SzeneTest {
 protected:
@@ -345,8 +360,7 @@ TEST_F(SzeneTest, StartTilesAndMarkers) {
             EXPECT_NE(Pixel(kachel + QPoint(1, 1)), qRgb(255, 255, 255));
 
             const QPoint marker = kachel + QPoint(15, 17);
-            const Punkt gespeichert = s.MarkerPos[I(spieler)];
-            EXPECT_EQ(QPoint(gespeichert.x, gespeichert.y), marker);
+            EXPECT_EQ(Szene::Markerposition(s.MarkerPos[I(spieler)]), marker);
             const int farbe = s.Spieler(spieler).Farbe;
             const QRect quelle(12 * (farbe - 1), 12 * (spieler - 1), 12, 12);
             EXPECT_EQ(szene.Kopie().copy(QRect(marker, QSize(12, 12))),
@@ -364,8 +378,8 @@ TEST_F(SzeneTest, MoveShowsMarkerScoresAndWholeScene) {
     if (s.Spieler2.Farbe == s.Spieler1.Farbe)
         s.Spieler2.Farbe = s.Spieler2.Farbe % 8 + 1;
     TesteZug(s, s.Spieler2, &szene);
-    const Punkt m = s.MarkerPos[2];
-    EXPECT_EQ(szene.Kopie().copy(m.x, m.y, 12, 12),
+    const QPoint m = Szene::Markerposition(s.MarkerPos[2]);
+    EXPECT_EQ(szene.Kopie().copy(m.x(), m.y(), 12, 12),
               Testbilder().KGross.copy(12 * (s.Spieler2.Farbe - 1), 12, 12, 12));
     ASSERT_EQ(bildschirm.gezeigt.size(), 1u);
     EXPECT_EQ(bildschirm.gezeigt[0], QRect(0, 0, Szene::Breite, Szene::Hoehe));
