@@ -6,6 +6,7 @@
 // computers would do side by side.
 #include "shell/hauptfenster.h"
 #include "shell/netzwerkspiel.h"
+#include "tests/play/stiller_klang.h"
 #include "view/palette.h"
 
 #include <QApplication>
@@ -40,13 +41,6 @@ void SorgeFuerApp() {
         static QApplication app(argc, argv);
     }
 }
-
-struct StillerKlang : Klang {
-    bool TonAn() const override { return false; }
-    void Effekt(const std::string&) override {}
-    void StartSound() override {}
-    void StopSound() override {}
-};
 
 std::unique_ptr<TMainform> Fenster(std::uint64_t seed, Klang& klang) {
     Startwerte s;

@@ -9,6 +9,7 @@
 #include "rules/rechenzeit.h"
 #include "shell/audiogeraet.h"
 #include "shell/hauptfenster.h"
+#include "tests/play/stiller_klang.h"
 #include "view/palette.h"
 
 #include <QApplication>
@@ -26,14 +27,6 @@
 using namespace fesko;
 
 namespace {
-
-// For the start and the memory: the scene and the window without sound.
-struct StillerKlang : Klang {
-    bool TonAn() const override { return false; }
-    void Effekt(const std::string&) override {}
-    void StartSound() override {}
-    void StopSound() override {}
-};
 
 // `klang` null: the game's own sounds, through SDL_mixer on the dummy driver.
 std::unique_ptr<TMainform> Fenster(std::uint64_t seed, Klang* klang) {

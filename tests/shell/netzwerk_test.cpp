@@ -12,6 +12,7 @@
 #include "shell/hauptfenster.h"
 #include "shell/namensfeld.h"
 #include "shell/netzwerkspiel.h"
+#include "tests/play/stiller_klang.h"
 #include "view/palette.h"
 
 #include <QApplication>
@@ -35,13 +36,6 @@
 using namespace fesko;
 
 namespace {
-
-struct StillerKlang : Klang {
-    bool TonAn() const override { return false; }
-    void Effekt(const std::string&) override {}
-    void StartSound() override {}
-    void StopSound() override {}
-};
 
 // Generous limits: a slow test machine must never look like a dead peer.
 Zeiten Geduldig() {

@@ -4,6 +4,7 @@
 #include "dialoghilfen.h"
 #include "rules/ausgang.h"
 #include "shell/hauptfenster.h"
+#include "tests/play/stiller_klang.h"
 #include "view/palette.h"
 
 #include <QMenu>
@@ -18,15 +19,8 @@ using namespace fesko;
 
 namespace {
 
-struct Stumm : Klang {
-    bool TonAn() const override { return false; }
-    void Effekt(const std::string&) override {}
-    void StartSound() override {}
-    void StopSound() override {}
-};
-
 struct Fenster {
-    Stumm klang;
+    StillerKlang klang;
     std::unique_ptr<TMainform> w;
 
     explicit Fenster(std::uint64_t seed, const std::function<void(Einstellungen&)>& werte = {}) {
