@@ -66,7 +66,10 @@ struct Optionen {
     int stillB = -1;
     int aussichtA = -1; // -1: the level's own; 0 or 1: weigh who can still win
     int aussichtB = -1;
+    int hoffnungA = -1; // -1: the level's own; 0 or 1: hope moves in a proven loss
+    int hoffnungB = -1;
     bool wand = false; // Meister also keeps the game's wall-clock stop
+    int uhrProbe = 0;  // seconds of watching the clocks instead of a match
 };
 
 const char* const Hilfe =
@@ -75,6 +78,8 @@ const char* const Hilfe =
     "                   [--ms MS] [--ms-a MS] [--ms-b MS] [--wall]\n"
     "                   [--depth-a D] [--depth-b D] [--lookahead-a P] [--lookahead-b P]\n"
     "                   [--stall-a P] [--stall-b P] [--prospects-a 0|1] [--prospects-b 0|1]\n"
+    "                   [--hope-a 0|1] [--hope-b 0|1]\n"
+    "       fesko-match --clock-probe SECONDS\n"
     "LEVEL is leicht, mittel, schwer or meister (or 0..3), or uct, a plain UCT\n"
     "sparring partner (greedy-biased playouts to the end, win/loss reward).\n"
     "SET lists the colours in play, e.g. 12345678 or 13578.\n"
@@ -85,7 +90,13 @@ const char* const Hilfe =
     "(Meister: its deepest iteration), --lookahead-a/b its greedy plies before\n"
     "the reach count and --stall-a/b the plies without a cell won after which a\n"
     "lead counts as gone (0: never), --prospects-a/b whether it weighs who can\n"
-    "still reach the winning score, for experiments.\n";
+    "still reach the winning score, --hope-a/b whether in a proven loss it plays\n"
+    "the best move of the last iteration that had not seen the loss, for\n"
+    "experiments.\n"
+    "--clock-probe only reads the thread's processor clock and the wall clock in\n"
+    "a tight loop and reports their largest steps: a step far above a few\n"
+    "microseconds is time the machine took from the thread, which a move's\n"
+    "processor time then shows without any search behind it.\n";
 
 [[noreturn]] void Benutzung(const char* warum) {
     std::fprintf(stderr, "fesko-match: %s\n%s", warum, Hilfe);
@@ -106,6 +117,10 @@ Optionen LiesOptionen(int argc, char** argv) {
         if (name == "--help" || name == "-h") {
             std::fputs(Hilfe, stdout);
             std::exit(0);
+        }
+        if (name == "--clock-probe" && i + 1 < argc) {
+            o.uhrProbe = std::max(1, std::atoi(argv[++i]));
+            continue;
         }
         if (name == "--wall") {
             o.wand = true;
@@ -144,6 +159,10 @@ Optionen LiesOptionen(int argc, char** argv) {
             o.aussichtA = std::atoi(wert.c_str()) != 0 ? 1 : 0;
         else if (name == "--prospects-b")
             o.aussichtB = std::atoi(wert.c_str()) != 0 ? 1 : 0;
+        else if (name == "--hope-a")
+            o.hoffnungA = std::atoi(wert.c_str()) != 0 ? 1 : 0;
+        else if (name == "--hope-b")
+            o.hoffnungB = std::atoi(wert.c_str()) != 0 ? 1 : 0;
         else if (name == "--stall-a")
             o.stillA = std::max(0, std::atoi(wert.c_str()));
         else if (name == "--stall-b")
@@ -197,7 +216,8 @@ struct Teilnehmer {
     std::uint64_t zufall = 0; // the sparring partner's playouts, one stream a match side
 };
 
-Teilnehmer Mache(int staerke, int tiefe, int ms, int vorlauf, int still, int aussicht, bool wand) {
+Teilnehmer Mache(int staerke, int tiefe, int ms, int vorlauf, int still, int aussicht, int hoffnung,
+                 bool wand) {
     Teilnehmer t;
     t.staerke = staerke;
     t.name = StaerkeNamen[staerke];
@@ -220,6 +240,10 @@ Teilnehmer Mache(int staerke, int tiefe, int ms, int vorlauf, int still, int aus
         if (aussicht >= 0) {
             t.grenzen.aussicht = aussicht == 1;
             t.name.append(aussicht == 1 ? "!" : "-");
+        }
+        if (hoffnung >= 0) {
+            t.grenzen.hoffnung = hoffnung == 1;
+            t.name.append(hoffnung == 1 ? "?" : ".");
         }
         if (still >= 0) {
             t.grenzen.stillstand = still;
@@ -272,6 +296,39 @@ int SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
     return 0;
 }
 
+// Reads both clocks in a tight loop for `sekunden` and reports the steps
+// between two readings above a millisecond: the loop does nothing else, so
+// each such step is time the thread did not run (or was charged for
+// without running).
+int UhrProbe(int sekunden) {
+    const auto ende = Uhr::now() + std::chrono::seconds{sekunden};
+    auto wand = Uhr::now();
+    auto cpu = Rechenzeit();
+    double maxWand = 0;
+    double maxCpu = 0;
+    int spruenge = 0;
+    std::int64_t lesungen = 0;
+    while (wand < ende) {
+        const auto w = Uhr::now();
+        const auto c = Rechenzeit();
+        const double dw = std::chrono::duration<double, std::milli>(w - wand).count();
+        const double dc = std::chrono::duration<double, std::milli>(c - cpu).count();
+        if (dw > 1 || dc > 1) {
+            ++spruenge;
+            std::printf("step: processor clock %+.1f ms, wall clock %+.1f ms\n", dc, dw);
+        }
+        maxWand = std::max(maxWand, dw);
+        maxCpu = std::max(maxCpu, dc);
+        wand = w;
+        cpu = c;
+        ++lesungen;
+    }
+    std::printf("%lld readings in %d s; largest step: processor clock %.3f ms, wall clock "
+                "%.3f ms; %d steps above 1 ms\n",
+                static_cast<long long>(lesungen), sekunden, maxCpu, maxWand, spruenge);
+    return 0;
+}
+
 double Quantil(std::vector<double> v, double q) {
     if (v.empty())
         return 0;
@@ -289,10 +346,14 @@ double Elo(double punkte) {
 
 int main(int argc, char** argv) {
     const Optionen o = LiesOptionen(argc, argv);
+    if (o.uhrProbe > 0)
+        return UhrProbe(o.uhrProbe);
     const Einstellungen e = Einstellen(o);
 
-    Teilnehmer a = Mache(o.a, o.tiefeA, o.msA, o.vorlaufA, o.stillA, o.aussichtA, o.wand);
-    Teilnehmer b = Mache(o.b, o.tiefeB, o.msB, o.vorlaufB, o.stillB, o.aussichtB, o.wand);
+    Teilnehmer a =
+        Mache(o.a, o.tiefeA, o.msA, o.vorlaufA, o.stillA, o.aussichtA, o.hoffnungA, o.wand);
+    Teilnehmer b =
+        Mache(o.b, o.tiefeB, o.msB, o.vorlaufB, o.stillB, o.aussichtB, o.hoffnungB, o.wand);
     a.zufall = o.seed * 2 + 1'000'003;
     b.zufall = o.seed * 2 + 2'000'003;
     if (a.name == b.name) {
