@@ -65,8 +65,10 @@ int AnzahlAudiogeraete() {
             StoppeAudioSystem(*sdl);
     }
     if (nurZumZaehlen) {
-        // SDL frees its per-thread block (the text of the last error) only
-        // for threads it started itself; nothing of it may stay behind.
+        // Nothing of SDL's may stay behind: its hints and the like go with
+        // SDL_Quit, its per-thread block (the text of the last error) it
+        // frees only for threads it started itself.
+        sdl->Quit();
         sdl->TLSCleanup();
         EntladeSdl(nurZumZaehlen);
     }

@@ -47,7 +47,7 @@ constexpr const char* SdlDatei = "libSDL2-2.0.so.0";
 bool HoleSdl(void* b, SdlFunktionen& f) {
     return Hole(b, FESKO_SDL(f, InitSubSystem), FESKO_SDL(f, QuitSubSystem), FESKO_SDL(f, WasInit),
                 FESKO_SDL(f, SetHint), FESKO_SDL(f, GetNumAudioDevices), FESKO_SDL(f, GetError),
-                FESKO_SDL(f, RWFromConstMem), FESKO_SDL(f, TLSCleanup));
+                FESKO_SDL(f, RWFromConstMem), FESKO_SDL(f, TLSCleanup), FESKO_SDL(f, Quit));
 }
 
 } // namespace

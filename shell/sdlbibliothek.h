@@ -19,6 +19,7 @@ struct SdlFunktionen {
     decltype(&::SDL_GetError) GetError = nullptr;
     decltype(&::SDL_RWFromConstMem) RWFromConstMem = nullptr;
     decltype(&::SDL_TLSCleanup) TLSCleanup = nullptr;
+    decltype(&::SDL_Quit) Quit = nullptr;
 };
 
 struct MixerFunktionen {
