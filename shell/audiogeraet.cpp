@@ -2,6 +2,8 @@
 
 #include "sdlbibliothek.h"
 
+#include <QPromise>
+
 namespace fesko {
 
 namespace {
@@ -12,62 +14,90 @@ namespace {
 constexpr int Abtastrate = 44100;
 constexpr int Puffer = 2048;
 
-bool StarteAudioSystem() {
-    const SdlFunktionen* sdl = Sdl();
-    if (!sdl)
-        return false;
-    if (sdl->WasInit(SDL_INIT_AUDIO) != 0)
+bool StarteAudioSystem(const SdlFunktionen& sdl) {
+    if (sdl.WasInit(SDL_INIT_AUDIO) != 0)
         return true;
     // The program handles SIGINT and SIGTERM itself (shell/signale.h);
     // SDL's own handlers would only turn them into quit events nobody reads.
-    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return sdl->InitSubSystem(SDL_INIT_AUDIO) == 0;
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return sdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
-void StoppeAudioSystem() {
-    const SdlFunktionen* sdl = SdlFallsGeladen();
+void StoppeAudioSystem(const SdlFunktionen& sdl) {
     // SDL counts the starts of a subsystem; stop it as often as it runs.
-    while (sdl && sdl->WasInit(SDL_INIT_AUDIO) != 0)
-        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    while (sdl.WasInit(SDL_INIT_AUDIO) != 0)
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 } // namespace
 
 int AnzahlAudiogeraete() {
-    const SdlFunktionen* sdl = Sdl();
+    // When no sound has been needed yet, SDL is loaded for the count only and
+    // unloaded again afterwards: with it go the sound-server and audio
+    // libraries it brings, a few megabytes that a game with "Kein Sound"
+    // never needs.
+    const bool warGeladen = SdlFallsGeladen() != nullptr;
+    void* nurZumZaehlen = nullptr;
+    SdlFunktionen eigene;
+    const SdlFunktionen* sdl = nullptr;
+    if (warGeladen) {
+        sdl = Sdl();
+    } else {
+        nurZumZaehlen = LadeSdlFuerEinmal(eigene);
+        if (nurZumZaehlen)
+            sdl = &eigene;
+    }
     if (!sdl)
         return 0;
     const bool liefSchon = sdl->WasInit(SDL_INIT_AUDIO) != 0;
-    if (!StarteAudioSystem())
-        return 0;
-    // SDL answers -1 when the driver cannot list its devices although it can
-    // open the default one (some servers work like that); that counts as one
-    // device. The dummy driver used by the tests and on machines without a
-    // sound card reports exactly one device, so the real code runs there.
-    const int anzahl = sdl->GetNumAudioDevices(0);
-    // A running subsystem keeps a thread that watches for devices coming and
-    // going; it starts again with the first sound.
-    if (!liefSchon && !AudioGeoeffnet())
-        StoppeAudioSystem();
-    return anzahl < 0 ? 1 : anzahl;
+    int anzahl = 0;
+    if (liefSchon || StarteAudioSystem(*sdl)) {
+        // SDL answers -1 when the driver cannot list its devices although it
+        // can open the default one (some servers work like that); that counts
+        // as one device. The dummy driver used by the tests and on machines
+        // without a sound card reports exactly one device, so the real code
+        // runs there.
+        anzahl = sdl->GetNumAudioDevices(0);
+        anzahl = anzahl < 0 ? 1 : anzahl;
+        // A running subsystem keeps a thread that watches for devices coming
+        // and going; it starts again with the first sound.
+        if (!liefSchon && !AudioGeoeffnet())
+            StoppeAudioSystem(*sdl);
+    }
+    if (nurZumZaehlen) {
+        // Nothing of SDL's may stay behind: its hints and the like go with
+        // SDL_Quit, its per-thread block (the text of the last error) it
+        // frees only for threads it started itself.
+        sdl->Quit();
+        sdl->TLSCleanup();
+        EntladeSdl(nurZumZaehlen);
+    }
+    return anzahl;
 }
 
-std::future<int> ZaehleAudiogeraeteNebenher() {
-    return std::async(std::launch::async, [] {
-        const int anzahl = AnzahlAudiogeraete();
+Audiozaehlung::Audiozaehlung() {
+    QPromise<int> versprechen;
+    ergebnis_ = versprechen.future();
+    versprechen.start();
+    faden_ = std::thread([versprechen = std::move(versprechen)]() mutable {
+        versprechen.addResult(AnzahlAudiogeraete());
         // SDL frees its per-thread block (the text of the last error) only
         // for threads it started itself.
         if (const SdlFunktionen* sdl = SdlFallsGeladen())
             sdl->TLSCleanup();
-        return anzahl;
+        versprechen.finish();
     });
+}
+
+Audiozaehlung::~Audiozaehlung() {
+    faden_.join();
 }
 
 bool OeffneAudio() {
     if (AudioGeoeffnet())
         return true;
     const MixerFunktionen* mixer = Mixer();
-    if (!mixer || !StarteAudioSystem())
+    if (!mixer || !StarteAudioSystem(*Sdl()))
         return false;
     if (mixer->OpenAudio(Abtastrate, AUDIO_S16SYS, 2, Puffer) != 0)
         return false;
@@ -99,7 +129,8 @@ void SchliesseAudio() {
     const MixerFunktionen* mixer = MixerFallsGeladen();
     while (mixer && AudioGeoeffnet())
         mixer->CloseAudio();
-    StoppeAudioSystem();
+    if (const SdlFunktionen* sdl = SdlFallsGeladen())
+        StoppeAudioSystem(*sdl);
 }
 
 } // namespace fesko

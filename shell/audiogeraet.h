@@ -3,21 +3,39 @@
 // and never opened when the computer has none.
 #pragma once
 
-#include <future>
+#include <QFuture>
+
 #include <string>
+#include <thread>
 
 namespace fesko {
 
 // Number of audio output devices present. Starts SDL's audio subsystem only
 // for the count and stops it again right away (unless the mixer is open), so
-// no device-watching thread of SDL's stays behind. Safe to call from another
+// no device-watching thread of SDL's stays behind; when no sound has been
+// needed yet, SDL itself is unloaded again. Safe to call from another
 // thread while the window is being built, as long as no sound is played
 // meanwhile.
 int AnzahlAudiogeraete();
 
-// The same count on a thread of its own, so that it runs beside the start of
-// the window; the thread leaves nothing of SDL's behind when it ends.
-std::future<int> ZaehleAudiogeraeteNebenher();
+// The same count on a thread of its own, started with the program: it runs
+// beside the start of Qt and of the window, which does not wait for it (a
+// sound server can take a long while to answer). The thread leaves nothing
+// of SDL's behind when it ends.
+class Audiozaehlung {
+public:
+    Audiozaehlung();
+    // Waits for the thread.
+    ~Audiozaehlung();
+    Audiozaehlung(const Audiozaehlung&) = delete;
+    Audiozaehlung& operator=(const Audiozaehlung&) = delete;
+
+    QFuture<int> Ergebnis() const { return ergebnis_; }
+
+private:
+    QFuture<int> ergebnis_;
+    std::thread faden_;
+};
 
 // Opens the mixer on the default device, starting SDL's audio subsystem
 // first; later calls only report whether the mixer is open.

@@ -15,6 +15,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
@@ -70,11 +71,23 @@ TMainform::TMainform(const Startwerte& werte)
     werte_ = Einstellungen{};
     werte_.Melodie = 0;
     startVerzeichnis_ = QDir::currentPath();
-    const int geraete = werte.audioGeraete ? *werte.audioGeraete : AnzahlAudiogeraete();
-    werte_.SoundGeraet = geraete > 0 ? 1 : 0;
-    if (werte_.SoundGeraet == 0) {
-        SoundAuswahl->setEnabled(false);
-        TonAn->setEnabled(false);
+    if (werte.audioGeraete) {
+        SetzeAudiogeraete(*werte.audioGeraete);
+    } else if (werte.audioZaehlung) {
+        // The count runs beside the start: until it is in, there is no
+        // device. It comes long before a player can reach the menu; opening
+        // the menu waits for it all the same.
+        audioZaehlung_ = werte.audioZaehlung;
+        SetzeAudiogeraete(0);
+        auto* waechter = new QFutureWatcher<int>(this);
+        connect(waechter, &QFutureWatcher<int>::finished, this, [this, waechter] {
+            NimmAudiogeraete();
+            waechter->deleteLater();
+        });
+        waechter->setFuture(*audioZaehlung_);
+        connect(Optionen, &QMenu::aboutToShow, this, &TMainform::NimmAudiogeraete);
+    } else {
+        SetzeAudiogeraete(AnzahlAudiogeraete());
     }
 
     musik_ =
@@ -144,6 +157,20 @@ void TMainform::PruefeSystem(QSize bildschirm, int farbtiefe) {
     box.move(mitte);
     box.exec();
     startAbgebrochen_ = true;
+}
+
+void TMainform::SetzeAudiogeraete(int anzahl) {
+    werte_.SoundGeraet = anzahl > 0 ? 1 : 0;
+    SoundAuswahl->setEnabled(anzahl > 0);
+    TonAn->setEnabled(anzahl > 0);
+}
+
+void TMainform::NimmAudiogeraete() {
+    if (!audioZaehlung_)
+        return;
+    const int anzahl = audioZaehlung_->result(); // waits while the count runs
+    audioZaehlung_.reset();
+    SetzeAudiogeraete(anzahl);
 }
 
 void TMainform::ErzeugeMenue() {

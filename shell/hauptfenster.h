@@ -12,6 +12,7 @@
 #include "shell/spielfeld.h"
 #include "view/szene.h"
 
+#include <QFuture>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -35,9 +36,12 @@ struct Startwerte {
     std::optional<QSize> bildschirm;   // default: the primary screen's size
     std::optional<int> farbtiefe;      // default: the primary screen's depth
     std::optional<int> audioGeraete;   // default: counted at start-up
-    bool optionenBeimStart = true;     // the first showing opens the options dialog
-    Klang* klang = nullptr;            // tests observe the sound requests; default: real audio
-    Zeiten netz;                       // heartbeat and timeouts of a network duel
+    // The count made beside the start (main); without it and audioGeraete the
+    // window counts itself.
+    std::optional<QFuture<int>> audioZaehlung;
+    bool optionenBeimStart = true; // the first showing opens the options dialog
+    Klang* klang = nullptr;        // tests observe the sound requests; default: real audio
+    Zeiten netz;                   // heartbeat and timeouts of a network duel
 };
 
 class TMainform : public QMainWindow {
@@ -94,6 +98,10 @@ public:
     // whatever would change a running network duel greyed during it.
     void ZeigeSpielstand();
     TInfoBoxDlg& InfoBoxDlg() { return infoBoxDlg_; }
+    // Takes the count of audio devices once it is made (see Startwerte);
+    // until then the sound items are greyed. Waits for it when it is still
+    // running, so that the menu never shows a state the count may change.
+    void NimmAudiogeraete();
     // "Spiel beenden" in the first options dialog asked the program to end.
     bool ProgrammEndeVerlangt() const { return programmEnde_; }
 
@@ -138,6 +146,8 @@ private:
     bool endeDurchSignal_ = false;
     MeldungsFrage frage_;
     std::unique_ptr<Spielablauf> ablauf_;
+    std::optional<QFuture<int>> audioZaehlung_; // while the count is not taken yet
+    void SetzeAudiogeraete(int anzahl);
     Zeiten netzZeiten_;
     // Declared after the game flow: a running duel says goodbye before it goes.
     TNetzwerk* netz_ = nullptr;

@@ -6,14 +6,51 @@
 #include "view/bilder.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <fontconfig/fontconfig.h>
+#include <thread>
+
+namespace {
+
+// The application's style: Qt's own, but for the picture of the menu bar's
+// overflow button. Qt reads that one from a file of its resources, which
+// loads and asks every image-format plugin at start-up; the game's menu bar
+// never overflows unless the desktop's font is very large, and then this
+// drawn chevron serves as well.
+class Programmstil : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap bild, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (bild != SP_ToolBarHorizontalExtensionButton)
+            return QProxyStyle::standardIcon(bild, option, widget);
+        QPixmap pfeil(16, 16);
+        pfeil.fill(Qt::transparent);
+        QPainter p(&pfeil);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
+        for (const int x : {4, 9})
+            p.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 3.5, 8), QPointF(x, 12)}));
+        return QIcon(pfeil);
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Counting the audio devices wakes the sound system, which takes a while
     // (a sound server is asked); it runs beside Qt's own start.
-    std::future<int> audioGeraete = fesko::ZaehleAudiogeraeteNebenher();
+    const fesko::Audiozaehlung audioZaehlung;
+    // Qt reads the font configuration when the window is first built, a good
+    // part of the window's start; read beforehand on a thread of its own, it
+    // is ready by then.
+    std::thread schriften([] { FcInit(); });
     // The pictures were drawn when the game was built.
     fesko::SetzeBildquelle(&fesko::EingebauteBilder);
     QApplication app(argc, argv);
+    QApplication::setStyle(new Programmstil);
     fesko::WechsleInDatenordner(QStringLiteral(FESKO_DATENORDNER));
     // SIGINT, SIGTERM and SIGHUP end the program the way "&Beenden" does.
     fesko::Signalwaechter waechter;
@@ -30,8 +67,9 @@ int main(int argc, char** argv) {
     {
         // The window owns the music; it must be gone before the device closes.
         fesko::Startwerte werte;
-        werte.audioGeraete = audioGeraete.get();
+        werte.audioZaehlung = audioZaehlung.Ergebnis();
         fesko::TMainform fenster(werte);
+        schriften.join();
         offen = &fenster;
         if (!fenster.StartAbgebrochen()) {
             fenster.show();
@@ -39,6 +77,8 @@ int main(int argc, char** argv) {
         }
         offen = nullptr;
     }
+    // A quit during the first moments can come before the count is done.
+    audioZaehlung.Ergebnis().waitForFinished();
     fesko::SchliesseAudio();
     return ergebnis;
 }

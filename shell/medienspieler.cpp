@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <mutex>
@@ -177,10 +176,20 @@ QStringList Medienspieler::FesteSoundFonts() {
 
 QString Medienspieler::SucheSoundFont(const QByteArray& umgebung, const QStringList& feste) {
     QStringList gefunden;
-    for (const QString& pfad :
-         QFile::decodeName(umgebung).split(QRegularExpression(QStringLiteral("[:;]"))))
-        if (Lesbar(pfad) && !gefunden.contains(pfad))
-            gefunden << pfad;
+    // Split by hand at ':' and ';': a regular expression would bring its
+    // library's code into memory at every start, for a variable that is
+    // rarely set.
+    QString teil;
+    const QString liste = QFile::decodeName(umgebung) + QLatin1Char(':');
+    for (const QChar z : liste) {
+        if (z != QLatin1Char(':') && z != QLatin1Char(';')) {
+            teil += z;
+            continue;
+        }
+        if (Lesbar(teil) && !gefunden.contains(teil))
+            gefunden << teil;
+        teil.clear();
+    }
     if (!gefunden.isEmpty())
         return gefunden.join(QLatin1Char(';'));
     for (const QString& pfad : feste)

@@ -40,19 +40,43 @@ std::atomic<const MixerFunktionen*> mixer{nullptr};
 
 } // namespace
 
+namespace {
+
+constexpr const char* SdlDatei = "libSDL2-2.0.so.0";
+
+bool HoleSdl(void* b, SdlFunktionen& f) {
+    return Hole(b, FESKO_SDL(f, InitSubSystem), FESKO_SDL(f, QuitSubSystem), FESKO_SDL(f, WasInit),
+                FESKO_SDL(f, SetHint), FESKO_SDL(f, GetNumAudioDevices), FESKO_SDL(f, GetError),
+                FESKO_SDL(f, RWFromConstMem), FESKO_SDL(f, TLSCleanup), FESKO_SDL(f, Quit));
+}
+
+} // namespace
+
 const SdlFunktionen* Sdl() {
     std::call_once(sdlEinmal, [] {
         // The libraries stay loaded until the end of the run.
-        void* b = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
+        void* b = dlopen(SdlDatei, RTLD_NOW | RTLD_GLOBAL);
         if (!b)
             return;
         static SdlFunktionen f;
-        if (Hole(b, FESKO_SDL(f, InitSubSystem), FESKO_SDL(f, QuitSubSystem), FESKO_SDL(f, WasInit),
-                 FESKO_SDL(f, SetHint), FESKO_SDL(f, GetNumAudioDevices), FESKO_SDL(f, GetError),
-                 FESKO_SDL(f, RWFromConstMem), FESKO_SDL(f, TLSCleanup)))
+        if (HoleSdl(b, f))
             sdl = &f;
     });
     return sdl;
+}
+
+void* LadeSdlFuerEinmal(SdlFunktionen& f) {
+    void* b = dlopen(SdlDatei, RTLD_NOW | RTLD_LOCAL);
+    if (b && !HoleSdl(b, f)) {
+        dlclose(b);
+        return nullptr;
+    }
+    return b;
+}
+
+void EntladeSdl(void* bibliothek) {
+    if (bibliothek)
+        dlclose(bibliothek);
 }
 
 const MixerFunktionen* Mixer() {

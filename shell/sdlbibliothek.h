@@ -19,6 +19,7 @@ struct SdlFunktionen {
     decltype(&::SDL_GetError) GetError = nullptr;
     decltype(&::SDL_RWFromConstMem) RWFromConstMem = nullptr;
     decltype(&::SDL_TLSCleanup) TLSCleanup = nullptr;
+    decltype(&::SDL_Quit) Quit = nullptr;
 };
 
 struct MixerFunktionen {
@@ -45,6 +46,13 @@ struct MixerFunktionen {
 // SDL2, loaded at the first call; null when it cannot be loaded (then there
 // is no sound). Safe to call from several threads.
 const SdlFunktionen* Sdl();
+
+// SDL2 loaded for one short use, apart from Sdl(): fills `f` and returns the
+// library's handle for EntladeSdl, or null when it cannot be loaded. When
+// nothing else has loaded SDL2, unloading it takes it out of memory again
+// together with the libraries it brought (but those marked to stay).
+void* LadeSdlFuerEinmal(SdlFunktionen& f);
+void EntladeSdl(void* bibliothek);
 
 // SDL2_mixer (and SDL2), loaded at the first call; null when either cannot
 // be loaded.

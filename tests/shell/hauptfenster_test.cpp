@@ -15,14 +15,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPromise>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace fesko;
@@ -478,6 +481,57 @@ TEST(Systempruefung, MeldungInDerBildschirmmitte) {
     // Without a sound device both sound items are greyed.
     EXPECT_FALSE(w.TonAn->isEnabled());
     EXPECT_FALSE(w.SoundAuswahl->isEnabled());
+}
+
+// The count of audio devices runs beside the start; the window does not wait
+// for it, greys the sound items until it is in, and waits for it only when
+// the menu opens before it.
+Startwerte MitZaehlung(FakeKlang& klang, const QFuture<int>& zaehlung) {
+    Startwerte s;
+    s.seed = 5;
+    s.bildschirm = QSize(1280, 1024);
+    s.farbtiefe = 24;
+    s.optionenBeimStart = false;
+    s.klang = &klang;
+    s.audioZaehlung = zaehlung;
+    return s;
+}
+
+TEST(Audiozaehlung, TheSoundItemsFollowTheCountWhenItComesIn) {
+    for (const int anzahl : {0, 1, 3}) {
+        SCOPED_TRACE(anzahl);
+        FakeKlang klang;
+        QPromise<int> zaehlung;
+        zaehlung.start();
+        TMainform w(MitZaehlung(klang, zaehlung.future()));
+        EXPECT_FALSE(w.TonAn->isEnabled());
+        EXPECT_FALSE(w.SoundAuswahl->isEnabled());
+        EXPECT_EQ(w.Werte().SoundGeraet, 0);
+        zaehlung.addResult(anzahl);
+        zaehlung.finish();
+        QTest::qWait(50);
+        EXPECT_EQ(w.TonAn->isEnabled(), anzahl > 0);
+        EXPECT_EQ(w.SoundAuswahl->isEnabled(), anzahl > 0);
+        EXPECT_EQ(w.Werte().SoundGeraet, anzahl > 0 ? 1 : 0);
+    }
+}
+
+TEST(Audiozaehlung, OpeningTheMenuBeforeTheCountIsInWaitsForIt) {
+    FakeKlang klang;
+    QPromise<int> zaehlung;
+    zaehlung.start();
+    TMainform w(MitZaehlung(klang, zaehlung.future()));
+    std::thread zaehler([&zaehlung] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        zaehlung.addResult(1);
+        zaehlung.finish();
+    });
+    // No event is handled in between: the menu itself must wait.
+    emit w.Optionen->aboutToShow();
+    EXPECT_TRUE(w.TonAn->isEnabled());
+    EXPECT_TRUE(w.SoundAuswahl->isEnabled());
+    EXPECT_EQ(w.Werte().SoundGeraet, 1);
+    zaehler.join();
 }
 
 // The options dialog opens by itself once, at the first activation.
