@@ -282,7 +282,6 @@ Suchgrenzen GrenzenFuer(int staerke) {
         g.wandzeit = std::chrono::milliseconds{230};
         g.tabelle = true;
         g.aussicht = true;
-        g.hoffnung = true;
         return g;
     }
     }
@@ -467,7 +466,6 @@ Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellunge
         return sucher.Wurzel(st, grenzen.tiefe, farben, n, teil);
     // Deepen until the budget is spent: an iteration cut short still gives
     // its best root move if that one was searched to the end.
-    Suchergebnis hoffnung;
     for (int tiefe = 1; tiefe <= grenzen.tiefe; ++tiefe) {
         try {
             ergebnis = sucher.Wurzel(st, tiefe, farben, n, teil);
@@ -478,14 +476,7 @@ Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellunge
         }
         if (Entschieden(ergebnis.wert))
             break;
-        hoffnung = ergebnis;
     }
-    // A loss that the search has proven is a loss only against best play.
-    // Every move then looks alike, and the one that delays it most often
-    // walls the loser in for good. The best move by the count before the
-    // loss came in sight keeps the game open for a mistake of the other side.
-    if (grenzen.hoffnung && ergebnis.wert <= -(Gewinnwert - 1000) && hoffnung.farbe != 0)
-        ergebnis.farbe = hoffnung.farbe;
     ergebnis.knoten = sucher.Knoten();
     return ergebnis;
 }

@@ -54,9 +54,6 @@ struct Suchgrenzen {
     int stillstand = 0;
     // Weigh who can still reach the winning score (BewertungMitAussicht).
     bool aussicht = false;
-    // When the deepening proves a loss, play the best move of the last
-    // iteration that had not yet seen it, rather than the longest defence.
-    bool hoffnung = false;
 };
 // The limits of strength 1..3.
 Suchgrenzen GrenzenFuer(int staerke);

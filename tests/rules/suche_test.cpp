@@ -319,46 +319,6 @@ TEST(Suche, OhneZeitGibtEsDochEineErlaubteFarbe) {
     }
 }
 
-// When the deepening proves a loss, Meister plays the move that the last
-// iteration before it found best, and otherwise exactly the move it plays
-// without this rule. A few plies under an ample budget make every search
-// complete and repeatable: the last iteration before the proof is then the
-// same search with one ply less.
-TEST(Suche, InBewiesenerNiederlageDerBesteZugDerIterationDavor) {
-    int verloren = 0;
-    int anders = 0;
-    for (const Partie& partie : Partien(6)) {
-        SCOPED_TRACE(partie.Name());
-        std::vector<Spielzustand> alle = Stellungen(partie, 1);
-        // The decided positions lie at the ends of the games.
-        alle.erase(alle.begin(), alle.end() - std::min<std::ptrdiff_t>(16, std::ssize(alle)));
-        for (const Spielzustand& s : alle) {
-            const Gruppengraph g(s);
-            const Stellung st = StellungAus(g, s);
-            Suchgrenzen grenzen = GrenzenFuer(StaerkeMeister);
-            grenzen.tiefe = 5;
-            grenzen.zeit = std::chrono::seconds{60};
-            grenzen.wandzeit = std::chrono::microseconds{0};
-            grenzen.hoffnung = false;
-            const Suchergebnis ohne = Suche(g, st, partie.e, grenzen);
-            int erwartet = ohne.farbe;
-            if (ohne.wert <= -(Gewinnwert - 1000) && ohne.tiefe > 1) {
-                ++verloren;
-                grenzen.tiefe = ohne.tiefe - 1;
-                erwartet = Suche(g, st, partie.e, grenzen).farbe;
-                grenzen.tiefe = 5;
-            }
-            grenzen.hoffnung = true;
-            const Suchergebnis mit = Suche(g, st, partie.e, grenzen);
-            EXPECT_EQ(mit.farbe, erwartet);
-            anders += mit.farbe != ohne.farbe ? 1 : 0;
-        }
-    }
-    // The rule must have had something to decide.
-    EXPECT_GT(verloren, 0);
-    EXPECT_GT(anders, 0);
-}
-
 // The value after greedy plies, made independently on the board: the plies
 // as real growth moves with the greedy computer's choice and the end tests
 // of the turn sequence, then the reach counted cell by cell.

@@ -66,8 +66,6 @@ struct Optionen {
     int stillB = -1;
     int aussichtA = -1; // -1: the level's own; 0 or 1: weigh who can still win
     int aussichtB = -1;
-    int hoffnungA = -1; // -1: the level's own; 0 or 1: hope moves in a proven loss
-    int hoffnungB = -1;
     bool wand = false; // Meister also keeps the game's wall-clock stop
     int uhrProbe = 0;  // seconds of watching the clocks instead of a match
 };
@@ -78,7 +76,6 @@ const char* const Hilfe =
     "                   [--ms MS] [--ms-a MS] [--ms-b MS] [--wall]\n"
     "                   [--depth-a D] [--depth-b D] [--lookahead-a P] [--lookahead-b P]\n"
     "                   [--stall-a P] [--stall-b P] [--prospects-a 0|1] [--prospects-b 0|1]\n"
-    "                   [--hope-a 0|1] [--hope-b 0|1]\n"
     "       fesko-match --clock-probe SECONDS\n"
     "LEVEL is leicht, mittel, schwer or meister (or 0..3), or uct, a plain UCT\n"
     "sparring partner (greedy-biased playouts to the end, win/loss reward).\n"
@@ -90,9 +87,7 @@ const char* const Hilfe =
     "(Meister: its deepest iteration), --lookahead-a/b its greedy plies before\n"
     "the reach count and --stall-a/b the plies without a cell won after which a\n"
     "lead counts as gone (0: never), --prospects-a/b whether it weighs who can\n"
-    "still reach the winning score, --hope-a/b whether in a proven loss it plays\n"
-    "the best move of the last iteration that had not seen the loss, for\n"
-    "experiments.\n"
+    "still reach the winning score, for experiments.\n"
     "--clock-probe only reads the thread's processor clock and the wall clock in\n"
     "a tight loop and reports their largest steps: a step far above a few\n"
     "microseconds is time the machine took from the thread, which a move's\n"
@@ -159,10 +154,6 @@ Optionen LiesOptionen(int argc, char** argv) {
             o.aussichtA = std::atoi(wert.c_str()) != 0 ? 1 : 0;
         else if (name == "--prospects-b")
             o.aussichtB = std::atoi(wert.c_str()) != 0 ? 1 : 0;
-        else if (name == "--hope-a")
-            o.hoffnungA = std::atoi(wert.c_str()) != 0 ? 1 : 0;
-        else if (name == "--hope-b")
-            o.hoffnungB = std::atoi(wert.c_str()) != 0 ? 1 : 0;
         else if (name == "--stall-a")
             o.stillA = std::max(0, std::atoi(wert.c_str()));
         else if (name == "--stall-b")
@@ -216,8 +207,7 @@ struct Teilnehmer {
     std::uint64_t zufall = 0; // the sparring partner's playouts, one stream a match side
 };
 
-Teilnehmer Mache(int staerke, int tiefe, int ms, int vorlauf, int still, int aussicht, int hoffnung,
-                 bool wand) {
+Teilnehmer Mache(int staerke, int tiefe, int ms, int vorlauf, int still, int aussicht, bool wand) {
     Teilnehmer t;
     t.staerke = staerke;
     t.name = StaerkeNamen[staerke];
@@ -240,10 +230,6 @@ Teilnehmer Mache(int staerke, int tiefe, int ms, int vorlauf, int still, int aus
         if (aussicht >= 0) {
             t.grenzen.aussicht = aussicht == 1;
             t.name.append(aussicht == 1 ? "!" : "-");
-        }
-        if (hoffnung >= 0) {
-            t.grenzen.hoffnung = hoffnung == 1;
-            t.name.append(hoffnung == 1 ? "?" : ".");
         }
         if (still >= 0) {
             t.grenzen.stillstand = still;
@@ -350,10 +336,8 @@ int main(int argc, char** argv) {
         return UhrProbe(o.uhrProbe);
     const Einstellungen e = Einstellen(o);
 
-    Teilnehmer a =
-        Mache(o.a, o.tiefeA, o.msA, o.vorlaufA, o.stillA, o.aussichtA, o.hoffnungA, o.wand);
-    Teilnehmer b =
-        Mache(o.b, o.tiefeB, o.msB, o.vorlaufB, o.stillB, o.aussichtB, o.hoffnungB, o.wand);
+    Teilnehmer a = Mache(o.a, o.tiefeA, o.msA, o.vorlaufA, o.stillA, o.aussichtA, o.wand);
+    Teilnehmer b = Mache(o.b, o.tiefeB, o.msB, o.vorlaufB, o.stillB, o.aussichtB, o.wand);
     a.zufall = o.seed * 2 + 1'000'003;
     b.zufall = o.seed * 2 + 2'000'003;
     if (a.name == b.name) {
