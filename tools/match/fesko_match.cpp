@@ -67,6 +67,7 @@ struct Optionen {
     int aussichtA = -1; // -1: the level's own; 0 or 1: weigh who can still win
     int aussichtB = -1;
     bool wand = false; // Meister also keeps the game's wall-clock stop
+    int uhrProbe = 0;  // seconds of watching the clocks instead of a match
 };
 
 const char* const Hilfe =
@@ -75,6 +76,7 @@ const char* const Hilfe =
     "                   [--ms MS] [--ms-a MS] [--ms-b MS] [--wall]\n"
     "                   [--depth-a D] [--depth-b D] [--lookahead-a P] [--lookahead-b P]\n"
     "                   [--stall-a P] [--stall-b P] [--prospects-a 0|1] [--prospects-b 0|1]\n"
+    "       fesko-match --clock-probe SECONDS\n"
     "LEVEL is leicht, mittel, schwer or meister (or 0..3), or uct, a plain UCT\n"
     "sparring partner (greedy-biased playouts to the end, win/loss reward).\n"
     "SET lists the colours in play, e.g. 12345678 or 13578.\n"
@@ -85,7 +87,11 @@ const char* const Hilfe =
     "(Meister: its deepest iteration), --lookahead-a/b its greedy plies before\n"
     "the reach count and --stall-a/b the plies without a cell won after which a\n"
     "lead counts as gone (0: never), --prospects-a/b whether it weighs who can\n"
-    "still reach the winning score, for experiments.\n";
+    "still reach the winning score, for experiments.\n"
+    "--clock-probe only reads the thread's processor clock and the wall clock in\n"
+    "a tight loop and reports their largest steps: a step far above a few\n"
+    "microseconds is time the machine took from the thread, which a move's\n"
+    "processor time then shows without any search behind it.\n";
 
 [[noreturn]] void Benutzung(const char* warum) {
     std::fprintf(stderr, "fesko-match: %s\n%s", warum, Hilfe);
@@ -106,6 +112,10 @@ Optionen LiesOptionen(int argc, char** argv) {
         if (name == "--help" || name == "-h") {
             std::fputs(Hilfe, stdout);
             std::exit(0);
+        }
+        if (name == "--clock-probe" && i + 1 < argc) {
+            o.uhrProbe = std::max(1, std::atoi(argv[++i]));
+            continue;
         }
         if (name == "--wall") {
             o.wand = true;
@@ -272,6 +282,39 @@ int SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
     return 0;
 }
 
+// Reads both clocks in a tight loop for `sekunden` and reports the steps
+// between two readings above a millisecond: the loop does nothing else, so
+// each such step is time the thread did not run (or was charged for
+// without running).
+int UhrProbe(int sekunden) {
+    const auto ende = Uhr::now() + std::chrono::seconds{sekunden};
+    auto wand = Uhr::now();
+    auto cpu = Rechenzeit();
+    double maxWand = 0;
+    double maxCpu = 0;
+    int spruenge = 0;
+    std::int64_t lesungen = 0;
+    while (wand < ende) {
+        const auto w = Uhr::now();
+        const auto c = Rechenzeit();
+        const double dw = std::chrono::duration<double, std::milli>(w - wand).count();
+        const double dc = std::chrono::duration<double, std::milli>(c - cpu).count();
+        if (dw > 1 || dc > 1) {
+            ++spruenge;
+            std::printf("step: processor clock %+.1f ms, wall clock %+.1f ms\n", dc, dw);
+        }
+        maxWand = std::max(maxWand, dw);
+        maxCpu = std::max(maxCpu, dc);
+        wand = w;
+        cpu = c;
+        ++lesungen;
+    }
+    std::printf("%lld readings in %d s; largest step: processor clock %.3f ms, wall clock "
+                "%.3f ms; %d steps above 1 ms\n",
+                static_cast<long long>(lesungen), sekunden, maxCpu, maxWand, spruenge);
+    return 0;
+}
+
 double Quantil(std::vector<double> v, double q) {
     if (v.empty())
         return 0;
@@ -289,6 +332,8 @@ double Elo(double punkte) {
 
 int main(int argc, char** argv) {
     const Optionen o = LiesOptionen(argc, argv);
+    if (o.uhrProbe > 0)
+        return UhrProbe(o.uhrProbe);
     const Einstellungen e = Einstellen(o);
 
     Teilnehmer a = Mache(o.a, o.tiefeA, o.msA, o.vorlaufA, o.stillA, o.aussichtA, o.wand);
