@@ -67,8 +67,10 @@ int AnzahlAudiogeraete() {
     if (nurZumZaehlen) {
         // Nothing of SDL's may stay behind: its hints and the like go with
         // SDL_Quit, its per-thread block (the text of the last error) it
-        // frees only for threads it started itself.
-        sdl->Quit();
+        // frees only for threads it started itself. SDL stays as it is when
+        // it was running before or a sound has loaded it meanwhile.
+        if (!liefSchon && SdlFallsGeladen() == nullptr)
+            sdl->Quit();
         sdl->TLSCleanup();
         EntladeSdl(nurZumZaehlen);
     }
