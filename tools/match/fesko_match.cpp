@@ -19,6 +19,7 @@
 #include "rules/zugfolge.h"
 #include "statistik.h"
 #include "uct.h"
+#include "urteil.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,7 +42,9 @@ constexpr int ZugGrenze = 4000;
 
 // The rules know no draw, but two searching players can refuse for ever to
 // open a region to each other, each choosing colours that win nothing. After
-// this many moves in a row without a cell won the game counts as a draw.
+// this many moves in a row without a cell won the game is stopped: it goes to
+// the only side that can still reach the winning score (StillstandsSieger),
+// or counts as a draw (always with --stall-draws, as the older tables did).
 constexpr int Stillstand = 100;
 
 // The game's strengths, then the sparring partner.
@@ -66,8 +69,9 @@ struct Optionen {
     int stillB = -1;
     int aussichtA = -1; // -1: the level's own; 0 or 1: weigh who can still win
     int aussichtB = -1;
-    bool wand = false; // Meister also keeps the game's wall-clock stop
-    int uhrProbe = 0;  // seconds of watching the clocks instead of a match
+    bool wand = false;            // Meister also keeps the game's wall-clock stop
+    bool stillstandRemis = false; // a stalled game is a draw, the meadow split or not
+    int uhrProbe = 0;             // seconds of watching the clocks instead of a match
 };
 
 const char* const Hilfe =
@@ -76,6 +80,7 @@ const char* const Hilfe =
     "                   [--ms MS] [--ms-a MS] [--ms-b MS] [--wall]\n"
     "                   [--depth-a D] [--depth-b D] [--lookahead-a P] [--lookahead-b P]\n"
     "                   [--stall-a P] [--stall-b P] [--prospects-a 0|1] [--prospects-b 0|1]\n"
+    "                   [--stall-draws]\n"
     "       fesko-match --clock-probe SECONDS\n"
     "LEVEL is leicht, mittel, schwer or meister (or 0..3), or uct, a plain UCT\n"
     "sparring partner (greedy-biased playouts to the end, win/loss reward).\n"
@@ -88,6 +93,10 @@ const char* const Hilfe =
     "the reach count and --stall-a/b the plies without a cell won after which a\n"
     "lead counts as gone (0: never), --prospects-a/b whether it weighs who can\n"
     "still reach the winning score, for experiments.\n"
+    "A game in which 100 moves in a row win no cell is stopped and goes to the\n"
+    "only side that can still reach the winning score (the meadow is split);\n"
+    "when both or neither can, it is a draw. --stall-draws counts every stopped\n"
+    "game as a draw, as the earlier tables did.\n"
     "--clock-probe only reads the thread's processor clock and the wall clock in\n"
     "a tight loop and reports their largest steps: a step far above a few\n"
     "microseconds is time the machine took from the thread, which a move's\n"
@@ -119,6 +128,10 @@ Optionen LiesOptionen(int argc, char** argv) {
         }
         if (name == "--wall") {
             o.wand = true;
+            continue;
+        }
+        if (name == "--stall-draws") {
+            o.stillstandRemis = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -255,9 +268,14 @@ int Waehle(Teilnehmer& t, const Gruppengraph& g, Spielzustand& s, const Einstell
     return c;
 }
 
-// Plays one game; `spieler[p]` plays player p. Returns the winner, 0 for a draw.
-int SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
-                const std::array<Teilnehmer*, 3>& spieler) {
+struct Spielausgang {
+    int sieger = 0;           // 0 for a draw
+    bool entschieden = false; // stalled, and given to the only side that can still win
+};
+
+// Plays one game; `spieler[p]` plays player p.
+Spielausgang SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
+                         const std::array<Teilnehmer*, 3>& spieler, bool stillstandRemis) {
     Spielzustand s;
     Zufall z(seed);
     StarteSpiel(s, e, z);
@@ -277,9 +295,12 @@ int SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
         const bool weiter = Zugfolge(s, e, p, c, nullptr, nullptr);
         ohneGewinn = s.Spieler(p).Anzahl == vorher ? ohneGewinn + 1 : 0;
         if (!weiter)
-            return Sieger(s, e);
+            return {Sieger(s, e), false};
     }
-    return 0;
+    if (ohneGewinn < Stillstand || stillstandRemis)
+        return {};
+    const int sieger = match::StillstandsSieger(g, StellungAus(g, s), Siegschwelle(e.Wiese));
+    return {sieger, sieger != 0};
 }
 
 // Reads both clocks in a tight loop for `sekunden` and reports the steps
@@ -347,6 +368,8 @@ int main(int argc, char** argv) {
     int siege = 0;
     int remis = 0;
     int niederlagen = 0;
+    int entschiedenA = 0; // stalled games given to A
+    int entschiedenB = 0;
     std::vector<double> paarPunkte;
     for (int i = 0; i < o.paare; ++i) {
         const std::uint64_t seed = Brettseed(o.seed, i);
@@ -356,7 +379,10 @@ int main(int argc, char** argv) {
             std::array<Teilnehmer*, 3> spieler{};
             spieler[static_cast<std::size_t>(seite)] = &a;
             spieler[static_cast<std::size_t>(3 - seite)] = &b;
-            const int sieger = SpieleSpiel(e, seed, spieler);
+            const Spielausgang aus = SpieleSpiel(e, seed, spieler, o.stillstandRemis);
+            const int sieger = aus.sieger;
+            if (aus.entschieden)
+                ++(sieger == seite ? entschiedenA : entschiedenB);
             if (sieger == 0) {
                 ++remis;
                 punkte += 0.5;
@@ -383,13 +409,17 @@ int main(int argc, char** argv) {
     const auto [unten, oben] = match::Wilson(mittel, n);
 
     std::printf("fesko-match --a %s --b %s --pairs %d --seed %llu --layout %d --start %d "
-                "--colours %s --ms-a %d --ms-b %d%s\n",
+                "--colours %s --ms-a %d --ms-b %d%s%s\n",
                 StaerkeNamen[o.a], StaerkeNamen[o.b], o.paare,
                 static_cast<unsigned long long>(o.seed), o.wiese, o.start, o.farben.c_str(), o.msA,
-                o.msB, o.wand ? " --wall" : "");
+                o.msB, o.wand ? " --wall" : "", o.stillstandRemis ? " --stall-draws" : "");
     std::printf("games %d, moves %zu\n", siege + remis + niederlagen, a.ms.size() + b.ms.size());
     std::printf("%s vs %s: wins %d, draws %d, losses %d\n", a.name.c_str(), b.name.c_str(), siege,
                 remis, niederlagen);
+    if (!o.stillstandRemis)
+        std::printf("stalled games decided by the split meadow: %d won, %d lost (among the "
+                    "wins and losses)\n",
+                    entschiedenA, entschiedenB);
     std::printf("score %.1f %% (95 %% Wilson CI %.1f .. %.1f %%, over %d board pairs)\n",
                 100 * mittel, 100 * unten, 100 * oben, o.paare);
     std::printf("Elo difference %+.0f (95 %% CI %+.0f .. %+.0f)\n", Elo(mittel), Elo(unten),
