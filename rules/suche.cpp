@@ -1,5 +1,6 @@
 #include "suche.h"
 
+#include "baumsuche.h"
 #include "computer.h"
 #include "rechenzeit.h"
 #include "wiesen.h"
@@ -76,7 +77,8 @@ public:
            const Frist& frist)
         : g_(g), e_(e), schwelle_(Siegschwelle(e.Wiese)), frist_(frist),
           vorsprung_(grenzen.vorsprung), aussicht_(grenzen.aussicht), vorlauf_(grenzen.vorlauf),
-          stillstand_(std::clamp(grenzen.stillstand, 0, MaxStillstand)) {
+          stillstand_(std::clamp(grenzen.stillstand, 0, MaxStillstand)),
+          gleichstand_(grenzen.gleichstand) {
         if (grenzen.tabelle) {
             // The table's memory stays with the thread between searches:
             // clearing it costs far less than a fresh megabyte every move.
@@ -181,7 +183,7 @@ private:
             if (vorlauf_ > 0)
                 w = BewertungNachVorlauf(g_, st, e_, vorlauf_, aussicht_);
             else if (aussicht_)
-                w = BewertungMitAussicht(g_, st, schwelle_);
+                w = BewertungMitAussicht(g_, st, schwelle_, gleichstand_);
             else
                 w = Bewertung(g_, st, vorsprung_);
             // Moves that win nothing lead nowhere: the rules know no draw, and
@@ -243,6 +245,7 @@ private:
     bool aussicht_;
     int vorlauf_;
     int stillstand_;
+    int gleichstand_;
     int still_ = 0; // plies in a row without a cell won, on the current line
     std::int64_t knoten_ = 0;
     Eintrag* tabelle_ = nullptr;
@@ -323,6 +326,8 @@ std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st) {
         a.FuerJede([&](int h) {
             if (!b.Hat(h))
                 vor[1] += g.Groesse(h);
+            else
+                vor[0] += g.Groesse(h);
             for (const std::uint16_t n : g.Nachbarn(h))
                 na.Setze(n);
         });
@@ -396,10 +401,15 @@ namespace {
 
 // Cells owned plus cells reached first, player p's minus the other's; with
 // `schwelle` not zero, weighed by who can still reach the winning score.
-int Wert(const Gruppengraph& g, const Stellung& st, std::size_t p, int schwelle) {
+int Wert(const Gruppengraph& g, const Stellung& st, std::size_t p, int schwelle,
+         int gleichProzent) {
     const std::size_t q = 3 - p;
     const auto vor = Vorsprung(g, st);
-    const int wert = st.anzahl[p] - st.anzahl[q] + vor[p] - vor[q];
+    // Cells both reach in the same step go to the side to move by this share:
+    // it gets there first when it heads for them.
+    const int gleich = vor[0] * gleichProzent / 100;
+    const int wert = st.anzahl[p] - st.anzahl[q] + vor[p] - vor[q] +
+                     (p == static_cast<std::size_t>(st.amZug) ? gleich : -gleich);
     if (schwelle == 0)
         return wert;
     // The cells reached first are surely within reach; only when they do
@@ -419,8 +429,9 @@ int Wert(const Gruppengraph& g, const Stellung& st, std::size_t p, int schwelle)
 
 } // namespace
 
-int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle) {
-    return Wert(g, st, static_cast<std::size_t>(st.amZug), schwelle);
+int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle,
+                         int gleichProzent) {
+    return Wert(g, st, static_cast<std::size_t>(st.amZug), schwelle, gleichProzent);
 }
 
 int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen& e, int plies,
@@ -433,7 +444,7 @@ int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen
         if (Ausgang(st, zieher, schwelle) != 0)
             break;
     }
-    return Wert(g, st, p, aussicht ? schwelle : 0);
+    return Wert(g, st, p, aussicht ? schwelle : 0, 0);
 }
 
 int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,
@@ -451,6 +462,22 @@ int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellunge
 
 Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,
                    const Suchgrenzen& grenzen) {
+    if (grenzen.baum > 0 && BeruehrenSich(g, st)) {
+        Baumgrenzen b;
+        b.zeit = grenzen.zeit;
+        b.wandzeit = grenzen.wandzeit;
+        b.iterationen = b.zeit.count() > 0 || b.wandzeit.count() > 0 ? 0 : 1000;
+        b.vorlauf = grenzen.baum;
+        b.skala = grenzen.baumSkala;
+        b.erkundung = grenzen.baumErkundung;
+        b.gierigProzent = grenzen.baumGierig;
+        b.gleichstand = grenzen.gleichstand;
+        // The same position gets the same playouts: a game can be replayed.
+        b.seed = static_cast<std::uint64_t>(st.anzahl[1]) * 1'000'003 +
+                 static_cast<std::uint64_t>(st.anzahl[2]) * 8191 +
+                 static_cast<std::uint64_t>(st.farbe[1] * 16 + st.farbe[2]);
+        return Baumsuche(g, st, e, b);
+    }
     Frist frist;
     frist.mitRechenzeit = grenzen.zeit.count() > 0;
     frist.rechenzeit = Rechenzeit() + grenzen.zeit;

@@ -54,6 +54,16 @@ struct Suchgrenzen {
     int stillstand = 0;
     // Weigh who can still reach the winning score (BewertungMitAussicht).
     bool aussicht = false;
+    // With `aussicht`: this share (%) of the cells both reach in the same
+    // step counts for the player to move.
+    int gleichstand = 0;
+    // When not zero, and while both sides can still reach a common free
+    // group: Monte-Carlo tree search (Baumsuche) with this many plies played
+    // out before the count, instead of alpha-beta.
+    int baum = 0;
+    double baumSkala = 40;
+    double baumErkundung = 0.7;
+    int baumGierig = 75;
 };
 // The limits of strength 1..3.
 Suchgrenzen GrenzenFuer(int staerke);
@@ -76,7 +86,7 @@ int Ausgang(const Stellung& st, int zieher, int schwelle);
 
 // The cells of each player (index 1 and 2) that are free and that he reaches,
 // in steps from group to group through free groups, before the other one.
-// Groups both reach in the same step count for nobody.
+// Groups both reach in the same step count for nobody; index 0 holds their cells.
 std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st);
 
 // The static value of a running game for the player to move: cells owned plus
@@ -98,7 +108,10 @@ inline constexpr int Aussichtslos = 100'000;
 // only one of them can still reach the winning score `schwelle`, the value
 // moves by Aussichtslos in his favour; when neither can, the game can only
 // end by one side shutting the other in, and the value shrinks to an eighth.
-int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle);
+// `gleichProzent` of the cells that both reach in the same step count for the
+// player to move.
+int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle,
+                         int gleichProzent = 0);
 
 // The greediest allowed colour for the player to move: most cells now, the
 // lower number on a tie.

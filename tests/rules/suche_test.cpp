@@ -2,6 +2,7 @@
 // pruned search finds what the full tree finds; the reach count agrees with a
 // count made cell by cell; and "Leicht" is the greedy computer of old.
 #include "fixture.h"
+#include "rules/baumsuche.h"
 #include "rules/gruppen.h"
 #include "rules/suche.h"
 #include "rules/wiesen.h"
@@ -61,7 +62,8 @@ std::vector<Spielzustand> Stellungen(const Partie& partie, int abstand) {
 
 // The cells that each player reaches first, counted on cells: entering a free
 // cell of the colour of the cell one comes from costs nothing, any other free
-// cell one move. A cell next to the territory costs one move.
+// cell one move. A cell next to the territory costs one move. Index 0 counts
+// the cells both reach in the same step.
 std::array<int, 3> VorsprungAufZellen(const Spielzustand& s) {
     constexpr int Weit = 1 << 20;
     std::array<std::array<int, ZellenZahl + 1>, 3> d{};
@@ -102,6 +104,8 @@ std::array<int, 3> VorsprungAufZellen(const Spielzustand& s) {
             ++vor[1];
         else if (b < a)
             ++vor[2];
+        else if (a < Weit)
+            ++vor[0]; // reached by both in the same step
     }
     return vor;
 }
@@ -287,6 +291,7 @@ TEST(Suche, OhneZeitGibtEsDochEineErlaubteFarbe) {
         microseconds rechenzeit;
         microseconds wand;
         int vorlauf;
+        int baum = 0;
     };
     const Fall faelle[] = {
         {"1 us of processor time", microseconds{1}, microseconds{0}, 0},
@@ -296,7 +301,12 @@ TEST(Suche, OhneZeitGibtEsDochEineErlaubteFarbe) {
         {"a few plies deep", microseconds{2000}, microseconds{0}, 0},
         {"a few plies deep, greedy plies before the reach", microseconds{2000}, microseconds{0}, 6},
         {"the game's own limits", GrenzenFuer(StaerkeMeister).zeit,
-         GrenzenFuer(StaerkeMeister).wandzeit, GrenzenFuer(StaerkeMeister).vorlauf},
+         GrenzenFuer(StaerkeMeister).wandzeit, GrenzenFuer(StaerkeMeister).vorlauf,
+         GrenzenFuer(StaerkeMeister).baum},
+        {"tree search, 1 us of processor time", microseconds{1}, microseconds{0}, 0, 6},
+        {"tree search, 1 us by the wall clock", microseconds{0}, microseconds{1}, 0, 6},
+        {"tree search, 2 ms", microseconds{2000}, microseconds{0}, 0, 6},
+        {"tree search, no playout before the count", microseconds{2000}, microseconds{0}, 0, 1},
     };
     for (const Partie& partie : Partien(4)) {
         SCOPED_TRACE(partie.Name());
@@ -310,6 +320,7 @@ TEST(Suche, OhneZeitGibtEsDochEineErlaubteFarbe) {
                 grenzen.zeit = f.rechenzeit;
                 grenzen.wandzeit = f.wand;
                 grenzen.vorlauf = f.vorlauf;
+                grenzen.baum = f.baum;
                 const Suchergebnis r = Suche(g, st, partie.e, grenzen);
                 EXPECT_NE(std::find(farben.begin(), farben.begin() + n, r.farbe),
                           farben.begin() + n)
@@ -370,5 +381,78 @@ TEST(Suche, LeichtSpieltDieGierigeFarbe) {
             // Half of the moves are random, so that the positions vary.
             return z.Random(2) == 0 ? c : ZufallsFarbe(s, e, z);
         });
+    }
+}
+
+// Whether the two territories can still reach a common free cell, decided
+// independently on the cells: a flood through free cells from each of them.
+// The hedge across the middle splits the meadow, so both answers occur.
+TEST(Baumsuche, BeruehrenSichStimmtMitZellenUeberein) {
+    std::array<int, 2> faelle{};
+    const auto pruefe = [&](const Spielzustand& s) {
+        std::array<std::array<bool, ZellenZahl + 1>, 3> erreicht{};
+        for (int p = 1; p <= 2; ++p) {
+            auto& r = erreicht[static_cast<std::size_t>(p)];
+            std::vector<int> stapel;
+            const TSpielerFelder& sp = s.Spieler(p);
+            for (int i = 1; i <= sp.Anzahl; ++i)
+                stapel.push_back(sp.Feld[static_cast<std::size_t>(i)]);
+            while (!stapel.empty()) {
+                const int k = stapel.back();
+                stapel.pop_back();
+                for (const std::uint16_t n : NachbarnVon(k))
+                    if (s.Besitz[n] == 0 && s.Blumen[n] != KeineBlume && !r[n]) {
+                        r[n] = true;
+                        stapel.push_back(n);
+                    }
+            }
+        }
+        bool gemeinsam = false;
+        for (std::size_t k = 1; k <= ZellenZahl; ++k)
+            gemeinsam = gemeinsam || (erreicht[1][k] && erreicht[2][k]);
+        ++faelle[gemeinsam ? 1 : 0];
+        const Gruppengraph g(s);
+        ASSERT_EQ(BeruehrenSich(g, StellungAus(g, s)), gemeinsam);
+    };
+    for (const Partie& partie : Partien(12)) {
+        SCOPED_TRACE(partie.Name());
+        for (const Spielzustand& s : Stellungen(partie, 9)) {
+            pruefe(s);
+            Spielzustand geteilt = s;
+            for (int k = 20 * Spalten + 1; k <= 24 * Spalten; ++k)
+                if (geteilt.Besitz[I(k)] == 0)
+                    geteilt.Besitz[I(k)] = geteilt.Blumen[I(k)] = KeineBlume;
+            pruefe(geteilt);
+        }
+    }
+    EXPECT_GT(faelle[0], 0);
+    EXPECT_GT(faelle[1], 0);
+}
+
+// One cell short of the winning score, the tree search takes a colour that
+// wins a cell (and so the game), whatever its budget.
+TEST(Baumsuche, NimmtDenSiegDerSofortMoeglichIst) {
+    for (const Partie& partie : Partien(8)) {
+        SCOPED_TRACE(partie.Name());
+        const int schwelle = Siegschwelle(partie.e.Wiese);
+        for (const Spielzustand& s : Stellungen(partie, 13)) {
+            const Gruppengraph g(s);
+            Stellung st = StellungAus(g, s);
+            std::array<int, FarbenGesamt> farben{};
+            const int n = ErlaubteFarben(st, partie.e, farben);
+            const bool moeglich = std::any_of(farben.begin(), farben.begin() + n, [&](int c) {
+                return !st.Beute(g, st.amZug, c).Leer();
+            });
+            if (!moeglich || st.Blockiert(3 - st.amZug))
+                continue;
+            st.anzahl[static_cast<std::size_t>(st.amZug)] = schwelle + 5;
+            for (const std::int64_t iterationen : {1, 200}) {
+                Baumgrenzen b;
+                b.iterationen = iterationen;
+                const int c = Baumsuche(g, st, partie.e, b).farbe;
+                EXPECT_FALSE(st.Beute(g, st.amZug, c).Leer())
+                    << iterationen << " iterations: colour " << c << " wins nothing";
+            }
+        }
     }
 }

@@ -9,6 +9,7 @@
 // the wall clock, so that a match gives the same strengths on an idle and on
 // a busy machine (it only takes longer). The game itself adds a hard stop by
 // the wall clock on top; `--wall` plays with it here too.
+#include "rules/baumsuche.h"
 #include "rules/computer.h"
 #include "rules/gruppen.h"
 #include "rules/rechenzeit.h"
@@ -65,12 +66,21 @@ struct Optionen {
     int msB = 200;
     int vorlaufA = -1; // -1: the level's own greedy plies before the reach count
     int vorlaufB = -1;
+    // Meister's tree search (Suchgrenzen::baum and its constants); negative
+    // or zero: the level's own.
+    std::array<int, 2> baum{-1, -1};
+    std::array<double, 2> skala{0, 0};
+    std::array<double, 2> erkundung{0, 0};
+    std::array<int, 2> gierig{-1, -1};
+    std::array<int, 2> gleich{-1, -1};
     int stillA = -1; // -1: the level's own fading of leads that are not pressed
     int stillB = -1;
     int aussichtA = -1; // -1: the level's own; 0 or 1: weigh who can still win
     int aussichtB = -1;
     bool wand = false;            // Meister also keeps the game's wall-clock stop
     bool stillstandRemis = false; // a stalled game is a draw, the meadow split or not
+    bool teilungEndet = false;    // screens: a split meadow ends the game at once
+    int nurSeite = 0;             // screens: A plays only as this player (0: both)
     int uhrProbe = 0;             // seconds of watching the clocks instead of a match
 };
 
@@ -80,7 +90,10 @@ const char* const Hilfe =
     "                   [--ms MS] [--ms-a MS] [--ms-b MS] [--wall]\n"
     "                   [--depth-a D] [--depth-b D] [--lookahead-a P] [--lookahead-b P]\n"
     "                   [--stall-a P] [--stall-b P] [--prospects-a 0|1] [--prospects-b 0|1]\n"
-    "                   [--stall-draws]\n"
+    "                   [--tree-a P] [--tree-b P] [--scale-a X] [--scale-b X]\n"
+    "                   [--explore-a X] [--explore-b X] [--greedy-a N] [--greedy-b N]\n"
+    "                   [--ties-a N] [--ties-b N]\n"
+    "                   [--stall-draws] [--split-ends] [--only-side 1|2]\n"
     "       fesko-match --clock-probe SECONDS\n"
     "LEVEL is leicht, mittel, schwer or meister (or 0..3), or uct, a plain UCT\n"
     "sparring partner (greedy-biased playouts to the end, win/loss reward).\n"
@@ -92,11 +105,19 @@ const char* const Hilfe =
     "(Meister: its deepest iteration), --lookahead-a/b its greedy plies before\n"
     "the reach count and --stall-a/b the plies without a cell won after which a\n"
     "lead counts as gone (0: never), --prospects-a/b whether it weighs who can\n"
-    "still reach the winning score, for experiments.\n"
+    "still reach the winning score, --tree-a/b P makes Meister search by Monte-\n"
+    "Carlo tree search with P plies played out before the reach count (0: alpha-\n"
+    "beta), --scale-a/b the cells of lead that make a 73 % chance, --explore-a/b\n"
+    "UCB1's constant and --greedy-a/b how often (%) a playout takes the greediest\n"
+    "colour, --ties-a/b the share (%) of the cells both sides reach in the same\n"
+    "step that Meister's count gives to the side to move; all for experiments.\n"
     "A game in which 100 moves in a row win no cell is stopped and goes to the\n"
     "only side that can still reach the winning score (the meadow is split);\n"
     "when both or neither can, it is a draw. --stall-draws counts every stopped\n"
-    "game as a draw, as the earlier tables did.\n"
+    "game as a draw, as the earlier tables did. For quick screens of ideas only:\n"
+    "--split-ends gives a game to the only side that can still reach the winning\n"
+    "score as soon as the meadow is split, and --only-side N lets A play only as\n"
+    "player N (the score then counts the other games as draws).\n"
     "--clock-probe only reads the thread's processor clock and the wall clock in\n"
     "a tight loop and reports their largest steps: a step far above a few\n"
     "microseconds is time the machine took from the thread, which a move's\n"
@@ -130,6 +151,10 @@ Optionen LiesOptionen(int argc, char** argv) {
             o.wand = true;
             continue;
         }
+        if (name == "--split-ends") {
+            o.teilungEndet = true;
+            continue;
+        }
         if (name == "--stall-draws") {
             o.stillstandRemis = true;
             continue;
@@ -159,6 +184,18 @@ Optionen LiesOptionen(int argc, char** argv) {
             o.msA = std::max(1, std::atoi(wert.c_str()));
         else if (name == "--ms-b")
             o.msB = std::max(1, std::atoi(wert.c_str()));
+        else if (name == "--only-side")
+            o.nurSeite = std::clamp(std::atoi(wert.c_str()), 0, 2);
+        else if (name == "--tree-a" || name == "--tree-b")
+            o.baum[name.back() == 'b'] = std::max(0, std::atoi(wert.c_str()));
+        else if (name == "--scale-a" || name == "--scale-b")
+            o.skala[name.back() == 'b'] = std::atof(wert.c_str());
+        else if (name == "--explore-a" || name == "--explore-b")
+            o.erkundung[name.back() == 'b'] = std::atof(wert.c_str());
+        else if (name == "--ties-a" || name == "--ties-b")
+            o.gleich[name.back() == 'b'] = std::clamp(std::atoi(wert.c_str()), 0, 100);
+        else if (name == "--greedy-a" || name == "--greedy-b")
+            o.gierig[name.back() == 'b'] = std::clamp(std::atoi(wert.c_str()), 0, 100);
         else if (name == "--lookahead-a")
             o.vorlaufA = std::max(0, std::atoi(wert.c_str()));
         else if (name == "--lookahead-b")
@@ -275,7 +312,8 @@ struct Spielausgang {
 
 // Plays one game; `spieler[p]` plays player p.
 Spielausgang SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
-                         const std::array<Teilnehmer*, 3>& spieler, bool stillstandRemis) {
+                         const std::array<Teilnehmer*, 3>& spieler, bool stillstandRemis,
+                         bool teilungEndet) {
     Spielzustand s;
     Zufall z(seed);
     StarteSpiel(s, e, z);
@@ -293,9 +331,26 @@ Spielausgang SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
         }
         const int vorher = s.Spieler(p).Anzahl;
         const bool weiter = Zugfolge(s, e, p, c, nullptr, nullptr);
+        if (std::getenv("FESKO_MATCH_TRACE") != nullptr) {
+            const Stellung st = StellungAus(g, s);
+            const auto vor = Vorsprung(g, st);
+            const auto hoechst = Hoechstzahl(g, st);
+            std::fprintf(
+                stderr, "move %3d %-10s colour %d: cells %3d %3d, first %3d %3d, reach %3d %3d%s\n",
+                zug, t.name.c_str(), c, s.Spieler1.Anzahl, s.Spieler2.Anzahl, vor[1], vor[2],
+                hoechst[1], hoechst[2], BeruehrenSich(g, st) ? "" : ", split");
+        }
         ohneGewinn = s.Spieler(p).Anzahl == vorher ? ohneGewinn + 1 : 0;
         if (!weiter)
             return {Sieger(s, e), false};
+        if (teilungEndet) {
+            const Stellung st = StellungAus(g, s);
+            if (!BeruehrenSich(g, st)) {
+                const int sieger = match::StillstandsSieger(g, st, Siegschwelle(e.Wiese));
+                if (sieger != 0)
+                    return {sieger, true};
+            }
+        }
     }
     if (ohneGewinn < Stillstand || stillstandRemis)
         return {};
@@ -359,6 +414,29 @@ int main(int argc, char** argv) {
 
     Teilnehmer a = Mache(o.a, o.tiefeA, o.msA, o.vorlaufA, o.stillA, o.aussichtA, o.wand);
     Teilnehmer b = Mache(o.b, o.tiefeB, o.msB, o.vorlaufB, o.stillB, o.aussichtB, o.wand);
+    for (std::size_t i = 0; i < 2; ++i) {
+        Teilnehmer& t = i == 0 ? a : b;
+        if (o.baum[i] >= 0) {
+            t.grenzen.baum = o.baum[i];
+            t.name.append("*").append(std::to_string(o.baum[i]));
+        }
+        if (o.skala[i] > 0) {
+            t.grenzen.baumSkala = o.skala[i];
+            t.name.append("s").append(std::to_string(static_cast<int>(o.skala[i])));
+        }
+        if (o.erkundung[i] > 0) {
+            t.grenzen.baumErkundung = o.erkundung[i];
+            t.name.append("e").append(std::to_string(static_cast<int>(100 * o.erkundung[i])));
+        }
+        if (o.gleich[i] >= 0) {
+            t.grenzen.gleichstand = o.gleich[i];
+            t.name.append("t").append(std::to_string(o.gleich[i]));
+        }
+        if (o.gierig[i] >= 0) {
+            t.grenzen.baumGierig = o.gierig[i];
+            t.name.append("g").append(std::to_string(o.gierig[i]));
+        }
+    }
     a.zufall = o.seed * 2 + 1'000'003;
     b.zufall = o.seed * 2 + 2'000'003;
     if (a.name == b.name) {
@@ -371,15 +449,22 @@ int main(int argc, char** argv) {
     int entschiedenA = 0; // stalled games given to A
     int entschiedenB = 0;
     std::vector<double> paarPunkte;
+    // Board pairs won twice by A, shared (one game each, or draws), won twice by B.
+    std::array<int, 3> paarArten{};
     for (int i = 0; i < o.paare; ++i) {
         const std::uint64_t seed = Brettseed(o.seed, i);
         double punkte = 0;
         // First A is player 1 and B player 2, then the sides are swapped.
         for (int seite = 1; seite <= 2; ++seite) {
+            if (o.nurSeite != 0 && seite != o.nurSeite) {
+                punkte += 0.5; // not played: counts as neither
+                continue;
+            }
             std::array<Teilnehmer*, 3> spieler{};
             spieler[static_cast<std::size_t>(seite)] = &a;
             spieler[static_cast<std::size_t>(3 - seite)] = &b;
-            const Spielausgang aus = SpieleSpiel(e, seed, spieler, o.stillstandRemis);
+            const Spielausgang aus =
+                SpieleSpiel(e, seed, spieler, o.stillstandRemis, o.teilungEndet);
             const int sieger = aus.sieger;
             if (aus.entschieden)
                 ++(sieger == seite ? entschiedenA : entschiedenB);
@@ -394,6 +479,8 @@ int main(int argc, char** argv) {
             }
         }
         paarPunkte.push_back(punkte / 2);
+        if (o.nurSeite == 0)
+            ++paarArten[punkte == 2 ? 0 : punkte == 0 ? 2 : 1];
         // The running result, so that a long match cut short still tells
         // what it has measured.
         if ((i + 1) % 5 == 0)
@@ -420,6 +507,9 @@ int main(int argc, char** argv) {
         std::printf("stalled games decided by the split meadow: %d won, %d lost (among the "
                     "wins and losses)\n",
                     entschiedenA, entschiedenB);
+    if (o.nurSeite == 0)
+        std::printf("board pairs: won on both sides %d, shared %d, lost on both sides %d\n",
+                    paarArten[0], paarArten[1], paarArten[2]);
     std::printf("score %.1f %% (95 %% Wilson CI %.1f .. %.1f %%, over %d board pairs)\n",
                 100 * mittel, 100 * unten, 100 * oben, o.paare);
     std::printf("Elo difference %+.0f (95 %% CI %+.0f .. %+.0f)\n", Elo(mittel), Elo(unten),
