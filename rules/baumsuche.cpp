@@ -12,15 +12,8 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-std::uint64_t Naechste(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
 int Ziehung(std::uint64_t& x, int n) {
-    return static_cast<int>(Naechste(x) % static_cast<std::uint64_t>(n));
+    return static_cast<int>(Mische(x) % static_cast<std::uint64_t>(n));
 }
 
 struct Knoten {
@@ -187,24 +180,7 @@ private:
 } // namespace
 
 bool BeruehrenSich(const Gruppengraph& g, const Stellung& st) {
-    std::array<Gruppenmenge, 3> erreicht{};
-    for (std::size_t p = 1; p <= 2; ++p) {
-        Gruppenmenge welle = st.rand[p] & st.frei;
-        Gruppenmenge& gesehen = erreicht[p];
-        gesehen = welle;
-        while (!welle.Leer()) {
-            Gruppenmenge neu;
-            welle.FuerJede([&](int h) {
-                for (const std::uint16_t n : g.Nachbarn(h))
-                    neu.Setze(n);
-            });
-            neu &= st.frei;
-            neu.Ohne(gesehen);
-            gesehen |= neu;
-            welle = neu;
-        }
-    }
-    return !(erreicht[1] & erreicht[2]).Leer();
+    return !(ErreichbareGruppen(g, st, 1) & ErreichbareGruppen(g, st, 2)).Leer();
 }
 
 Suchergebnis Baumsuche(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,

@@ -48,13 +48,6 @@ constexpr std::uint8_t Obergrenze = 2;
 constexpr std::size_t TabellenGroesse = std::size_t{1} << 16;
 constexpr int MaxStillstand = 64;
 
-std::uint64_t Mische(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
 // A won game is stored relative to the position, not to the root.
 int InTabelle(int w, int ply) {
     if (w >= Gewinnwert - 1000)
@@ -375,24 +368,36 @@ int GierigsteFarbe(const Gruppengraph& g, const Stellung& st, const Einstellunge
     return beste;
 }
 
+std::uint64_t Mische(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+Gruppenmenge ErreichbareGruppen(const Gruppengraph& g, const Stellung& st, int p) {
+    Gruppenmenge welle = st.rand[static_cast<std::size_t>(p)] & st.frei;
+    Gruppenmenge gesehen = welle;
+    while (!welle.Leer()) {
+        Gruppenmenge neu;
+        welle.FuerJede([&](int h) {
+            for (const std::uint16_t n : g.Nachbarn(h))
+                neu.Setze(n);
+        });
+        neu &= st.frei;
+        neu.Ohne(gesehen);
+        gesehen |= neu;
+        welle = neu;
+    }
+    return gesehen;
+}
+
 std::array<int, 3> Hoechstzahl(const Gruppengraph& g, const Stellung& st) {
     std::array<int, 3> zahl{};
-    for (std::size_t p = 1; p <= 2; ++p) {
-        Gruppenmenge welle = st.rand[p] & st.frei;
-        Gruppenmenge gesehen = welle;
-        zahl[p] = st.anzahl[p];
-        while (!welle.Leer()) {
-            Gruppenmenge neu;
-            welle.FuerJede([&](int h) {
-                zahl[p] += g.Groesse(h);
-                for (const std::uint16_t n : g.Nachbarn(h))
-                    neu.Setze(n);
-            });
-            neu &= st.frei;
-            neu.Ohne(gesehen);
-            gesehen |= neu;
-            welle = neu;
-        }
+    for (int p = 1; p <= 2; ++p) {
+        int& z = zahl[static_cast<std::size_t>(p)];
+        z = st.anzahl[static_cast<std::size_t>(p)];
+        ErreichbareGruppen(g, st, p).FuerJede([&](int h) { z += g.Groesse(h); });
     }
     return zahl;
 }

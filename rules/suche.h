@@ -98,6 +98,13 @@ int Bewertung(const Gruppengraph& g, const Stellung& st, bool mitVorsprung = tru
 // whatever their colour. The early decision counts the same.
 std::array<int, 3> Hoechstzahl(const Gruppengraph& g, const Stellung& st);
 
+// The free groups connected to player p's territory through free groups.
+Gruppenmenge ErreichbareGruppen(const Gruppengraph& g, const Stellung& st, int p);
+
+// The next number of a SplitMix64 sequence: keys of the search table and the
+// random choices of playouts.
+std::uint64_t Mische(std::uint64_t& x);
+
 // A side that cannot reach the winning score any more can still win only by
 // shutting the other side in; one that can, while the other cannot, has as
 // good as won. This much is added for it, far above any count of cells and

@@ -14,15 +14,8 @@ namespace {
 // No game comes near this many plies; a playout that did counts half.
 constexpr int PlyGrenze = 4000;
 
-std::uint64_t Naechste(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
-
 int Ziehung(std::uint64_t& x, int n) {
-    return static_cast<int>(Naechste(x) % static_cast<std::uint64_t>(n));
+    return static_cast<int>(Mische(x) % static_cast<std::uint64_t>(n));
 }
 
 struct Knoten {
