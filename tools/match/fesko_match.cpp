@@ -79,8 +79,9 @@ struct Optionen {
     int aussichtB = -1;
     bool wand = false;            // Meister also keeps the game's wall-clock stop
     bool stillstandRemis = false; // a stalled game is a draw, the meadow split or not
-    bool teilungEndet = false;    // screens: a split meadow ends the game at once
+    bool teilungEndet = false;    // a split meadow ends the game at once (same result)
     int nurSeite = 0;             // screens: A plays only as this player (0: both)
+    bool spur = false;            // --trace: every move and the counts after it, on stderr
     int uhrProbe = 0;             // seconds of watching the clocks instead of a match
 };
 
@@ -93,7 +94,7 @@ const char* const Hilfe =
     "                   [--tree-a P] [--tree-b P] [--scale-a X] [--scale-b X]\n"
     "                   [--explore-a X] [--explore-b X] [--greedy-a N] [--greedy-b N]\n"
     "                   [--ties-a N] [--ties-b N]\n"
-    "                   [--stall-draws] [--split-ends] [--only-side 1|2]\n"
+    "                   [--stall-draws] [--split-ends] [--only-side 1|2] [--trace]\n"
     "       fesko-match --clock-probe SECONDS\n"
     "LEVEL is leicht, mittel, schwer or meister (or 0..3), or uct, a plain UCT\n"
     "sparring partner (greedy-biased playouts to the end, win/loss reward).\n"
@@ -114,10 +115,12 @@ const char* const Hilfe =
     "A game in which 100 moves in a row win no cell is stopped and goes to the\n"
     "only side that can still reach the winning score (the meadow is split);\n"
     "when both or neither can, it is a draw. --stall-draws counts every stopped\n"
-    "game as a draw, as the earlier tables did. For quick screens of ideas only:\n"
-    "--split-ends gives a game to the only side that can still reach the winning\n"
-    "score as soon as the meadow is split, and --only-side N lets A play only as\n"
-    "player N (the score then counts the other games as draws).\n"
+    "game as a draw, as the earlier tables did. --split-ends gives a game to the\n"
+    "only side that can still reach the winning score as soon as the meadow is\n"
+    "split: the same result, sooner. For quick screens of ideas only: --only-side\n"
+    "N lets A play only as player N (the score then counts the other games as\n"
+    "draws). --trace prints every move with both sides' cells, cells reached\n"
+    "first and reach.\n"
     "--clock-probe only reads the thread's processor clock and the wall clock in\n"
     "a tight loop and reports their largest steps: a step far above a few\n"
     "microseconds is time the machine took from the thread, which a move's\n"
@@ -149,6 +152,10 @@ Optionen LiesOptionen(int argc, char** argv) {
         }
         if (name == "--wall") {
             o.wand = true;
+            continue;
+        }
+        if (name == "--trace") {
+            o.spur = true;
             continue;
         }
         if (name == "--split-ends") {
@@ -312,8 +319,7 @@ struct Spielausgang {
 
 // Plays one game; `spieler[p]` plays player p.
 Spielausgang SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
-                         const std::array<Teilnehmer*, 3>& spieler, bool stillstandRemis,
-                         bool teilungEndet) {
+                         const std::array<Teilnehmer*, 3>& spieler, const Optionen& o) {
     Spielzustand s;
     Zufall z(seed);
     StarteSpiel(s, e, z);
@@ -331,7 +337,7 @@ Spielausgang SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
         }
         const int vorher = s.Spieler(p).Anzahl;
         const bool weiter = Zugfolge(s, e, p, c, nullptr, nullptr);
-        if (std::getenv("FESKO_MATCH_TRACE") != nullptr) {
+        if (o.spur) {
             const Stellung st = StellungAus(g, s);
             const auto vor = Vorsprung(g, st);
             const auto hoechst = Hoechstzahl(g, st);
@@ -343,7 +349,7 @@ Spielausgang SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
         ohneGewinn = s.Spieler(p).Anzahl == vorher ? ohneGewinn + 1 : 0;
         if (!weiter)
             return {Sieger(s, e), false};
-        if (teilungEndet) {
+        if (o.teilungEndet) {
             const Stellung st = StellungAus(g, s);
             if (!BeruehrenSich(g, st)) {
                 const int sieger = match::StillstandsSieger(g, st, Siegschwelle(e.Wiese));
@@ -352,7 +358,7 @@ Spielausgang SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
             }
         }
     }
-    if (ohneGewinn < Stillstand || stillstandRemis)
+    if (ohneGewinn < Stillstand || o.stillstandRemis)
         return {};
     const int sieger = match::StillstandsSieger(g, StellungAus(g, s), Siegschwelle(e.Wiese));
     return {sieger, sieger != 0};
@@ -463,8 +469,7 @@ int main(int argc, char** argv) {
             std::array<Teilnehmer*, 3> spieler{};
             spieler[static_cast<std::size_t>(seite)] = &a;
             spieler[static_cast<std::size_t>(3 - seite)] = &b;
-            const Spielausgang aus =
-                SpieleSpiel(e, seed, spieler, o.stillstandRemis, o.teilungEndet);
+            const Spielausgang aus = SpieleSpiel(e, seed, spieler, o);
             const int sieger = aus.sieger;
             if (aus.entschieden)
                 ++(sieger == seite ? entschiedenA : entschiedenB);
@@ -496,10 +501,11 @@ int main(int argc, char** argv) {
     const auto [unten, oben] = match::Wilson(mittel, n);
 
     std::printf("fesko-match --a %s --b %s --pairs %d --seed %llu --layout %d --start %d "
-                "--colours %s --ms-a %d --ms-b %d%s%s\n",
+                "--colours %s --ms-a %d --ms-b %d%s%s%s\n",
                 StaerkeNamen[o.a], StaerkeNamen[o.b], o.paare,
                 static_cast<unsigned long long>(o.seed), o.wiese, o.start, o.farben.c_str(), o.msA,
-                o.msB, o.wand ? " --wall" : "", o.stillstandRemis ? " --stall-draws" : "");
+                o.msB, o.wand ? " --wall" : "", o.stillstandRemis ? " --stall-draws" : "",
+                o.teilungEndet ? " --split-ends" : "");
     std::printf("games %d, moves %zu\n", siege + remis + niederlagen, a.ms.size() + b.ms.size());
     std::printf("%s vs %s: wins %d, draws %d, losses %d\n", a.name.c_str(), b.name.c_str(), siege,
                 remis, niederlagen);
