@@ -2,7 +2,8 @@
 # A game begins with "Kein Sound", and the start carries nothing it does not
 # need: SDL2 is loaded only to count the audio devices and unloaded again,
 # SDL2_mixer and FluidSynth are loaded only when the first sound is needed,
-# and no image-format plugin is asked for a picture.
+# no image-format plugin is asked for a picture, and no network library is
+# loaded for a duel that has not been asked for.
 # Usage: ohne_mixer.sh <fesko program>
 set -uo pipefail
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QT_LOGGING_RULES='qt.qpa.*=false'
@@ -36,5 +37,9 @@ if grep -qE 'libSDL2_mixer|libfluidsynth' <<<"$karte"; then
 fi
 if grep -q 'imageformats/' <<<"$karte"; then
     echo "Bildformat-Erweiterungen beim Start geladen"
+    exit 1
+fi
+if grep -qE 'libQt6Network|libkrb5|libgssapi|libproxy' <<<"$karte"; then
+    echo "Netzwerkbibliotheken beim Start geladen"
     exit 1
 fi
