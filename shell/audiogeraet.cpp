@@ -2,8 +2,6 @@
 
 #include "sdlbibliothek.h"
 
-#include <QPromise>
-
 namespace fesko {
 
 namespace {
@@ -75,24 +73,6 @@ int AnzahlAudiogeraete() {
         EntladeSdl(nurZumZaehlen);
     }
     return anzahl;
-}
-
-Audiozaehlung::Audiozaehlung() {
-    QPromise<int> versprechen;
-    ergebnis_ = versprechen.future();
-    versprechen.start();
-    faden_ = std::thread([versprechen = std::move(versprechen)]() mutable {
-        versprechen.addResult(AnzahlAudiogeraete());
-        // SDL frees its per-thread block (the text of the last error) only
-        // for threads it started itself.
-        if (const SdlFunktionen* sdl = SdlFallsGeladen())
-            sdl->TLSCleanup();
-        versprechen.finish();
-    });
-}
-
-Audiozaehlung::~Audiozaehlung() {
-    faden_.join();
 }
 
 bool OeffneAudio() {

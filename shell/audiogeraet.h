@@ -1,12 +1,11 @@
 // The sound output device: counted once at start-up, opened only when a
 // sound is first needed, closed again when nothing has sounded for a while,
 // and never opened when the computer has none.
+// Nothing here needs Qt: the helper program that counts the devices for the
+// game (shell/audiogeraete) links this alone.
 #pragma once
 
-#include <QFuture>
-
 #include <string>
-#include <thread>
 
 namespace fesko {
 
@@ -15,27 +14,10 @@ namespace fesko {
 // no device-watching thread of SDL's stays behind; when no sound has been
 // needed yet, SDL itself is unloaded again. Safe to call from another
 // thread while the window is being built, as long as no sound is played
-// meanwhile.
+// meanwhile. The game asks the helper program for this count
+// (shell/audiozaehlung.h) and counts in its own process only when the helper
+// gives no answer.
 int AnzahlAudiogeraete();
-
-// The same count on a thread of its own, started with the program: it runs
-// beside the start of Qt and of the window, which does not wait for it (a
-// sound server can take a long while to answer). The thread leaves nothing
-// of SDL's behind when it ends.
-class Audiozaehlung {
-public:
-    Audiozaehlung();
-    // Waits for the thread.
-    ~Audiozaehlung();
-    Audiozaehlung(const Audiozaehlung&) = delete;
-    Audiozaehlung& operator=(const Audiozaehlung&) = delete;
-
-    QFuture<int> Ergebnis() const { return ergebnis_; }
-
-private:
-    QFuture<int> ergebnis_;
-    std::thread faden_;
-};
 
 // Opens the mixer on the default device, starting SDL's audio subsystem
 // first; later calls only report whether the mixer is open.

@@ -36,8 +36,9 @@ struct Startwerte {
     std::optional<QSize> bildschirm;   // default: the primary screen's size
     std::optional<int> farbtiefe;      // default: the primary screen's depth
     std::optional<int> audioGeraete;   // default: counted at start-up
-    // The count made beside the start (main); without it and audioGeraete the
-    // window counts itself.
+    // The count made beside the start (main, shell/audiozaehlung.h); without
+    // it and audioGeraete the window counts in its own process (tests and
+    // benchmarks do; the game always passes this count).
     std::optional<QFuture<int>> audioZaehlung;
     bool optionenBeimStart = true; // the first showing opens the options dialog
     Klang* klang = nullptr;        // tests observe the sound requests; default: real audio

@@ -1,5 +1,6 @@
 // Fesko: start-up of the application and its main window.
 #include "shell/audiogeraet.h"
+#include "shell/audiozaehlung.h"
 #include "shell/datenordner.h"
 #include "shell/hauptfenster.h"
 #include "shell/signale.h"

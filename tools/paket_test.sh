@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package without GoogleTest and Google Benchmark, installs
 # it on this machine, checks it with Debian's tools (desktop-file-validate,
-# appstreamcli, lintian), starts the installed game from another folder under
-# a virtual X display with a window manager and the dummy audio driver, picks
-# "Sound Nr. 1" and ends it with SIGTERM. The package is removed at the end.
+# appstreamcli, lintian), runs its helper program, starts the installed game
+# from another folder under a virtual X display with a window manager and the
+# dummy audio driver, picks "Sound Nr. 1" and ends it with SIGTERM. The
+# package is removed at the end.
 # Needs root; run by ctest (label paket).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,6 +28,10 @@ if [[ "${1:-}" == "--im-x" ]]; then
         exit 1
     fi
     sleep 0.5
+    # The installed helper program counted the devices: neither SDL2 nor
+    # libpulse (which stays once loaded) is in the game before the first sound.
+    selbst_gezaehlt=0
+    grep -qE 'libSDL2|libpulse' "/proc/$pid/maps" && selbst_gezaehlt=1
     xdotool key Return
     sleep 1
     # Optionen > Sound an > Sound Nr. 1
@@ -41,6 +46,10 @@ if [[ "${1:-}" == "--im-x" ]]; then
     done
     sleep 1
     fehler=0
+    if ((selbst_gezaehlt)); then
+        echo "Das Spiel hat die Audiogeräte selbst gezählt, nicht das installierte Hilfsprogramm."
+        fehler=1
+    fi
     if ! grep -qx harm.mid "$protokoll/geoeffnet"; then
         echo "Die Melodie $daten/harm.mid wurde nicht geöffnet."
         fehler=1
@@ -112,6 +121,11 @@ for s in 16 22 24 32 48 64 128 256; do
         exit 1
     fi
 done
+helfer=/usr/lib/games/fesko/fesko-audiogeraete
+if [[ "$(SDL_AUDIODRIVER=dummy "$helfer")" != 1 ]]; then
+    echo "Das Hilfsprogramm $helfer zählt mit dem Dummy-Treiber nicht ein Audiogerät."
+    exit 1
+fi
 man -l /usr/share/man/man6/fesko.6.gz >/dev/null 2>&1 || zcat /usr/share/man/man6/fesko.6.gz >/dev/null
 
 # Started from the menu: the desktop entry's command, in a folder without data.

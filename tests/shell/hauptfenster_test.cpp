@@ -2,6 +2,8 @@
 #include "dialoghilfen.h"
 #include "rules/computer.h"
 #include "rules/wiesen.h"
+#include "shell/audiogeraet.h"
+#include "shell/audiozaehlung.h"
 #include "shell/hauptfenster.h"
 #include "shell/namensfeld.h"
 #include "shell/optionen.h"
@@ -11,6 +13,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +21,7 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -532,6 +536,70 @@ TEST(Audiozaehlung, OpeningTheMenuBeforeTheCountIsInWaitsForIt) {
     EXPECT_TRUE(w.SoundAuswahl->isEnabled());
     EXPECT_EQ(w.Werte().SoundGeraet, 1);
     zaehler.join();
+}
+
+// The count comes from the first helper program that answers; a helper that
+// is missing, cannot be started or gives no proper answer leaves the count to
+// the game itself, and the sound items follow whichever count it is.
+TEST(Audiozaehlung, TheFirstHelperThatAnswersGivesTheCountElseTheGameCountsItself) {
+    const int selbst = AnzahlAudiogeraete();
+    ASSERT_EQ(selbst, 1) << "the dummy driver counts as one device, no helper answers so here";
+    // A helper is a shell script; no script: nothing at its path.
+    struct Helfer {
+        const char* skript;
+        bool ausfuehrbar = true;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<Helfer> helfer;
+        int anzahl;
+    };
+    const Fall faelle[] = {
+        {"answers none", {{"echo 0"}}, 0},
+        {"answers three", {{"echo 3"}}, 3},
+        {"sees the game's environment", {{"[ \"$SDL_AUDIODRIVER\" = dummy ] && echo 0"}}, 0},
+        {"missing, then one that answers", {{nullptr}, {"echo 0"}}, 0},
+        {"the first answer counts", {{"echo 3"}, {"echo 0"}}, 3},
+        {"missing", {{nullptr}}, selbst},
+        {"no helper at all", {}, selbst},
+        {"not executable", {{"echo 0", false}}, selbst},
+        {"fails after answering", {{"echo 0; exit 1"}}, selbst},
+        {"crashes after answering", {{"echo 0; kill -SEGV $$"}}, selbst},
+        {"prints a word", {{"echo keins"}}, selbst},
+        {"prints nothing", {{"true"}}, selbst},
+        {"prints a negative count", {{"echo -1"}}, selbst},
+        {"prints a count beyond int", {{"echo 99999999999"}}, selbst},
+        {"prints two lines", {{"echo 0; echo 0"}}, selbst},
+        {"prints no newline", {{"printf 0"}}, selbst},
+        {"prints trailing blanks", {{"echo '0 '"}}, selbst},
+        {"never stops writing", {{"yes 0 2>/dev/null"}}, selbst},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir ordner;
+        ASSERT_TRUE(ordner.isValid());
+        std::vector<std::string> pfade;
+        for (const Helfer& h : f.helfer) {
+            const QString pfad = ordner.filePath(QString::number(pfade.size()));
+            pfade.push_back(pfad.toStdString());
+            if (!h.skript)
+                continue;
+            QFile datei(pfad);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write(QByteArray("#!/bin/sh\n") + h.skript + "\n");
+            datei.close();
+            if (h.ausfuehrbar)
+                datei.setPermissions(datei.permissions() | QFileDevice::ExeOwner);
+        }
+        FakeKlang klang;
+        const Audiozaehlung zaehlung(pfade);
+        TMainform w(MitZaehlung(klang, zaehlung.Ergebnis()));
+        emit w.Optionen->aboutToShow(); // takes the count, waiting for it
+        EXPECT_EQ(zaehlung.Ergebnis().result(), f.anzahl);
+        EXPECT_EQ(w.TonAn->isEnabled(), f.anzahl > 0);
+        EXPECT_EQ(w.SoundAuswahl->isEnabled(), f.anzahl > 0);
+        EXPECT_EQ(w.Werte().SoundGeraet, f.anzahl > 0 ? 1 : 0);
+    }
 }
 
 // The options dialog opens by itself once, at the first activation.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A game begins with "Kein Sound", and the start carries nothing it does not
-# need: SDL2 is loaded only to count the audio devices and unloaded again,
-# SDL2_mixer and FluidSynth are loaded only when the first sound is needed,
-# no image-format plugin is asked for a picture, and no network library is
-# loaded for a duel that has not been asked for.
+# need: the audio devices are counted by the helper program, so neither SDL2
+# nor the sound-server libraries come into the game, SDL2_mixer and
+# FluidSynth are loaded only when the first sound is needed, no image-format
+# plugin is asked for a picture, and no network library is loaded for a duel
+# that has not been asked for.
 # Usage: ohne_mixer.sh <fesko program>
 set -uo pipefail
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QT_LOGGING_RULES='qt.qpa.*=false'
@@ -17,18 +18,23 @@ sleep 2
 karte="$(cat /proc/$pid/maps 2>/dev/null)"
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
-geladen="$(cat "$protokoll".* 2>/dev/null)"
+# One log for each process: the game's and the helper's.
+spiel="$(cat "$protokoll.$pid" 2>/dev/null)"
+helfer="$(for f in "$protokoll".*; do
+    [[ "$f" == "$protokoll.$pid" ]] || cat "$f"
+done 2>/dev/null)"
 rm -f "$protokoll".*
-if ! grep -q 'libQt6Widgets' <<<"$karte"; then
+if ! grep -q 'libQt6Widgets' <<<"$karte" || ! grep -q 'file=libQt6Widgets' <<<"$spiel"; then
     echo "das Programm lief nicht"
     exit 1
 fi
-if ! grep -q 'file=libSDL2-2\.0\.so\.0 .*dynamically loaded' <<<"$geladen"; then
-    echo "SDL2 nie geladen: die Audiogeräte wurden nicht gezählt"
+if ! grep -q 'initialize program: .*/fesko-audiogeraete$' <<<"$helfer" ||
+    ! grep -q 'file=libSDL2-2\.0\.so\.0 .*dynamically loaded' <<<"$helfer"; then
+    echo "die Audiogeräte wurden nicht vom Hilfsprogramm gezählt"
     exit 1
 fi
-if grep -q 'libSDL2-2\.0' <<<"$karte"; then
-    echo "SDL2 nach dem Zählen der Audiogeräte noch geladen"
+if grep -qE 'file=.*(libSDL2|libpulse)' <<<"$spiel" || grep -qE 'libSDL2|libpulse' <<<"$karte"; then
+    echo "SDL2 oder die Sound-Server-Bibliotheken im Spiel geladen"
     exit 1
 fi
 if grep -qE 'libSDL2_mixer|libfluidsynth' <<<"$karte"; then
