@@ -1,19 +1,24 @@
 #include "net/verbindung.h"
 
-#include <QHostAddress>
-#include <QNetworkInterface>
+#include "net/sockel.h"
+
 #include <QSignalBlocker>
-#include <QTcpServer>
-#include <QTcpSocket>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <unistd.h>
 
 namespace fesko {
 
 namespace {
 
 // Bytes read from the socket at a time; the reader needs nothing bigger.
-constexpr qint64 LeseStueck = 4096;
+constexpr std::size_t LeseStueck = 4096;
 // A peer that does not read what we send is as good as dead.
-constexpr qint64 MaxUngesendet = 64 * 1024;
+constexpr std::size_t MaxUngesendet = 64 * 1024;
 
 QString Deutsch(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -33,18 +38,10 @@ QString PruefeGruss(const Nachricht& n) {
     return {};
 }
 
-Verbindung::Verbindung(QTcpSocket* socket, const Zeiten& zeiten, QObject* eltern)
-    : QObject(eltern), socket_(socket) {
-    socket_->setParent(this);
-    // Moves are a few bytes each; they go out at once.
-    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    connect(socket_, &QTcpSocket::readyRead, this, &Verbindung::Lies);
-    connect(socket_, &QTcpSocket::disconnected, this, [this] {
-        Abbrechen(Trennung::Abbruch, QStringLiteral("Die Verbindung ist abgebrochen."));
-    });
-    connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
-        Abbrechen(Trennung::Abbruch, QStringLiteral("Die Verbindung ist abgebrochen."));
-    });
+Verbindung::Verbindung(int fd, const Zeiten& zeiten, QObject* eltern)
+    : QObject(eltern), socket_(new Sockel(fd, this)) {
+    connect(socket_, &Sockel::Lesbar, this, &Verbindung::Lies);
+    connect(socket_, &Sockel::Gebrochen, this, &Verbindung::Abgebrochen);
     herzschlag_.setInterval(zeiten.herzschlag);
     connect(&herzschlag_, &QTimer::timeout, this, [this] { Sende(Nachricht::Herzschlag()); });
     herzschlag_.start();
@@ -56,11 +53,8 @@ Verbindung::Verbindung(QTcpSocket* socket, const Zeiten& zeiten, QObject* eltern
                       .arg((stille_.interval() + 999) / 1000));
     });
     stille_.start();
-    if (socket_->state() != QAbstractSocket::ConnectedState)
+    if (!socket_->Offen())
         offen_ = false;
-    // Bytes may have arrived before we took the socket over.
-    if (socket_->bytesAvailable() > 0)
-        QTimer::singleShot(0, this, &Verbindung::Lies);
 }
 
 Verbindung::~Verbindung() {
@@ -75,14 +69,18 @@ void Verbindung::Sende(const Nachricht& n) {
     const std::vector<std::uint8_t> b = Schreibe(n);
     if (b.empty())
         return;
-    if (socket_->bytesToWrite() > MaxUngesendet) {
+    if (socket_->Ungesendet() > MaxUngesendet) {
         Abbrechen(Trennung::Stille, QStringLiteral("Die andere Seite nimmt nichts mehr an."));
         return;
     }
-    socket_->write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
     // Out at once, not when control is back in the event loop: the other
     // side can show a move while this side is still drawing it.
-    socket_->flush();
+    if (!socket_->Schreibe(b.data(), b.size()))
+        Abgebrochen();
+}
+
+void Verbindung::Abgebrochen() {
+    Abbrechen(Trennung::Abbruch, QStringLiteral("Die Verbindung ist abgebrochen."));
 }
 
 void Verbindung::Trenne() {
@@ -91,12 +89,11 @@ void Verbindung::Trenne() {
     // A goodbye that no longer gets through is no news: nothing is signalled.
     const QSignalBlocker still(this);
     Sende(Nachricht::Tschuess());
-    socket_->flush();
     offen_ = false;
     herzschlag_.stop();
     stille_.stop();
     // The goodbye still goes out; the socket closes once it has been written.
-    socket_->disconnectFromHost();
+    socket_->Schliesse();
 }
 
 void Verbindung::Abbrechen(Trennung art, const QString& grund) {
@@ -105,7 +102,7 @@ void Verbindung::Abbrechen(Trennung art, const QString& grund) {
     offen_ = false;
     herzschlag_.stop();
     stille_.stop();
-    socket_->abort();
+    socket_->Verwirf();
     emit Getrennt(art, grund);
 }
 
@@ -116,16 +113,16 @@ void Verbindung::Halte(bool an) {
 }
 
 QString Verbindung::Gegenstelle() const {
-    return socket_->peerAddress().toString();
+    return socket_->Gegenstelle();
 }
 
 void Verbindung::Lies() {
     if (!offen_)
         return;
     char puffer[LeseStueck];
-    qint64 n = 0;
+    long n = 0;
     bool etwas = false;
-    while (offen_ && (n = socket_->read(puffer, LeseStueck)) > 0) {
+    while (offen_ && (n = socket_->Lies(puffer, LeseStueck)) > 0) {
         etwas = true;
         if (!leser_.Fuettere(reinterpret_cast<const std::uint8_t*>(puffer),
                              static_cast<std::size_t>(n))) {
@@ -137,7 +134,11 @@ void Verbindung::Lies() {
     }
     if (etwas)
         stille_.start();
+    // What came before the end is delivered first.
+    QPointer<Verbindung> lebt(this);
     Liefere();
+    if (lebt && n < 0)
+        Abgebrochen();
 }
 
 void Verbindung::Liefere() {
@@ -162,8 +163,8 @@ void Verbindung::Liefere() {
 }
 
 Anbieter::Anbieter(const QString& name, const Zeiten& zeiten, QObject* eltern)
-    : QObject(eltern), name_(name), zeiten_(zeiten), server_(new QTcpServer(this)) {
-    connect(server_, &QTcpServer::newConnection, this, &Anbieter::NeuerAnruf);
+    : QObject(eltern), name_(name), zeiten_(zeiten), server_(new Lauscher(this)) {
+    connect(server_, &Lauscher::Anruf, this, &Anbieter::NeuerAnruf);
     frist_.setSingleShot(true);
     frist_.setInterval(zeiten.handschlag);
     connect(&frist_, &QTimer::timeout, this,
@@ -175,31 +176,30 @@ Anbieter::~Anbieter() {
 }
 
 bool Anbieter::Lausche(quint16 port, QString* fehler) {
-    if (server_->isListening())
-        server_->close();
-    if (server_->listen(QHostAddress::Any, port))
+    const int f = server_->Lausche(port);
+    if (f == 0)
         return true;
     if (fehler) {
         *fehler =
-            server_->serverError() == QAbstractSocket::AddressInUseError
+            f == EADDRINUSE
                 ? QStringLiteral("Port %1 ist schon belegt. Bitte einen anderen wählen.").arg(port)
                 : QStringLiteral("Auf Port %1 kann kein Spiel angeboten werden (%2).")
                       .arg(port)
-                      .arg(server_->errorString());
+                      .arg(Systemfehler(f));
     }
     return false;
 }
 
 quint16 Anbieter::Port() const {
-    return server_->serverPort();
+    return server_->Port();
 }
 
 bool Anbieter::Lauscht() const {
-    return server_->isListening();
+    return server_->Lauscht();
 }
 
 void Anbieter::HoereAuf() {
-    server_->close();
+    server_->Schliesse();
     frist_.stop();
     if (kandidat_)
         delete kandidat_.data();
@@ -208,24 +208,44 @@ void Anbieter::HoereAuf() {
 QStringList Anbieter::Adressen() {
     QStringList aussen;
     QStringList innen;
-    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
-        if (a.protocol() != QAbstractSocket::IPv4Protocol &&
-            (a.protocol() != QAbstractSocket::IPv6Protocol || a.isLinkLocal()))
+    ifaddrs* liste = nullptr;
+    if (::getifaddrs(&liste) != 0)
+        return {};
+    for (const ifaddrs* i = liste; i; i = i->ifa_next) {
+        // Addresses of interfaces that are down cannot be reached.
+        if (!i->ifa_addr || !(i->ifa_flags & IFF_UP))
             continue;
-        (a.isLoopback() ? innen : aussen) << a.toString();
+        char text[INET6_ADDRSTRLEN] = {};
+        bool schleife = false;
+        if (i->ifa_addr->sa_family == AF_INET) {
+            const in_addr& a = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr;
+            schleife = (ntohl(a.s_addr) >> 24) == 127;
+            inet_ntop(AF_INET, &a, text, sizeof text);
+        } else if (i->ifa_addr->sa_family == AF_INET6) {
+            // Link-local addresses need the interface's name to be reached.
+            const in6_addr& a = reinterpret_cast<const sockaddr_in6*>(i->ifa_addr)->sin6_addr;
+            if (IN6_IS_ADDR_LINKLOCAL(&a))
+                continue;
+            schleife = IN6_IS_ADDR_LOOPBACK(&a);
+            inet_ntop(AF_INET6, &a, text, sizeof text);
+        } else {
+            continue;
+        }
+        if (text[0])
+            (schleife ? innen : aussen) << QString::fromLatin1(text);
     }
+    ::freeifaddrs(liste);
     return aussen.isEmpty() ? innen : aussen;
 }
 
 void Anbieter::NeuerAnruf() {
-    while (QTcpSocket* s = server_->nextPendingConnection()) {
+    for (int fd = server_->NimmAn(); fd >= 0; fd = server_->NimmAn()) {
         if (kandidat_) {
             // One caller at a time; the next may try again.
-            s->abort();
-            s->deleteLater();
+            ::close(fd);
             continue;
         }
-        kandidat_ = new Verbindung(s, zeiten_, this);
+        kandidat_ = new Verbindung(fd, zeiten_, this);
         connect(kandidat_, &Verbindung::Empfangen, this, &Anbieter::Begruesst);
         connect(kandidat_, &Verbindung::Getrennt, this,
                 [this](Trennung, const QString& grund) { Weist(grund); });
@@ -244,7 +264,7 @@ void Anbieter::Begruesst(const Nachricht& n) {
         return;
     }
     frist_.stop();
-    server_->close();
+    server_->Schliesse();
     v->Halte(true);
     disconnect(v, nullptr, this, nullptr);
     v->setParent(nullptr);
@@ -280,27 +300,27 @@ Beitritt::~Beitritt() {
 void Beitritt::Verbinde(const QString& rechner, quint16 port) {
     Abbrechen();
     ziel_ = QStringLiteral("%1:%2").arg(rechner).arg(port);
-    socket_ = new QTcpSocket(this);
+    anruf_ = new Anruf(this);
     connect(
-        socket_, &QTcpSocket::errorOccurred, this, [this, rechner](QAbstractSocket::SocketError f) {
-            switch (f) {
-            case QAbstractSocket::HostNotFoundError:
+        anruf_, &Anruf::Gescheitert, this,
+        [this, rechner](Anruf::Ausgang ausgang, const QString& text) {
+            switch (ausgang) {
+            case Anruf::Ausgang::Unbekannt:
                 Scheitert(QStringLiteral("Der Rechner „%1“ wurde nicht gefunden.").arg(rechner));
                 break;
-            case QAbstractSocket::ConnectionRefusedError:
+            case Anruf::Ausgang::Abgewiesen:
                 Scheitert(QStringLiteral("Auf %1 wird gerade kein Spiel angeboten.").arg(ziel_));
                 break;
-            default:
-                Scheitert(QStringLiteral("Keine Verbindung zu %1 (%2).")
-                              .arg(ziel_, socket_->errorString()));
+            case Anruf::Ausgang::Anders:
+                Scheitert(QStringLiteral("Keine Verbindung zu %1 (%2).").arg(ziel_, text));
                 break;
             }
         });
-    connect(socket_, &QTcpSocket::connected, this, [this] {
-        QTcpSocket* s = socket_;
-        socket_ = nullptr;
-        disconnect(s, nullptr, this, nullptr);
-        verbindung_ = new Verbindung(s, zeiten_, this);
+    connect(anruf_, &Anruf::Verbunden, this, [this](int fd) {
+        disconnect(anruf_, nullptr, this, nullptr);
+        anruf_->deleteLater();
+        anruf_ = nullptr;
+        verbindung_ = new Verbindung(fd, zeiten_, this);
         connect(verbindung_, &Verbindung::Getrennt, this,
                 [this](Trennung, const QString& grund) { Scheitert(grund); });
         connect(verbindung_, &Verbindung::Empfangen, this, [this](const Nachricht& n) {
@@ -320,16 +340,16 @@ void Beitritt::Verbinde(const QString& rechner, quint16 port) {
         verbindung_->Sende(Nachricht::Hallo(name_.toStdString()));
     });
     frist_.start();
-    socket_->connectToHost(rechner, port);
+    anruf_->Starte(rechner, port);
 }
 
 void Beitritt::Abbrechen() {
     frist_.stop();
-    if (socket_) {
-        disconnect(socket_, nullptr, this, nullptr);
-        socket_->abort();
-        socket_->deleteLater();
-        socket_ = nullptr;
+    if (anruf_) {
+        disconnect(anruf_, nullptr, this, nullptr);
+        anruf_->Abbrechen();
+        anruf_->deleteLater();
+        anruf_ = nullptr;
     }
     if (Verbindung* v = verbindung_) {
         verbindung_ = nullptr;

@@ -11,10 +11,11 @@
 #include <QStringList>
 #include <QTimer>
 
-class QTcpServer;
-class QTcpSocket;
-
 namespace fesko {
+
+class Anruf;
+class Lauscher;
+class Sockel;
 
 // The times the connection works with, in milliseconds. Tests shorten them.
 struct Zeiten {
@@ -39,8 +40,8 @@ enum class Trennung {
 class Verbindung : public QObject {
     Q_OBJECT
 public:
-    // Takes over a connected socket.
-    Verbindung(QTcpSocket* socket, const Zeiten& zeiten, QObject* eltern = nullptr);
+    // Takes over a connected socket descriptor.
+    Verbindung(int fd, const Zeiten& zeiten, QObject* eltern = nullptr);
     // Says goodbye if the connection is still open.
     ~Verbindung() override;
 
@@ -64,8 +65,9 @@ signals:
 private:
     void Lies();
     void Liefere();
+    void Abgebrochen();
 
-    QTcpSocket* socket_;
+    Sockel* socket_;
     Leser leser_;
     QTimer herzschlag_;
     QTimer stille_;
@@ -105,7 +107,7 @@ private:
 
     QString name_;
     Zeiten zeiten_;
-    QTcpServer* server_;
+    Lauscher* server_;
     QPointer<Verbindung> kandidat_;
     QTimer frist_;
 };
@@ -132,7 +134,7 @@ private:
     QString name_;
     Zeiten zeiten_;
     QString ziel_;
-    QTcpSocket* socket_ = nullptr;
+    Anruf* anruf_ = nullptr;
     QPointer<Verbindung> verbindung_;
     QTimer frist_;
 };

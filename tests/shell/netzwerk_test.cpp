@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 
@@ -360,7 +361,10 @@ struct Gegenstelle {
             while (auto n = leser.Naechste())
                 empfangen.push_back(*n);
         });
-        return new Verbindung(server.nextPendingConnection(), z);
+        // The window's side takes over a copy of the accepted descriptor.
+        std::unique_ptr<QTcpSocket> angenommen(server.nextPendingConnection());
+        return new Verbindung(
+            ::fcntl(static_cast<int>(angenommen->socketDescriptor()), F_DUPFD_CLOEXEC, 0), z);
     }
     void Sende(const std::vector<std::uint8_t>& b) {
         roh->write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
