@@ -1,6 +1,7 @@
 #include "net/sockel.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QUrl>
 
 #include <arpa/inet.h>
@@ -22,6 +23,8 @@ namespace {
 
 // Callers that may wait to be taken, as many as Qt's own listeners allow.
 constexpr int Warteschlange = 50;
+// How long the listener pauses when the system has no descriptor left for a caller.
+constexpr int AnnahmePauseMs = 200;
 // Sent bytes are dropped from the front of the queue once this many have piled up.
 constexpr std::size_t Aufraeumen = 4096;
 
@@ -258,8 +261,17 @@ int Lauscher::NimmAn() {
         return -1;
     for (;;) {
         const int fd = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd >= 0 || errno != EINTR)
+        if (fd >= 0 || errno != EINTR) {
+            if (fd < 0 &&
+                (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)) {
+                // The caller stays in the queue and the socket stays readable:
+                // without a pause the window would spin until a descriptor
+                // is free again.
+                melder_->setEnabled(false);
+                QTimer::singleShot(AnnahmePauseMs, melder_, [m = melder_] { m->setEnabled(true); });
+            }
             return fd;
+        }
     }
 }
 

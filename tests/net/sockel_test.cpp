@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace fesko {
@@ -70,6 +71,46 @@ TEST(Sockel, WasWartetGehtGanzUndInDerReihenfolgeHinausAuchWennGeschlossenWird) 
     EXPECT_EQ(sender.Ungesendet(), 0u);
     ASSERT_EQ(angekommen.size(), daten.size());
     EXPECT_TRUE(angekommen == daten);
+}
+
+// A caller the system has no descriptor for stays in the queue; the listener
+// pauses instead of being told about it again and again, and takes the caller
+// once a descriptor is free.
+TEST(Lauscher, OhneFreienDeskriptorWartetErStattZuKreisen) {
+    Lauscher l;
+    ASSERT_EQ(l.Lausche(0), 0);
+    int meldungen = 0;
+    int angenommen = -1;
+    QObject::connect(&l, &Lauscher::Anruf, [&] {
+        ++meldungen;
+        angenommen = l.NimmAn();
+    });
+    // The caller's socket exists before the limit drops to the descriptors in use.
+    const int anrufer = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(anrufer, 0);
+    sockaddr_in ziel{};
+    ziel.sin_family = AF_INET;
+    ziel.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ziel.sin_port = htons(l.Port());
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &vorher), 0);
+    const int frei = ::dup(0);
+    ASSERT_GE(frei, 0);
+    ::close(frei); // the lowest free descriptor: everything below it is in use
+    rlimit knapp = vorher;
+    knapp.rlim_cur = static_cast<rlim_t>(frei);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &knapp), 0);
+    ASSERT_EQ(::connect(anrufer, reinterpret_cast<const sockaddr*>(&ziel), sizeof ziel), 0);
+    QTest::qWait(300);
+    const int imMangel = meldungen;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &vorher), 0);
+    EXPECT_EQ(angenommen, -1);
+    EXPECT_GE(imMangel, 1);
+    EXPECT_LE(imMangel, 3) << "the listener spun while no descriptor was free";
+    EXPECT_TRUE(Warte([&] { return angenommen >= 0; }));
+    if (angenommen >= 0)
+        ::close(angenommen);
+    ::close(anrufer);
 }
 
 TEST(Verbindung, WerNichtsMehrAnnimmtWirdGetrennt) {
