@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 #include <thread>
 
 namespace {
@@ -41,6 +42,10 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    // The game's few threads allocate little; sharing the main heap spares
+    // each of them a heap of its own, most of a page or more left unused in
+    // every one.
+    mallopt(M_ARENA_MAX, 1);
     // Counting the audio devices wakes the sound system, which takes a while
     // (a sound server is asked); it runs beside Qt's own start.
     const fesko::Audiozaehlung audioZaehlung;
