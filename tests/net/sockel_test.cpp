@@ -77,6 +77,11 @@ TEST(Sockel, WasWartetGehtGanzUndInDerReihenfolgeHinausAuchWennGeschlossenWird) 
 // pauses instead of being told about it again and again, and takes the caller
 // once a descriptor is free.
 TEST(Lauscher, OhneFreienDeskriptorWartetErStattZuKreisen) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers check memory through a pipe of their own, which a full
+    // descriptor table denies them: they would report every object as broken.
+    GTEST_SKIP() << "needs a descriptor table filled up, which the sanitizers cannot work with";
+#endif
     Lauscher l;
     ASSERT_EQ(l.Lausche(0), 0);
     int meldungen = 0;
