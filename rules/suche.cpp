@@ -71,7 +71,7 @@ public:
         : g_(g), e_(e), schwelle_(Siegschwelle(e.Wiese)), frist_(frist),
           vorsprung_(grenzen.vorsprung), aussicht_(grenzen.aussicht), vorlauf_(grenzen.vorlauf),
           stillstand_(std::clamp(grenzen.stillstand, 0, MaxStillstand)),
-          gleichstand_(grenzen.gleichstand) {
+          gleichstand_(grenzen.gleichstand), abfall_(grenzen.abfall) {
         if (grenzen.tabelle) {
             // The table's memory stays with the thread between searches:
             // clearing it costs far less than a fresh megabyte every move.
@@ -176,7 +176,7 @@ private:
             if (vorlauf_ > 0)
                 w = BewertungNachVorlauf(g_, st, e_, vorlauf_, aussicht_);
             else if (aussicht_)
-                w = BewertungMitAussicht(g_, st, schwelle_, gleichstand_);
+                w = BewertungMitAussicht(g_, st, schwelle_, gleichstand_, abfall_);
             else
                 w = Bewertung(g_, st, vorsprung_);
             // Moves that win nothing lead nowhere: the rules know no draw, and
@@ -239,6 +239,7 @@ private:
     int vorlauf_;
     int stillstand_;
     int gleichstand_;
+    int abfall_;
     int still_ = 0; // plies in a row without a cell won, on the current line
     std::int64_t knoten_ = 0;
     Eintrag* tabelle_ = nullptr;
@@ -308,25 +309,35 @@ int Ausgang(const Stellung& st, int zieher, int schwelle) {
     return sieger;
 }
 
-std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st) {
+std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st, int abfall,
+                             std::array<int, 3>* gewichtet) {
     std::array<int, 3> vor{};
+    if (gewichtet)
+        *gewichtet = {};
     Gruppenmenge a = st.rand[1] & st.frei;
     Gruppenmenge b = st.rand[2] & st.frei;
     Gruppenmenge gesehen = a | b;
-    while (!a.Leer() || !b.Leer()) {
+    for (int schritt = 0; !a.Leer() || !b.Leer(); ++schritt) {
+        const int gewicht = 10'000 / (100 + abfall * schritt);
         Gruppenmenge na;
         Gruppenmenge nb;
         a.FuerJede([&](int h) {
-            if (!b.Hat(h))
+            if (!b.Hat(h)) {
                 vor[1] += g.Groesse(h);
-            else
+                if (gewichtet)
+                    (*gewichtet)[1] += g.Groesse(h) * gewicht;
+            } else {
                 vor[0] += g.Groesse(h);
+            }
             for (const std::uint16_t n : g.Nachbarn(h))
                 na.Setze(n);
         });
         b.FuerJede([&](int h) {
-            if (!a.Hat(h))
+            if (!a.Hat(h)) {
                 vor[2] += g.Groesse(h);
+                if (gewichtet)
+                    (*gewichtet)[2] += g.Groesse(h) * gewicht;
+            }
             for (const std::uint16_t n : g.Nachbarn(h))
                 nb.Setze(n);
         });
@@ -406,14 +417,16 @@ namespace {
 
 // Cells owned plus cells reached first, player p's minus the other's; with
 // `schwelle` not zero, weighed by who can still reach the winning score.
-int Wert(const Gruppengraph& g, const Stellung& st, std::size_t p, int schwelle,
-         int gleichProzent) {
+int Wert(const Gruppengraph& g, const Stellung& st, std::size_t p, int schwelle, int gleichProzent,
+         int abfall) {
     const std::size_t q = 3 - p;
-    const auto vor = Vorsprung(g, st);
+    std::array<int, 3> gewichtet{};
+    const auto vor = Vorsprung(g, st, abfall, abfall > 0 ? &gewichtet : nullptr);
     // Cells both reach in the same step go to the side to move by this share:
     // it gets there first when it heads for them.
     const int gleich = vor[0] * gleichProzent / 100;
-    const int wert = st.anzahl[p] - st.anzahl[q] + vor[p] - vor[q] +
+    const int vorsprung = abfall > 0 ? (gewichtet[p] - gewichtet[q]) / 100 : vor[p] - vor[q];
+    const int wert = st.anzahl[p] - st.anzahl[q] + vorsprung +
                      (p == static_cast<std::size_t>(st.amZug) ? gleich : -gleich);
     if (schwelle == 0)
         return wert;
@@ -434,9 +447,9 @@ int Wert(const Gruppengraph& g, const Stellung& st, std::size_t p, int schwelle,
 
 } // namespace
 
-int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle,
-                         int gleichProzent) {
-    return Wert(g, st, static_cast<std::size_t>(st.amZug), schwelle, gleichProzent);
+int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle, int gleichProzent,
+                         int abfall) {
+    return Wert(g, st, static_cast<std::size_t>(st.amZug), schwelle, gleichProzent, abfall);
 }
 
 int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen& e, int plies,
@@ -449,7 +462,7 @@ int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen
         if (Ausgang(st, zieher, schwelle) != 0)
             break;
     }
-    return Wert(g, st, p, aussicht ? schwelle : 0, 0);
+    return Wert(g, st, p, aussicht ? schwelle : 0, 0, 0);
 }
 
 int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,

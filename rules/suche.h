@@ -57,6 +57,9 @@ struct Suchgrenzen {
     // With `aussicht`: this share (%) of the cells both reach in the same
     // step counts for the player to move.
     int gleichstand = 0;
+    // With `aussicht`: the cells reached first count less the more steps
+    // away they are, by 100 / (100 + abfall * step) (0: all count fully).
+    int abfall = 0;
     // When not zero, and while both sides can still reach a common free
     // group: Monte-Carlo tree search (Baumsuche) with this many plies played
     // out before the count, instead of alpha-beta.
@@ -87,7 +90,10 @@ int Ausgang(const Stellung& st, int zieher, int schwelle);
 // The cells of each player (index 1 and 2) that are free and that he reaches,
 // in steps from group to group through free groups, before the other one.
 // Groups both reach in the same step count for nobody; index 0 holds their cells.
-std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st);
+// With `gewichtet`, it also gets each player's cells reached first weighed by
+// the step, 100 * 100 / (100 + abfall * step) per cell (border groups: step 0).
+std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st, int abfall = 0,
+                             std::array<int, 3>* gewichtet = nullptr);
 
 // The static value of a running game for the player to move: cells owned plus
 // (with `mitVorsprung`) cells reached first, his minus the other's.
@@ -117,8 +123,9 @@ inline constexpr int Aussichtslos = 100'000;
 // end by one side shutting the other in, and the value shrinks to an eighth.
 // `gleichProzent` of the cells that both reach in the same step count for the
 // player to move.
+// `abfall` weighs the cells reached first by their distance (see Suchgrenzen).
 int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle,
-                         int gleichProzent = 0);
+                         int gleichProzent = 0, int abfall = 0);
 
 // The greediest allowed colour for the player to move: most cells now, the
 // lower number on a tie.

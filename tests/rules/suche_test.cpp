@@ -63,8 +63,11 @@ std::vector<Spielzustand> Stellungen(const Partie& partie, int abstand) {
 // The cells that each player reaches first, counted on cells: entering a free
 // cell of the colour of the cell one comes from costs nothing, any other free
 // cell one move. A cell next to the territory costs one move. Index 0 counts
-// the cells both reach in the same step.
-std::array<int, 3> VorsprungAufZellen(const Spielzustand& s) {
+// the cells both reach in the same step. With `gewichtet`, each player's
+// cells reached first k moves away (k = 0 next to the territory) also count
+// 10000 / (100 + abfall k) each.
+std::array<int, 3> VorsprungAufZellen(const Spielzustand& s, int abfall = 0,
+                                      std::array<int, 3>* gewichtet = nullptr) {
     constexpr int Weit = 1 << 20;
     std::array<std::array<int, ZellenZahl + 1>, 3> d{};
     for (int p = 1; p <= 2; ++p) {
@@ -97,16 +100,22 @@ std::array<int, 3> VorsprungAufZellen(const Spielzustand& s) {
         }
     }
     std::array<int, 3> vor{};
+    std::array<int, 3> gew{};
     for (int k = 1; k <= ZellenZahl; ++k) {
         const int a = d[1][static_cast<std::size_t>(k)];
         const int b = d[2][static_cast<std::size_t>(k)];
-        if (a < b)
+        if (a < b) {
             ++vor[1];
-        else if (b < a)
+            gew[1] += 10'000 / (100 + abfall * (a - 1));
+        } else if (b < a) {
             ++vor[2];
-        else if (a < Weit)
+            gew[2] += 10'000 / (100 + abfall * (b - 1));
+        } else if (a < Weit) {
             ++vor[0]; // reached by both in the same step
+        }
     }
+    if (gewichtet)
+        *gewichtet = gew;
     return vor;
 }
 
@@ -164,6 +173,14 @@ TEST(Suche, VorsprungStimmtMitZaehlungAufZellenUeberein) {
         for (const Spielzustand& s : Stellungen(partie, 9)) {
             const Gruppengraph g(s);
             ASSERT_EQ(Vorsprung(g, StellungAus(g, s)), VorsprungAufZellen(s));
+            // Weighed by the distance, as an experiment of the match tool uses it.
+            for (const int abfall : {10, 35}) {
+                std::array<int, 3> imGraph{};
+                std::array<int, 3> aufZellen{};
+                Vorsprung(g, StellungAus(g, s), abfall, &imGraph);
+                VorsprungAufZellen(s, abfall, &aufZellen);
+                ASSERT_EQ(imGraph, aufZellen) << "abfall " << abfall;
+            }
         }
     }
 }

@@ -73,6 +73,7 @@ struct Optionen {
     std::array<double, 2> erkundung{0, 0};
     std::array<int, 2> gierig{-1, -1};
     std::array<int, 2> gleich{-1, -1};
+    std::array<int, 2> abfall{-1, -1};
     int stillA = -1; // -1: the level's own fading of leads that are not pressed
     int stillB = -1;
     int aussichtA = -1; // -1: the level's own; 0 or 1: weigh who can still win
@@ -93,7 +94,7 @@ const char* const Hilfe =
     "                   [--stall-a P] [--stall-b P] [--prospects-a 0|1] [--prospects-b 0|1]\n"
     "                   [--tree-a P] [--tree-b P] [--scale-a X] [--scale-b X]\n"
     "                   [--explore-a X] [--explore-b X] [--greedy-a N] [--greedy-b N]\n"
-    "                   [--ties-a N] [--ties-b N]\n"
+    "                   [--ties-a N] [--ties-b N] [--near-a N] [--near-b N]\n"
     "                   [--stall-draws] [--split-ends] [--only-side 1|2] [--trace]\n"
     "       fesko-match --clock-probe SECONDS\n"
     "LEVEL is leicht, mittel, schwer or meister (or 0..3), or uct, a plain UCT\n"
@@ -111,7 +112,8 @@ const char* const Hilfe =
     "beta), --scale-a/b the cells of lead that make a 73 % chance, --explore-a/b\n"
     "UCB1's constant and --greedy-a/b how often (%) a playout takes the greediest\n"
     "colour, --ties-a/b the share (%) of the cells both sides reach in the same\n"
-    "step that Meister's count gives to the side to move; all for experiments.\n"
+    "step that Meister's count gives to the side to move, --near-a/b N weighs a\n"
+    "cell reached first k steps away by 100 / (100 + N k); all for experiments.\n"
     "A game in which 100 moves in a row win no cell is stopped and goes to the\n"
     "only side that can still reach the winning score (the meadow is split);\n"
     "when both or neither can, it is a draw. --stall-draws counts every stopped\n"
@@ -201,6 +203,8 @@ Optionen LiesOptionen(int argc, char** argv) {
             o.erkundung[name.back() == 'b'] = std::atof(wert.c_str());
         else if (name == "--ties-a" || name == "--ties-b")
             o.gleich[name.back() == 'b'] = std::clamp(std::atoi(wert.c_str()), 0, 100);
+        else if (name == "--near-a" || name == "--near-b")
+            o.abfall[name.back() == 'b'] = std::clamp(std::atoi(wert.c_str()), 0, 1000);
         else if (name == "--greedy-a" || name == "--greedy-b")
             o.gierig[name.back() == 'b'] = std::clamp(std::atoi(wert.c_str()), 0, 100);
         else if (name == "--lookahead-a")
@@ -437,6 +441,10 @@ int main(int argc, char** argv) {
         if (o.gleich[i] >= 0) {
             t.grenzen.gleichstand = o.gleich[i];
             t.name.append("t").append(std::to_string(o.gleich[i]));
+        }
+        if (o.abfall[i] >= 0) {
+            t.grenzen.abfall = o.abfall[i];
+            t.name.append("n").append(std::to_string(o.abfall[i]));
         }
         if (o.gierig[i] >= 0) {
             t.grenzen.baumGierig = o.gierig[i];
