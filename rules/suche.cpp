@@ -71,7 +71,7 @@ public:
         : g_(g), e_(e), schwelle_(Siegschwelle(e.Wiese)), frist_(frist),
           vorsprung_(grenzen.vorsprung), aussicht_(grenzen.aussicht), vorlauf_(grenzen.vorlauf),
           stillstand_(std::clamp(grenzen.stillstand, 0, MaxStillstand)),
-          gleichstand_(grenzen.gleichstand), abfall_(grenzen.abfall) {
+          gleichstand_(grenzen.gleichstand), abfall_(grenzen.abfall), sperre_(grenzen.sperre) {
         if (grenzen.tabelle) {
             // The table's memory stays with the thread between searches:
             // clearing it costs far less than a fresh megabyte every move.
@@ -176,7 +176,7 @@ private:
             if (vorlauf_ > 0)
                 w = BewertungNachVorlauf(g_, st, e_, vorlauf_, aussicht_);
             else if (aussicht_)
-                w = BewertungMitAussicht(g_, st, schwelle_, gleichstand_, abfall_);
+                w = BewertungMitAussicht(g_, st, schwelle_, gleichstand_, abfall_, sperre_);
             else
                 w = Bewertung(g_, st, vorsprung_);
             // Moves that win nothing lead nowhere: the rules know no draw, and
@@ -240,6 +240,7 @@ private:
     int stillstand_;
     int gleichstand_;
     int abfall_;
+    bool sperre_;
     int still_ = 0; // plies in a row without a cell won, on the current line
     std::int64_t knoten_ = 0;
     Eintrag* tabelle_ = nullptr;
@@ -310,12 +311,19 @@ int Ausgang(const Stellung& st, int zieher, int schwelle) {
 }
 
 std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st, int abfall,
-                             std::array<int, 3>* gewichtet) {
+                             std::array<int, 3>* gewichtet, bool sperre) {
     std::array<int, 3> vor{};
     if (gewichtet)
         *gewichtet = {};
     Gruppenmenge a = st.rand[1] & st.frei;
     Gruppenmenge b = st.rand[2] & st.frei;
+    Gruppenmenge spaeter;
+    if (sperre) {
+        Gruppenmenge& amZug = st.amZug == 1 ? a : b;
+        spaeter = amZug;
+        spaeter &= g.MitFarbe(st.farbe[static_cast<std::size_t>(3 - st.amZug)]);
+        amZug.Ohne(spaeter);
+    }
     Gruppenmenge gesehen = a | b;
     for (int schritt = 0; !a.Leer() || !b.Leer(); ++schritt) {
         const int gewicht = 10'000 / (100 + abfall * schritt);
@@ -345,6 +353,10 @@ std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st, int abfa
         na.Ohne(gesehen);
         nb &= st.frei;
         nb.Ohne(gesehen);
+        if (schritt == 0 && !spaeter.Leer()) {
+            spaeter.Ohne(gesehen);
+            (st.amZug == 1 ? na : nb) |= spaeter;
+        }
         gesehen |= na;
         gesehen |= nb;
         a = na;
@@ -418,10 +430,10 @@ namespace {
 // Cells owned plus cells reached first, player p's minus the other's; with
 // `schwelle` not zero, weighed by who can still reach the winning score.
 int Wert(const Gruppengraph& g, const Stellung& st, std::size_t p, int schwelle, int gleichProzent,
-         int abfall) {
+         int abfall, bool sperre) {
     const std::size_t q = 3 - p;
     std::array<int, 3> gewichtet{};
-    const auto vor = Vorsprung(g, st, abfall, abfall > 0 ? &gewichtet : nullptr);
+    const auto vor = Vorsprung(g, st, abfall, abfall > 0 ? &gewichtet : nullptr, sperre);
     // Cells both reach in the same step go to the side to move by this share:
     // it gets there first when it heads for them.
     const int gleich = vor[0] * gleichProzent / 100;
@@ -448,8 +460,8 @@ int Wert(const Gruppengraph& g, const Stellung& st, std::size_t p, int schwelle,
 } // namespace
 
 int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle, int gleichProzent,
-                         int abfall) {
-    return Wert(g, st, static_cast<std::size_t>(st.amZug), schwelle, gleichProzent, abfall);
+                         int abfall, bool sperre) {
+    return Wert(g, st, static_cast<std::size_t>(st.amZug), schwelle, gleichProzent, abfall, sperre);
 }
 
 int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen& e, int plies,
@@ -462,7 +474,7 @@ int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen
         if (Ausgang(st, zieher, schwelle) != 0)
             break;
     }
-    return Wert(g, st, p, aussicht ? schwelle : 0, 0, 0);
+    return Wert(g, st, p, aussicht ? schwelle : 0, 0, 0, false);
 }
 
 int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,

@@ -60,6 +60,9 @@ struct Suchgrenzen {
     // With `aussicht`: the cells reached first count less the more steps
     // away they are, by 100 / (100 + abfall * step) (0: all count fully).
     int abfall = 0;
+    // With `aussicht`: the groups next to the side to move in the other's
+    // colour are one move away for it, not at once (it may not take that colour).
+    bool sperre = false;
     // When not zero, and while both sides can still reach a common free
     // group: Monte-Carlo tree search (Baumsuche) with this many plies played
     // out before the count, instead of alpha-beta.
@@ -92,8 +95,10 @@ int Ausgang(const Stellung& st, int zieher, int schwelle);
 // Groups both reach in the same step count for nobody; index 0 holds their cells.
 // With `gewichtet`, it also gets each player's cells reached first weighed by
 // the step, 100 * 100 / (100 + abfall * step) per cell (border groups: step 0).
+// With `sperre`, the free groups next to the side to move in the other side's
+// colour count as one step further away for it: its next move cannot take them.
 std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st, int abfall = 0,
-                             std::array<int, 3>* gewichtet = nullptr);
+                             std::array<int, 3>* gewichtet = nullptr, bool sperre = false);
 
 // The static value of a running game for the player to move: cells owned plus
 // (with `mitVorsprung`) cells reached first, his minus the other's.
@@ -125,7 +130,7 @@ inline constexpr int Aussichtslos = 100'000;
 // player to move.
 // `abfall` weighs the cells reached first by their distance (see Suchgrenzen).
 int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle,
-                         int gleichProzent = 0, int abfall = 0);
+                         int gleichProzent = 0, int abfall = 0, bool sperre = false);
 
 // The greediest allowed colour for the player to move: most cells now, the
 // lower number on a tie.

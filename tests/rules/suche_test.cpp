@@ -65,9 +65,11 @@ std::vector<Spielzustand> Stellungen(const Partie& partie, int abstand) {
 // cell one move. A cell next to the territory costs one move. Index 0 counts
 // the cells both reach in the same step. With `gewichtet`, each player's
 // cells reached first k moves away (k = 0 next to the territory) also count
-// 10000 / (100 + abfall k) each.
+// 10000 / (100 + abfall k) each. With `sperre`, a cell next to the territory
+// of the player to move in the other player's colour costs two moves.
 std::array<int, 3> VorsprungAufZellen(const Spielzustand& s, int abfall = 0,
-                                      std::array<int, 3>* gewichtet = nullptr) {
+                                      std::array<int, 3>* gewichtet = nullptr,
+                                      bool sperre = false) {
     constexpr int Weit = 1 << 20;
     std::array<std::array<int, ZellenZahl + 1>, 3> d{};
     for (int p = 1; p <= 2; ++p) {
@@ -76,11 +78,18 @@ std::array<int, 3> VorsprungAufZellen(const Spielzustand& s, int abfall = 0,
         std::deque<int> schlange;
         const TSpielerFelder& sp = s.Spieler(p);
         for (int i = 1; i <= sp.Anzahl; ++i)
-            for (const std::uint16_t n : NachbarnVon(sp.Feld[static_cast<std::size_t>(i)]))
-                if (s.Besitz[n] == 0 && dp[n] > 1) {
-                    dp[n] = 1;
-                    schlange.push_back(n);
+            for (const std::uint16_t n : NachbarnVon(sp.Feld[static_cast<std::size_t>(i)])) {
+                const bool gesperrt =
+                    sperre && p == s.AmZug && s.Blumen[n] == s.Spieler(3 - p).Farbe;
+                const int start = gesperrt ? 2 : 1;
+                if (s.Besitz[n] == 0 && dp[n] > start) {
+                    dp[n] = start;
+                    if (gesperrt)
+                        schlange.push_back(n);
+                    else
+                        schlange.push_front(n);
                 }
+            }
         while (!schlange.empty()) {
             const int k = schlange.front();
             schlange.pop_front();
@@ -181,6 +190,13 @@ TEST(Suche, VorsprungStimmtMitZaehlungAufZellenUeberein) {
                 VorsprungAufZellen(s, abfall, &aufZellen);
                 ASSERT_EQ(imGraph, aufZellen) << "abfall " << abfall;
             }
+            // Without the other side's colour for the next move, as another
+            // experiment of the match tool counts.
+            std::array<int, 3> imGraph{};
+            std::array<int, 3> aufZellen{};
+            ASSERT_EQ(Vorsprung(g, StellungAus(g, s), 20, &imGraph, true),
+                      VorsprungAufZellen(s, 20, &aufZellen, true));
+            ASSERT_EQ(imGraph, aufZellen);
         }
     }
 }

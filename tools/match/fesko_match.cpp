@@ -74,6 +74,7 @@ struct Optionen {
     std::array<int, 2> gierig{-1, -1};
     std::array<int, 2> gleich{-1, -1};
     std::array<int, 2> abfall{-1, -1};
+    std::array<bool, 2> sperre{false, false};
     int stillA = -1; // -1: the level's own fading of leads that are not pressed
     int stillB = -1;
     int aussichtA = -1; // -1: the level's own; 0 or 1: weigh who can still win
@@ -95,6 +96,7 @@ const char* const Hilfe =
     "                   [--tree-a P] [--tree-b P] [--scale-a X] [--scale-b X]\n"
     "                   [--explore-a X] [--explore-b X] [--greedy-a N] [--greedy-b N]\n"
     "                   [--ties-a N] [--ties-b N] [--near-a N] [--near-b N]\n"
+    "                   [--exclude-a 0|1] [--exclude-b 0|1]\n"
     "                   [--stall-draws] [--split-ends] [--only-side 1|2] [--trace]\n"
     "       fesko-match --clock-probe SECONDS\n"
     "LEVEL is leicht, mittel, schwer or meister (or 0..3), or uct, a plain UCT\n"
@@ -113,7 +115,9 @@ const char* const Hilfe =
     "UCB1's constant and --greedy-a/b how often (%) a playout takes the greediest\n"
     "colour, --ties-a/b the share (%) of the cells both sides reach in the same\n"
     "step that Meister's count gives to the side to move, --near-a/b N weighs a\n"
-    "cell reached first k steps away by 100 / (100 + N k); all for experiments.\n"
+    "cell reached first k steps away by 100 / (100 + N k), --exclude-a/b 1 counts\n"
+    "the groups next to the side to move in the other's colour one step later;\n"
+    "all for experiments.\n"
     "A game in which 100 moves in a row win no cell is stopped and goes to the\n"
     "only side that can still reach the winning score (the meadow is split);\n"
     "when both or neither can, it is a draw. --stall-draws counts every stopped\n"
@@ -203,6 +207,8 @@ Optionen LiesOptionen(int argc, char** argv) {
             o.erkundung[name.back() == 'b'] = std::atof(wert.c_str());
         else if (name == "--ties-a" || name == "--ties-b")
             o.gleich[name.back() == 'b'] = std::clamp(std::atoi(wert.c_str()), 0, 100);
+        else if (name == "--exclude-a" || name == "--exclude-b")
+            o.sperre[name.back() == 'b'] = std::atoi(wert.c_str()) != 0;
         else if (name == "--near-a" || name == "--near-b")
             o.abfall[name.back() == 'b'] = std::clamp(std::atoi(wert.c_str()), 0, 1000);
         else if (name == "--greedy-a" || name == "--greedy-b")
@@ -441,6 +447,10 @@ int main(int argc, char** argv) {
         if (o.gleich[i] >= 0) {
             t.grenzen.gleichstand = o.gleich[i];
             t.name.append("t").append(std::to_string(o.gleich[i]));
+        }
+        if (o.sperre[i]) {
+            t.grenzen.sperre = true;
+            t.name.append("x");
         }
         if (o.abfall[i] >= 0) {
             t.grenzen.abfall = o.abfall[i];
