@@ -73,15 +73,14 @@ TEST(Sockel, WasWartetGehtGanzUndInDerReihenfolgeHinausAuchWennGeschlossenWird) 
     EXPECT_TRUE(angekommen == daten);
 }
 
+// Not in the sanitizer build: the sanitizers check memory through a pipe of
+// their own, which a full descriptor table denies them, so they would report
+// every object as broken.
+#ifndef __SANITIZE_ADDRESS__
 // A caller the system has no descriptor for stays in the queue; the listener
 // pauses instead of being told about it again and again, and takes the caller
 // once a descriptor is free.
 TEST(Lauscher, OhneFreienDeskriptorWartetErStattZuKreisen) {
-#ifdef __SANITIZE_ADDRESS__
-    // The sanitizers check memory through a pipe of their own, which a full
-    // descriptor table denies them: they would report every object as broken.
-    GTEST_SKIP() << "needs a descriptor table filled up, which the sanitizers cannot work with";
-#endif
     Lauscher l;
     ASSERT_EQ(l.Lausche(0), 0);
     int meldungen = 0;
@@ -117,6 +116,7 @@ TEST(Lauscher, OhneFreienDeskriptorWartetErStattZuKreisen) {
         ::close(angenommen);
     ::close(anrufer);
 }
+#endif
 
 TEST(Verbindung, WerNichtsMehrAnnimmtWirdGetrennt) {
     Lauscher l;
