@@ -127,6 +127,9 @@ const char* const Hilfe =
     "N lets A play only as player N (the score then counts the other games as\n"
     "draws). --trace prints every move with both sides' cells, cells reached\n"
     "first and reach.\n"
+    "The summary counts the games won by the side that reaches more free cells\n"
+    "first on the fresh meadow, before the first move: how much the sowing\n"
+    "decides, whoever plays.\n"
     "--clock-probe only reads the thread's processor clock and the wall clock in\n"
     "a tight loop and reports their largest steps: a step far above a few\n"
     "microseconds is time the machine took from the thread, which a move's\n"
@@ -325,6 +328,9 @@ int Waehle(Teilnehmer& t, const Gruppengraph& g, Spielzustand& s, const Einstell
 struct Spielausgang {
     int sieger = 0;           // 0 for a draw
     bool entschieden = false; // stalled, and given to the only side that can still win
+    // The player who reaches more free cells first on the fresh meadow, with
+    // the first move to come (0: both as many).
+    int vorne = 0;
 };
 
 // Plays one game; `spieler[p]` plays player p.
@@ -335,6 +341,8 @@ Spielausgang SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
     StarteSpiel(s, e, z);
     // The free groups are fixed for the whole game, so the graph is built once.
     const Gruppengraph g(s);
+    const auto anfang = Vorsprung(g, StellungAus(g, s));
+    const int vorne = anfang[1] > anfang[2] ? 1 : anfang[2] > anfang[1] ? 2 : 0;
     int ohneGewinn = 0;
     for (int zug = 0; zug < ZugGrenze && ohneGewinn < Stillstand; ++zug) {
         const int p = s.AmZug;
@@ -358,20 +366,20 @@ Spielausgang SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
         }
         ohneGewinn = s.Spieler(p).Anzahl == vorher ? ohneGewinn + 1 : 0;
         if (!weiter)
-            return {Sieger(s, e), false};
+            return {Sieger(s, e), false, vorne};
         if (o.teilungEndet) {
             const Stellung st = StellungAus(g, s);
             if (!BeruehrenSich(g, st)) {
                 const int sieger = match::StillstandsSieger(g, st, Siegschwelle(e.Wiese));
                 if (sieger != 0)
-                    return {sieger, true};
+                    return {sieger, true, vorne};
             }
         }
     }
     if (ohneGewinn < Stillstand || o.stillstandRemis)
-        return {};
+        return {0, false, vorne};
     const int sieger = match::StillstandsSieger(g, StellungAus(g, s), Siegschwelle(e.Wiese));
-    return {sieger, sieger != 0};
+    return {sieger, sieger != 0, vorne};
 }
 
 // Reads both clocks in a tight loop for `sekunden` and reports the steps
@@ -472,6 +480,10 @@ int main(int argc, char** argv) {
     int niederlagen = 0;
     int entschiedenA = 0; // stalled games given to A
     int entschiedenB = 0;
+    // Won games by whether the winner reached more cells first on the fresh
+    // meadow: how much the sowing decides, whoever plays.
+    int vorneGewinnt = 0;
+    int vorneVerliert = 0;
     std::vector<double> paarPunkte;
     // Board pairs won twice by A, shared (one game each, or draws), won twice by B.
     std::array<int, 3> paarArten{};
@@ -491,6 +503,8 @@ int main(int argc, char** argv) {
             const int sieger = aus.sieger;
             if (aus.entschieden)
                 ++(sieger == seite ? entschiedenA : entschiedenB);
+            if (aus.vorne != 0 && sieger != 0)
+                ++(sieger == aus.vorne ? vorneGewinnt : vorneVerliert);
             if (sieger == 0) {
                 ++remis;
                 punkte += 0.5;
@@ -531,6 +545,8 @@ int main(int argc, char** argv) {
         std::printf("stalled games decided by the split meadow: %d won, %d lost (among the "
                     "wins and losses)\n",
                     entschiedenA, entschiedenB);
+    std::printf("won by the side that reaches more cells first on the fresh meadow: %d of %d\n",
+                vorneGewinnt, vorneGewinnt + vorneVerliert);
     if (o.nurSeite == 0)
         std::printf("board pairs: won on both sides %d, shared %d, lost on both sides %d\n",
                     paarArten[0], paarArten[1], paarArten[2]);
