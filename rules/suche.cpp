@@ -46,7 +46,15 @@ constexpr std::uint8_t Genau = 0;
 constexpr std::uint8_t Untergrenze = 1;
 constexpr std::uint8_t Obergrenze = 2;
 constexpr std::size_t TabellenGroesse = std::size_t{1} << 16;
+// The counts of positions at the search's horizon.
+struct Blatt {
+    std::uint64_t schluessel = 0;
+    std::int32_t wert = 0;
+    bool belegt = false;
+};
+constexpr std::size_t BlattGroesse = std::size_t{1} << 15;
 constexpr int MaxStillstand = 64;
+constexpr int MaxPly = 128;
 
 // A won game is stored relative to the position, not to the root.
 int InTabelle(int w, int ply) {
@@ -78,6 +86,9 @@ public:
             thread_local std::vector<Eintrag> speicher;
             speicher.assign(TabellenGroesse, Eintrag{});
             tabelle_ = speicher.data();
+            thread_local std::vector<Blatt> blattSpeicher;
+            blattSpeicher.assign(BlattGroesse, Blatt{});
+            blaetter_ = blattSpeicher.data();
             std::uint64_t x = 20240601;
             gruppenSchluessel_.resize(static_cast<std::size_t>(2 * g.Anzahl()));
             for (auto& k : gruppenSchluessel_)
@@ -104,7 +115,19 @@ public:
         const std::uint64_t schluessel = Schluessel(st);
         for (int i = 0; i < n; ++i) {
             const int c = farben[static_cast<std::size_t>(i)];
-            const int w = Kind(st, c, tiefe, alpha, 2 * Gewinnwert, 0, schluessel);
+            int w = 0;
+            if (i == 0) {
+                w = Kind(st, c, tiefe, alpha, 2 * Gewinnwert, 0, schluessel);
+            } else {
+                // Shown better than the best so far with a null window: it
+                // becomes the move to play while its value is searched in full.
+                w = Kind(st, c, tiefe, alpha, alpha + 1, 0, schluessel);
+                if (w > alpha) {
+                    beste = c;
+                    teil = {beste, alpha + 1, tiefe, knoten_};
+                    w = Kind(st, c, tiefe, alpha, 2 * Gewinnwert, 0, schluessel);
+                }
+            }
             // A later move is searched against the best so far: a value above
             // it is exact, so the best move found is sound also when the
             // iteration stops before its end.
@@ -172,6 +195,14 @@ private:
         if ((++knoten_ & (vorlauf_ > 0 ? 7 : 63)) == 0 && frist_.Vorbei())
             throw Zeitablauf{};
         if (tiefe <= 0) {
+            // The same position is often scored again, reached by the same
+            // colours in another order; its count is kept.
+            Blatt* blatt = nullptr;
+            if (tabelle_ != nullptr) {
+                blatt = &blaetter_[schluessel & (BlattGroesse - 1)];
+                if (blatt->schluessel == schluessel && blatt->belegt)
+                    return blatt->wert;
+            }
             int w = 0;
             if (vorlauf_ > 0)
                 w = BewertungNachVorlauf(g_, st, e_, vorlauf_, aussicht_);
@@ -183,11 +214,15 @@ private:
             // two players who both wait can wait for ever. A lead that is not
             // pressed fades towards an even game, so the side ahead prefers the
             // line that makes progress and the side behind the one that waits.
-            return stillstand_ > 0 ? w * (stillstand_ - still_) / stillstand_ : w;
+            w = stillstand_ > 0 ? w * (stillstand_ - still_) / stillstand_ : w;
+            if (blatt != nullptr)
+                *blatt = {schluessel, w, true};
+            return w;
         }
         std::array<int, FarbenGesamt> farben{};
         const int n = GeordneteZuege(g_, st, e_, farben);
         Eintrag* eintrag = nullptr;
+        int vorne = 0; // moves already put in front
         if (tabelle_ != nullptr) {
             eintrag = &tabelle_[schluessel & (TabellenGroesse - 1)];
             if (eintrag->schluessel == schluessel) {
@@ -199,24 +234,45 @@ private:
                 }
                 // The move that was best before is tried first.
                 const auto it = std::find(farben.begin(), farben.begin() + n, eintrag->zug);
-                if (it != farben.begin() + n)
+                if (it != farben.begin() + n) {
                     std::rotate(farben.begin(), it, it + 1);
+                    vorne = 1;
+                }
             }
+        }
+        // Then the move that last cut the search off at this ply.
+        const std::size_t p = static_cast<std::size_t>(std::min(ply, MaxPly - 1));
+        {
+            const auto it = std::find(farben.begin() + vorne, farben.begin() + n, killer_[p]);
+            if (it != farben.begin() + n)
+                std::rotate(farben.begin() + vorne, it, it + 1);
         }
         const int alphaVorher = alpha;
         int bester = -2 * Gewinnwert;
         int besterZug = farben[0];
         for (int i = 0; i < n; ++i) {
             const int c = farben[static_cast<std::size_t>(i)];
-            const int w = Kind(st, c, tiefe, alpha, beta, ply, schluessel);
+            // The first move is usually the best: the others only have to
+            // be shown worse, with a null window, and are searched again in
+            // full when one of them is not.
+            int w = 0;
+            if (i == 0 || beta - alpha <= 1) {
+                w = Kind(st, c, tiefe, alpha, beta, ply, schluessel);
+            } else {
+                w = Kind(st, c, tiefe, alpha, alpha + 1, ply, schluessel);
+                if (w > alpha && w < beta)
+                    w = Kind(st, c, tiefe, alpha, beta, ply, schluessel);
+            }
             if (w > bester) {
                 bester = w;
                 besterZug = c;
             }
             if (w > alpha)
                 alpha = w;
-            if (alpha >= beta)
+            if (alpha >= beta) {
+                killer_[p] = c;
                 break;
+            }
         }
         if (eintrag) {
             eintrag->schluessel = schluessel;
@@ -244,6 +300,8 @@ private:
     int still_ = 0; // plies in a row without a cell won, on the current line
     std::int64_t knoten_ = 0;
     Eintrag* tabelle_ = nullptr;
+    Blatt* blaetter_ = nullptr;
+    std::array<int, MaxPly> killer_{};
     std::vector<std::uint64_t> gruppenSchluessel_;
     std::array<std::array<std::uint64_t, FarbenGesamt + 1>, 3> farbSchluessel_{};
     std::uint64_t seitenSchluessel_ = 0;

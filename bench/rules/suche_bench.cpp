@@ -8,6 +8,7 @@
 #include "rules/zug.h"
 
 #include <benchmark/benchmark.h>
+#include <vector>
 
 using namespace fesko;
 
@@ -53,5 +54,27 @@ BENCHMARK(BM_ComputerFarbe)
     ->Args({StaerkeMeister, 1})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+
+// Meister's search to a fixed depth (range(0) plies) on three seeded
+// mid-games: what a deeper iteration costs, and so how deep 200 ms reach.
+void BM_MeisterFesteTiefe(benchmark::State& state) {
+    Einstellungen e;
+    std::vector<Spielzustand> stellungen;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed)
+        stellungen.push_back(Mittelspiel(seed, 20));
+    Suchgrenzen grenzen = GrenzenFuer(StaerkeMeister);
+    grenzen.zeit = std::chrono::microseconds{0};
+    grenzen.wandzeit = std::chrono::microseconds{0};
+    grenzen.tiefe = static_cast<int>(state.range(0));
+    std::int64_t knoten = 0;
+    for (auto _ : state)
+        for (const Spielzustand& s : stellungen) {
+            const Gruppengraph g(s);
+            knoten += Suche(g, StellungAus(g, s), e, grenzen).knoten;
+        }
+    state.counters["positions"] =
+        benchmark::Counter(static_cast<double>(knoten), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MeisterFesteTiefe)->DenseRange(6, 8)->Unit(benchmark::kMillisecond);
 
 } // namespace

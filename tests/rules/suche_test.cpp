@@ -25,10 +25,16 @@ struct Voll {
     int farbe;
 };
 
+// The three counts at the horizon: cells owned, plus cells reached first,
+// plus who can still reach the winning score (Meister's).
+enum class Zaehlung { Besitz, Vorsprung, Aussicht };
+
 Voll Minimax(const Gruppengraph& g, const Stellung& st, const Einstellungen& e, int tiefe,
-             bool vorsprung, int ply) {
+             Zaehlung zaehlung, int ply) {
     if (tiefe == 0)
-        return {Bewertung(g, st, vorsprung), 0};
+        return {zaehlung == Zaehlung::Aussicht ? BewertungMitAussicht(g, st, Siegschwelle(e.Wiese))
+                                               : Bewertung(g, st, zaehlung == Zaehlung::Vorsprung),
+                0};
     std::array<int, FarbenGesamt> farben{};
     const int n = GeordneteZuege(g, st, e, farben);
     Voll bester{std::numeric_limits<int>::min(), 0};
@@ -41,7 +47,7 @@ Voll Minimax(const Gruppengraph& g, const Stellung& st, const Einstellungen& e, 
         if (sieger != 0)
             w = sieger == st.amZug ? Gewinnwert - (ply + 1) : -(Gewinnwert - (ply + 1));
         else
-            w = -Minimax(g, kind, e, tiefe - 1, vorsprung, ply + 1).wert;
+            w = -Minimax(g, kind, e, tiefe - 1, zaehlung, ply + 1).wert;
         if (w > bester.wert)
             bester = {w, c};
     }
@@ -157,18 +163,24 @@ TEST(Suche, AlphaBetaFindetWasMinimaxFindet) {
         for (const Spielzustand& s : Stellungen(partie, 17)) {
             const Gruppengraph g(s);
             const Stellung st = StellungAus(g, s);
-            for (const bool vorsprung : {false, true})
+            for (const Zaehlung zaehlung :
+                 {Zaehlung::Besitz, Zaehlung::Vorsprung, Zaehlung::Aussicht})
                 for (int tiefe = 1; tiefe <= 4; ++tiefe) {
-                    const Voll voll = Minimax(g, st, partie.e, tiefe, vorsprung, 0);
-                    // With and without the table of positions already searched.
+                    const Voll voll = Minimax(g, st, partie.e, tiefe, zaehlung, 0);
+                    // With and without the table of positions already searched
+                    // (and of the counts at the horizon).
                     for (const bool tabelle : {false, true}) {
-                        const Suchergebnis r =
-                            Suche(g, st, partie.e,
-                                  {tiefe, std::chrono::microseconds{0}, vorsprung, tabelle});
-                        ASSERT_EQ(r.wert, voll.wert)
-                            << "Tiefe " << tiefe << ", Tabelle " << tabelle;
-                        ASSERT_EQ(r.farbe, voll.farbe)
-                            << "Tiefe " << tiefe << ", Tabelle " << tabelle;
+                        Suchgrenzen grenzen;
+                        grenzen.tiefe = tiefe;
+                        grenzen.vorsprung = zaehlung != Zaehlung::Besitz;
+                        grenzen.aussicht = zaehlung == Zaehlung::Aussicht;
+                        grenzen.tabelle = tabelle;
+                        const Suchergebnis r = Suche(g, st, partie.e, grenzen);
+                        const auto wie = ::testing::Message()
+                                         << "Tiefe " << tiefe << ", Tabelle " << tabelle
+                                         << ", Zaehlung " << static_cast<int>(zaehlung);
+                        ASSERT_EQ(r.wert, voll.wert) << wie;
+                        ASSERT_EQ(r.farbe, voll.farbe) << wie;
                         EXPECT_EQ(r.tiefe, tiefe);
                     }
                 }
