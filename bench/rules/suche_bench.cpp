@@ -55,15 +55,17 @@ BENCHMARK(BM_ComputerFarbe)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
-// Meister's search to a fixed depth (range(0) plies) on three seeded
-// mid-games: what a deeper iteration costs, and so how deep 200 ms reach.
+// Meister's search deepened ply by ply, as in the game, up to a fixed depth
+// (range(0) plies) on three seeded mid-games: what a deeper iteration costs,
+// and so how deep 200 ms reach.
 void BM_MeisterFesteTiefe(benchmark::State& state) {
     Einstellungen e;
     std::vector<Spielzustand> stellungen;
     for (std::uint64_t seed = 1; seed <= 3; ++seed)
         stellungen.push_back(Mittelspiel(seed, 20));
     Suchgrenzen grenzen = GrenzenFuer(StaerkeMeister);
-    grenzen.zeit = std::chrono::microseconds{0};
+    // A budget far beyond the depth: the search deepens, and the depth stops it.
+    grenzen.zeit = std::chrono::seconds{1000};
     grenzen.wandzeit = std::chrono::microseconds{0};
     grenzen.tiefe = static_cast<int>(state.range(0));
     std::int64_t knoten = 0;

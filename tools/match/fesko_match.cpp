@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -274,7 +275,8 @@ struct Teilnehmer {
     std::string name;
     std::vector<double> ms;
     std::vector<double> cpuMs;
-    std::uint64_t zufall = 0; // the sparring partner's playouts, one stream a match side
+    std::vector<double> tiefen; // plies of the last completed iteration, searching levels
+    std::uint64_t zufall = 0;   // the sparring partner's playouts, one stream a match side
 };
 
 Teilnehmer Mache(int staerke, int tiefe, int ms, int vorlauf, int still, int aussicht, bool wand) {
@@ -318,8 +320,11 @@ int Waehle(Teilnehmer& t, const Gruppengraph& g, Spielzustand& s, const Einstell
         c = GierigeFarbe(s, e, s.Spieler(s.AmZug));
     else if (t.staerke == Uct)
         c = match::UctFarbe(g, StellungAus(g, s), e, t.budget, ++t.zufall).farbe;
-    else
-        c = Suche(g, StellungAus(g, s), e, t.grenzen).farbe;
+    else {
+        const Suchergebnis r = Suche(g, StellungAus(g, s), e, t.grenzen);
+        c = r.farbe;
+        t.tiefen.push_back(r.tiefe);
+    }
     t.ms.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - anfang).count());
     t.cpuMs.push_back(std::chrono::duration<double, std::milli>(Rechenzeit() - cpuAnfang).count());
     return c;
@@ -562,6 +567,14 @@ int main(int argc, char** argv) {
         std::printf("cpu time  %-12s median %.3f ms, p99 %.3f ms, max %.3f ms\n", t->name.c_str(),
                     Quantil(t->cpuMs, 0.5), Quantil(t->cpuMs, 0.99),
                     t->cpuMs.empty() ? 0.0 : *std::max_element(t->cpuMs.begin(), t->cpuMs.end()));
+        // How deep a timed search gets within its budget.
+        if (t->grenzen.zeit.count() > 0 && !t->tiefen.empty())
+            std::printf(
+                "depth     %-12s mean %.2f plies, median %.0f, 10th percentile %.0f, 90th %.0f\n",
+                t->name.c_str(),
+                std::accumulate(t->tiefen.begin(), t->tiefen.end(), 0.0) /
+                    static_cast<double>(t->tiefen.size()),
+                Quantil(t->tiefen, 0.5), Quantil(t->tiefen, 0.1), Quantil(t->tiefen, 0.9));
     }
     return 0;
 }
