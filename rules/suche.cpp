@@ -79,7 +79,8 @@ public:
         : g_(g), e_(e), schwelle_(Siegschwelle(e.Wiese)), frist_(frist),
           vorsprung_(grenzen.vorsprung), aussicht_(grenzen.aussicht), vorlauf_(grenzen.vorlauf),
           stillstand_(std::clamp(grenzen.stillstand, 0, MaxStillstand)),
-          gleichstand_(grenzen.gleichstand), abfall_(grenzen.abfall), sperre_(grenzen.sperre) {
+          gleichstand_(grenzen.gleichstand), abfall_(grenzen.abfall), sperre_(grenzen.sperre),
+          reduktion_(grenzen.reduktion) {
         if (grenzen.tabelle) {
             // The table's memory stays with the thread between searches:
             // clearing it costs far less than a fresh megabyte every move.
@@ -259,7 +260,12 @@ private:
             if (i == 0 || beta - alpha <= 1) {
                 w = Kind(st, c, tiefe, alpha, beta, ply, schluessel);
             } else {
-                w = Kind(st, c, tiefe, alpha, alpha + 1, ply, schluessel);
+                // A late move, far down the order, is first searched a ply
+                // shallower; only if it then looks better is it searched in full.
+                const bool flacher = reduktion_ > 0 && i >= reduktion_ && tiefe >= 3;
+                w = flacher ? Kind(st, c, tiefe - 1, alpha, alpha + 1, ply, schluessel) : alpha + 1;
+                if (w > alpha)
+                    w = Kind(st, c, tiefe, alpha, alpha + 1, ply, schluessel);
                 if (w > alpha && w < beta)
                     w = Kind(st, c, tiefe, alpha, beta, ply, schluessel);
             }
@@ -297,6 +303,7 @@ private:
     int gleichstand_;
     int abfall_;
     bool sperre_;
+    int reduktion_;
     int still_ = 0; // plies in a row without a cell won, on the current line
     std::int64_t knoten_ = 0;
     Eintrag* tabelle_ = nullptr;

@@ -63,6 +63,9 @@ struct Suchgrenzen {
     // With `aussicht`: the groups next to the side to move in the other's
     // colour are one move away for it, not at once (it may not take that colour).
     bool sperre = false;
+    // When not zero: the moves after this many in the order are first
+    // searched a ply shallower (late move reduction).
+    int reduktion = 0;
     // When not zero, and while both sides can still reach a common free
     // group: Monte-Carlo tree search (Baumsuche) with this many plies played
     // out before the count, instead of alpha-beta.

@@ -337,6 +337,7 @@ TEST(Suche, OhneZeitGibtEsDochEineErlaubteFarbe) {
         microseconds wand;
         int vorlauf;
         int baum = 0;
+        int reduktion = 0;
     };
     const Fall faelle[] = {
         {"1 us of processor time", microseconds{1}, microseconds{0}, 0},
@@ -352,6 +353,8 @@ TEST(Suche, OhneZeitGibtEsDochEineErlaubteFarbe) {
         {"tree search, 1 us by the wall clock", microseconds{0}, microseconds{1}, 0, 6},
         {"tree search, 2 ms", microseconds{2000}, microseconds{0}, 0, 6},
         {"tree search, no playout before the count", microseconds{2000}, microseconds{0}, 0, 1},
+        {"late moves a ply shallower, 1 us", microseconds{1}, microseconds{0}, 0, 0, 1},
+        {"late moves a ply shallower, 2 ms", microseconds{2000}, microseconds{0}, 0, 0, 1},
     };
     for (const Partie& partie : Partien(4)) {
         SCOPED_TRACE(partie.Name());
@@ -366,6 +369,7 @@ TEST(Suche, OhneZeitGibtEsDochEineErlaubteFarbe) {
                 grenzen.wandzeit = f.wand;
                 grenzen.vorlauf = f.vorlauf;
                 grenzen.baum = f.baum;
+                grenzen.reduktion = f.reduktion;
                 const Suchergebnis r = Suche(g, st, partie.e, grenzen);
                 EXPECT_NE(std::find(farben.begin(), farben.begin() + n, r.farbe),
                           farben.begin() + n)

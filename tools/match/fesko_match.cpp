@@ -76,6 +76,7 @@ struct Optionen {
     std::array<int, 2> gleich{-1, -1};
     std::array<int, 2> abfall{-1, -1};
     std::array<bool, 2> sperre{false, false};
+    std::array<int, 2> reduktion{0, 0};
     int stillA = -1; // -1: the level's own fading of leads that are not pressed
     int stillB = -1;
     int aussichtA = -1; // -1: the level's own; 0 or 1: weigh who can still win
@@ -97,7 +98,7 @@ const char* const Hilfe =
     "                   [--tree-a P] [--tree-b P] [--scale-a X] [--scale-b X]\n"
     "                   [--explore-a X] [--explore-b X] [--greedy-a N] [--greedy-b N]\n"
     "                   [--ties-a N] [--ties-b N] [--near-a N] [--near-b N]\n"
-    "                   [--exclude-a 0|1] [--exclude-b 0|1]\n"
+    "                   [--exclude-a 0|1] [--exclude-b 0|1] [--reduce-a N] [--reduce-b N]\n"
     "                   [--stall-draws] [--split-ends] [--only-side 1|2] [--trace]\n"
     "       fesko-match --clock-probe SECONDS\n"
     "LEVEL is leicht, mittel, schwer or meister (or 0..3), or uct, a plain UCT\n"
@@ -117,8 +118,9 @@ const char* const Hilfe =
     "colour, --ties-a/b the share (%) of the cells both sides reach in the same\n"
     "step that Meister's count gives to the side to move, --near-a/b N weighs a\n"
     "cell reached first k steps away by 100 / (100 + N k), --exclude-a/b 1 counts\n"
-    "the groups next to the side to move in the other's colour one step later;\n"
-    "all for experiments.\n"
+    "the groups next to the side to move in the other's colour one step later,\n"
+    "--reduce-a/b N searches Meister's moves after the first N a ply shallower\n"
+    "first (late move reduction); all for experiments.\n"
     "A game in which 100 moves in a row win no cell is stopped and goes to the\n"
     "only side that can still reach the winning score (the meadow is split);\n"
     "when both or neither can, it is a draw. --stall-draws counts every stopped\n"
@@ -213,6 +215,8 @@ Optionen LiesOptionen(int argc, char** argv) {
             o.gleich[name.back() == 'b'] = std::clamp(std::atoi(wert.c_str()), 0, 100);
         else if (name == "--exclude-a" || name == "--exclude-b")
             o.sperre[name.back() == 'b'] = std::atoi(wert.c_str()) != 0;
+        else if (name == "--reduce-a" || name == "--reduce-b")
+            o.reduktion[name.back() == 'b'] = std::clamp(std::atoi(wert.c_str()), 0, 8);
         else if (name == "--near-a" || name == "--near-b")
             o.abfall[name.back() == 'b'] = std::clamp(std::atoi(wert.c_str()), 0, 1000);
         else if (name == "--greedy-a" || name == "--greedy-b")
@@ -464,6 +468,10 @@ int main(int argc, char** argv) {
         if (o.sperre[i]) {
             t.grenzen.sperre = true;
             t.name.append("x");
+        }
+        if (o.reduktion[i] > 0) {
+            t.grenzen.reduktion = o.reduktion[i];
+            t.name.append("r").append(std::to_string(o.reduktion[i]));
         }
         if (o.abfall[i] >= 0) {
             t.grenzen.abfall = o.abfall[i];
