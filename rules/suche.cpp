@@ -257,7 +257,7 @@ private:
             // be shown worse, with a null window, and are searched again in
             // full when one of them is not.
             int w = 0;
-            if (i == 0 || beta - alpha <= 1) {
+            if (i == 0) {
                 w = Kind(st, c, tiefe, alpha, beta, ply, schluessel);
             } else {
                 // A late move, far down the order, is first searched a ply
