@@ -263,8 +263,9 @@ private:
                 // A late move, far down the order, is first searched a ply
                 // shallower; only if it then looks better is it searched in full.
                 const bool flacher = reduktion_ > 0 && i >= reduktion_ && tiefe >= 3;
-                w = flacher ? Kind(st, c, tiefe - 1, alpha, alpha + 1, ply, schluessel) : alpha + 1;
-                if (w > alpha)
+                if (flacher)
+                    w = Kind(st, c, tiefe - 1, alpha, alpha + 1, ply, schluessel);
+                if (!flacher || w > alpha)
                     w = Kind(st, c, tiefe, alpha, alpha + 1, ply, schluessel);
                 if (w > alpha && w < beta)
                     w = Kind(st, c, tiefe, alpha, beta, ply, schluessel);
