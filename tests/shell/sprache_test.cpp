@@ -21,7 +21,7 @@ QStringList Texte(QMenu* menue) {
     QStringList texte;
     for (const QAction* a : menue->actions())
         if (!a->isSeparator())
-            texte << a->text();
+            texte << a->text().section(u'\t', 0, 0); // without the shortcut
     delete menue;
     return texte;
 }
