@@ -2,9 +2,9 @@
 # A game begins with "Kein Sound", and the start carries nothing it does not
 # need: the audio devices are counted by the helper program, so neither SDL2
 # nor the sound-server libraries come into the game, SDL2_mixer and
-# FluidSynth are loaded only when the first sound is needed, no image-format
-# plugin is asked for a picture, and no network library is loaded for a duel
-# that has not been asked for.
+# FluidSynth are loaded only when the first sound is needed, and no
+# image-format plugin is asked for a picture. (Qt Network is linked: the duel's
+# sockets are Qt's own, and its libraries come with every start.)
 # Usage: ohne_mixer.sh <fesko program>
 set -uo pipefail
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QT_LOGGING_RULES='qt.qpa.*=false'
@@ -43,9 +43,5 @@ if grep -qE 'libSDL2_mixer|libfluidsynth' <<<"$karte"; then
 fi
 if grep -q 'imageformats/' <<<"$karte"; then
     echo "Bildformat-Erweiterungen beim Start geladen"
-    exit 1
-fi
-if grep -qE 'libQt6Network|libkrb5|libgssapi|libproxy' <<<"$karte"; then
-    echo "Netzwerkbibliotheken beim Start geladen"
     exit 1
 fi
