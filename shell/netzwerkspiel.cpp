@@ -132,7 +132,7 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     StatusAnbieten->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Room for the addresses, the notes and the refused callers without the
     // dialog growing.
-    StatusAnbieten->setMinimumHeight(StatusAnbieten->fontMetrics().lineSpacing() * 9);
+    StatusAnbieten->setMinimumHeight(StatusAnbieten->fontMetrics().lineSpacing() * 12);
     StatusAnbieten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(StatusAnbieten);
     Seiten->addTab(anbieten, QStringLiteral("Spiel anbieten"));
