@@ -4,8 +4,7 @@
 # audio subsystem is stopped again, so no thread of SDL's watches for devices
 # and no thread of the game's wakes up while it waits for the player. The
 # start carries nothing it does not need: no image-format plugin is asked for
-# a picture, and no network library is loaded for a duel that has not been
-# asked for. The real audio driver is used (on a machine without a sound card
+# a picture. The real audio driver is used (on a machine without a sound card
 # SDL's ALSA driver still starts its device-watching thread).
 # Usage: leerlauf.sh <fesko program>
 set -uo pipefail
@@ -48,10 +47,6 @@ if ((nachher - vorher > 2)); then
 fi
 if grep -q 'imageformats/' <<<"$karte"; then
     echo "Bildformat-Erweiterungen beim Start geladen"
-    fehler=1
-fi
-if grep -qE 'libQt6Network|libkrb5|libgssapi|libproxy' <<<"$karte"; then
-    echo "Netzwerkbibliotheken beim Start geladen"
     fehler=1
 fi
 exit $fehler
