@@ -4,7 +4,7 @@
 // it is asked on the side of the player concerned.
 #pragma once
 
-#include "rules/vorzeitig.h"
+#include "play/fragesteller.h"
 
 namespace fesko {
 

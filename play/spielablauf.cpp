@@ -41,10 +41,12 @@ void Spielablauf::NeueWiese(std::uint32_t nummer) {
     // The meadow: background again, hedge cells, start areas and tiles,
     // ownership, the flowers drawn as they are sown, opening colours.
     szene_.ShowBackground();
-    BaueWieseAuf(s_, e_, nummer, &szene_);
+    BaueWieseAuf(s_, e_, nummer);
+    szene_.ZeichneAufbau();
     szene_.SpielfeldPaint();
 
-    Eroeffnungszuege(s_, e_, &szene_);
+    for (const Zugergebnis& r : Eroeffnungszuege(s_, e_))
+        szene_.ZeigeZug(r);
     gruppen_ = std::make_unique<Gruppengraph>(s_);
 
     szene_.ZeigeErgebnis();
@@ -88,7 +90,7 @@ void Spielablauf::ZeigeStand(bool warAus) {
 }
 
 void Spielablauf::Effekt(const char* datei) {
-    if (e_.SoundGeraet == 1 && klang_.TonAn())
+    if (klang_.Geraet() && klang_.TonAn())
         klang_.Effekt(datei);
 }
 
@@ -160,8 +162,7 @@ void Spielablauf::SetzeGegenseite(Gegenseite* g) {
 void Spielablauf::FremderZug(int farbe) {
     if (!gegenseite_)
         return;
-    Gegenseite* g = gegenseite_;
-    fesko::Zugfolge(s_, e_, 3 - g->LokalerSpieler(), farbe, this, g);
+    SpieleZug(farbe, *gegenseite_);
     verlauf_.Neu(s_);
     Geaendert();
 }
@@ -185,52 +186,46 @@ void Spielablauf::Zugfolge(int spieler, int farbe, bool perTastatur) {
         // early-end question that follows may be asked over there. The duel
         // may end during the turn; its object lives on until the next one.
         g->LokalerZug(farbe);
-        fesko::Zugfolge(s_, e_, spieler, farbe, this, g);
+        SpieleZug(farbe, *g);
         g->ZugGespielt();
         verlauf_.Neu(s_);
         Geaendert();
         return;
     }
-    const bool weiter = fesko::Zugfolge(s_, e_, spieler, farbe, this, &frage_);
+    (void)spieler;
+    const bool weiter = SpieleZug(farbe, frage_);
     if (!perTastatur && e_.Gegner == 0 && weiter && s_.AmZug == 1) {
         // The computer answers at once, inside the same event. It reads the
-        // state and names its colour; the turn sequence plays it.
-        fesko::Zugfolge(s_, e_, 1, ComputerFarbe(*gruppen_, s_, e_), this, &frage_);
+        // state and names its colour; the turn plays it.
+        SpieleZug(ComputerFarbe(*gruppen_, s_, e_), frage_);
     }
     verlauf_.Neu(s_);
     Geaendert();
 }
 
-void Spielablauf::ZeichneZelle(int k, int farbe) {
-    szene_.ZeichneZelle(k, farbe);
-}
-
-void Spielablauf::ZeichneMarker(int spieler, int farbe, int zentrum) {
-    szene_.ZeichneMarker(spieler, farbe, zentrum);
-}
-
-void Spielablauf::ZeigeErgebnis() {
-    szene_.ZeigeErgebnis();
-}
-
-void Spielablauf::SpielfeldPaint() {
-    szene_.SpielfeldPaint();
-}
-
-void Spielablauf::Gezogen(int spieler) {
+bool Spielablauf::SpieleZug(int farbe, Fragesteller& frage) {
+    const int spieler = s_.AmZug;
+    Zug z = Ziehe(s_, e_, farbe);
+    s_ = z.stand;
+    szene_.ZeigeZug(z.ergebnis);
     // The computer's move plays no sound.
     if (e_.Gegner != 0 || spieler != 1)
         Effekt("ton1.wav");
+    while (z.ergebnis.frageUeber != 0) {
+        z = Beantworte(s_, e_, frage.Frage(z.ergebnis.frage));
+        s_ = z.stand;
+    }
+    if (z.ergebnis.aus)
+        Spielende(z.ergebnis.sieger);
+    else
+        szene_.SpielerWechsel();
+    return !z.ergebnis.aus;
 }
 
 void Spielablauf::Spielende(int sieger) {
     klang_.StopSound();
     szene_.ZeigeSpielende(sieger);
     szene_.SetzeAuswahlSichtbar(false);
-}
-
-void Spielablauf::SpielerWechsel() {
-    szene_.SpielerWechsel();
 }
 
 } // namespace fesko

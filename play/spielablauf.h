@@ -4,6 +4,7 @@
 // triggered it; there are no threads and no timers.
 #pragma once
 
+#include "play/fragesteller.h"
 #include "play/gegenseite.h"
 #include "play/klang.h"
 #include "rules/gruppen.h"
@@ -28,7 +29,7 @@ enum class Taste {
     Andere,
 };
 
-class Spielablauf : private Zugbeobachter {
+class Spielablauf {
 public:
     Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Szene& szene, Klang& klang,
                 Fragesteller& frage);
@@ -93,15 +94,12 @@ private:
     void ZeigeStand(bool warAus);
     void Geaendert();
 
-    // What a turn shows and plays (Zugbeobachter): the move on the scene, the
-    // accept sound for a person's move, the game's end, the change of player.
-    void ZeichneZelle(int k, int farbe) override;
-    void ZeichneMarker(int spieler, int farbe, int zentrum) override;
-    void ZeigeErgebnis() override;
-    void SpielfeldPaint() override;
-    void Gezogen(int spieler) override;
-    void Spielende(int sieger) override;
-    void SpielerWechsel() override;
+    // Plays colour `farbe` for player `AmZug` and shows what it did: the
+    // move on the scene, the accept sound for a person's move, the question
+    // through `frage` when it comes due, then the game's end or the change
+    // of player. True while the game goes on.
+    bool SpieleZug(int farbe, Fragesteller& frage);
+    void Spielende(int sieger);
 
     Spielzustand& s_;
     Einstellungen& e_;

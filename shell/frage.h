@@ -1,7 +1,7 @@
 // The early-end question as a modal message box over the main window.
 #pragma once
 
-#include "rules/vorzeitig.h"
+#include "play/fragesteller.h"
 
 #include <QMessageBox>
 

@@ -69,7 +69,7 @@ TMainform::TMainform(const Startwerte& werte)
                  werte.farbtiefe.value_or(Farbtiefe()));
 
     werte_ = Einstellungen{};
-    werte_.Melodie = 0;
+    klangwerte_.Melodie = 0;
     startVerzeichnis_ = QDir::currentPath();
     if (werte.audioGeraete) {
         SetzeAudiogeraete(*werte.audioGeraete);
@@ -91,7 +91,7 @@ TMainform::TMainform(const Startwerte& werte)
     }
 
     musik_ =
-        std::make_unique<Musik>(werte_, startVerzeichnis_, this,
+        std::make_unique<Musik>(klangwerte_, startVerzeichnis_, this,
                                 SoundMenue{TonAn, SoundAuswahl, KeinSound, MelodieNr1, MelodieNr2});
     klang_ = werte.klang ? werte.klang : musik_.get();
     ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, szene_, *klang_, frage_);
@@ -160,7 +160,7 @@ void TMainform::PruefeSystem(QSize bildschirm, int farbtiefe) {
 }
 
 void TMainform::SetzeAudiogeraete(int anzahl) {
-    werte_.SoundGeraet = anzahl > 0 ? 1 : 0;
+    klangwerte_.SoundGeraet = anzahl > 0 ? 1 : 0;
     SoundAuswahl->setEnabled(anzahl > 0);
     TonAn->setEnabled(anzahl > 0);
 }

@@ -34,7 +34,6 @@ struct Partie {
 
     explicit Partie(const Einstellungen& werte, std::uint32_t wiese = 1) {
         e = werte;
-        e.SoundGeraet = 1;
         ablauf.NeueWiese(wiese);
     }
 

@@ -510,13 +510,13 @@ TEST(Audiozaehlung, TheSoundItemsFollowTheCountWhenItComesIn) {
         TMainform w(MitZaehlung(klang, zaehlung.future()));
         EXPECT_FALSE(w.TonAn->isEnabled());
         EXPECT_FALSE(w.SoundAuswahl->isEnabled());
-        EXPECT_EQ(w.Werte().SoundGeraet, 0);
+        EXPECT_EQ(w.KlangWerte().SoundGeraet, 0);
         zaehlung.addResult(anzahl);
         zaehlung.finish();
         QTest::qWait(50);
         EXPECT_EQ(w.TonAn->isEnabled(), anzahl > 0);
         EXPECT_EQ(w.SoundAuswahl->isEnabled(), anzahl > 0);
-        EXPECT_EQ(w.Werte().SoundGeraet, anzahl > 0 ? 1 : 0);
+        EXPECT_EQ(w.KlangWerte().SoundGeraet, anzahl > 0 ? 1 : 0);
     }
 }
 
@@ -534,7 +534,7 @@ TEST(Audiozaehlung, OpeningTheMenuBeforeTheCountIsInWaitsForIt) {
     emit w.Optionen->aboutToShow();
     EXPECT_TRUE(w.TonAn->isEnabled());
     EXPECT_TRUE(w.SoundAuswahl->isEnabled());
-    EXPECT_EQ(w.Werte().SoundGeraet, 1);
+    EXPECT_EQ(w.KlangWerte().SoundGeraet, 1);
     zaehler.join();
 }
 
@@ -598,7 +598,7 @@ TEST(Audiozaehlung, TheFirstHelperThatAnswersGivesTheCountElseTheGameCountsItsel
         EXPECT_EQ(zaehlung.Ergebnis().result(), f.anzahl);
         EXPECT_EQ(w.TonAn->isEnabled(), f.anzahl > 0);
         EXPECT_EQ(w.SoundAuswahl->isEnabled(), f.anzahl > 0);
-        EXPECT_EQ(w.Werte().SoundGeraet, f.anzahl > 0 ? 1 : 0);
+        EXPECT_EQ(w.KlangWerte().SoundGeraet, f.anzahl > 0 ? 1 : 0);
     }
 }
 

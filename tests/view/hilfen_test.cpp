@@ -3,9 +3,11 @@
 // The scene itself is never touched; with the aids off nothing is drawn.
 #include "rules/aufbau.h"
 #include "rules/computer.h"
+#include "rules/spiel.h"
 #include "rules/spielende.h"
 #include "rules/wiesen.h"
 #include "rules/zug.h"
+#include "rules/zugfolge.h"
 #include "view/hilfen.h"
 #include "view/palette.h"
 #include "view/szene.h"
@@ -90,11 +92,10 @@ protected:
         Zufall z(seed);
         LeereSpiel(s, e);
         szene.ShowBackground();
-        BaueWieseAuf(s, e, z, &szene);
-        s.AmZug = 1;
-        TesteZug(s, s.Spieler1, &szene);
-        s.AmZug = 2;
-        TesteZug(s, s.Spieler2, &szene);
+        BaueWieseAuf(s, e, z);
+        szene.ZeichneAufbau();
+        for (const Zugergebnis& r : Eroeffnungszuege(s, e))
+            szene.ZeigeZug(r);
         szene.ZeigeErgebnis();
         szene.SpielerWechsel();
     }
@@ -112,8 +113,7 @@ protected:
                 if (c != s.Spieler1.Farbe && c != s.Spieler2.Farbe)
                     farbe = c;
             }
-            f.Farbe = static_cast<std::uint16_t>(spieler == 1 ? GierigeFarbe(s, e, f) : farbe);
-            TesteZug(s, f, &szene);
+            szene.ZeigeZug(Wachse(s, spieler == 1 ? GierigeFarbe(s, e, f) : farbe));
             if (SpielIstAus(s, e)) {
                 s.SpielAus = 1;
                 szene.ZeigeSpielende(Sieger(s, e));

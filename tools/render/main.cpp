@@ -7,7 +7,7 @@
 #include "rules/computer.h"
 #include "rules/spielende.h"
 #include "rules/wiesen.h"
-#include "rules/zug.h"
+#include "rules/zugfolge.h"
 #include "view/szene.h"
 
 #include <QDir>
@@ -49,12 +49,10 @@ struct ImmerJa : Fragesteller {
 
 // One greedy move for the player to move; false if he has no colour left.
 bool GierigerZug(Spielzustand& s, const Einstellungen& e, Szene& szene) {
-    TSpielerFelder& spieler = s.Spieler(s.AmZug);
-    const int farbe = GierigeFarbe(s, e, spieler);
+    const int farbe = GierigeFarbe(s, e, s.Spieler(s.AmZug));
     if (farbe == 0)
         return false;
-    spieler.Farbe = static_cast<std::uint16_t>(farbe);
-    TesteZug(s, spieler, &szene);
+    szene.ZeigeZug(Wachse(s, farbe));
     return true;
 }
 
