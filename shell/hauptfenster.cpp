@@ -97,6 +97,11 @@ TMainform::TMainform(const Startwerte& werte)
     ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, szene_, *klang_, frage_);
     spielfeld_->SetzeAblauf(ablauf_.get());
     ablauf_->BeiAenderung([this] { ZeigeSpielstand(); });
+    // The cells of the computer's move light up with the aids on.
+    ablauf_->BeiZug([this](const Zugergebnis& r, const Spieler& wer) {
+        if (wer.Markieren())
+            spielfeld_->Markiere(r);
+    });
     netz_ = new TNetzwerk(*this);
     NewGameClick();
     // No move before the options dialog of the first showing is answered: the
@@ -186,11 +191,17 @@ void TMainform::ErzeugeMenue() {
     NetzwerkEnde = Spiel->addAction(QStringLiteral("Netzwerkspiel be&enden"), this,
                                     [this] { netz_->Verlasse(); });
     Spiel->addSeparator();
-    Zuruecknehmen = Spiel->addAction(QStringLiteral("Zug &zurücknehmen"), this,
-                                     [this] { ablauf_->Zuruecknehmen(); });
+    // A move taken back or done again is no fresh move of the computer: its
+    // mark goes.
+    Zuruecknehmen = Spiel->addAction(QStringLiteral("Zug &zurücknehmen"), this, [this] {
+        hilfen_.LoescheMarke();
+        ablauf_->Zuruecknehmen();
+    });
     Zuruecknehmen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Wiederholen = Spiel->addAction(QStringLiteral("Zug &wiederholen"), this,
-                                   [this] { ablauf_->Wiederholen(); });
+    Wiederholen = Spiel->addAction(QStringLiteral("Zug &wiederholen"), this, [this] {
+        hilfen_.LoescheMarke();
+        ablauf_->Wiederholen();
+    });
     Wiederholen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     Spiel->addSeparator();
     Beenden = Spiel->addAction(QStringLiteral("&Beenden"), this, &TMainform::BeendenClick);
@@ -248,6 +259,7 @@ void TMainform::NewGameClick() {
 }
 
 void TMainform::StarteMit(const std::function<void()>& neuesSpiel) {
+    hilfen_.LoescheMarke();
     try {
         neuesSpiel();
     } catch (const UngueltigeEinstellungen& fehler) {
@@ -292,9 +304,6 @@ void TMainform::ZeigeSpielstand() {
         a->setEnabled(!duell);
     Computerstaerke->setEnabled(!duell);
     NetzwerkEnde->setEnabled(duell);
-    // Whatever changed the game, the mark of an earlier computer move is
-    // over; a turn marks its own move once it is done.
-    hilfen_.LoescheMarke();
     spielfeld_->ZeigerNeu();
 }
 
@@ -304,6 +313,8 @@ void TMainform::BeendenClick() {
 
 void TMainform::EndeDurchSignal() {
     endeDurchSignal_ = true;
+    // A computer thinking stops at once; the program ends without its answer.
+    ablauf_->Anhalten();
     klang_->StopSound();
     VerlasseAlleSchleifen();
 }

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,10 +129,14 @@ public:
     }
     void StartSound() override { p.Wort('S'); }
     void StopSound() override { p.Wort('P'); }
-    Antwort Frage(const std::string& text) override {
+    // The player answers at once, as the recorded games were played.
+    void Frage(const std::string& text, std::function<void(Antwort)> antwort) override {
         p.Wort('F');
         p.Text(text);
         ++fragen;
+        antwort(Antworte());
+    }
+    Antwort Antworte() {
         switch (art_) {
         case Antwortart::ImmerJa:
             return Antwort::Ja;
@@ -214,6 +219,8 @@ std::string SpieleAufnahme(const Aufnahmespiel& a, NeuesSpiel&& neuesSpiel) {
                 ablauf.FormKeyDown(Taste::Andere);
             ablauf.FormKeyDown(Taste::Waehlen);
         }
+        // The computer thinks on its own thread; its answer belongs to the input.
+        ablauf.WarteAufComputer();
         NimmZustand(rec.p, s);
         for (int sp = 1; sp <= 2; ++sp)
             if (s.Spieler(sp).Farbe != farbe[static_cast<std::size_t>(sp)]) {

@@ -103,7 +103,7 @@ protected:
     // The person's move with the first allowed colour and the computer's
     // greedy answer, as the window sees them. False once the game is over.
     bool Zugpaar() {
-        hilfen.VorEingabe();
+        hilfen.LoescheMarke();
         for (const int spieler : {2, 1}) {
             TSpielerFelder& f = s.Spieler(spieler);
             s.AmZug = static_cast<std::uint8_t>(spieler);
@@ -113,16 +113,18 @@ protected:
                 if (c != s.Spieler1.Farbe && c != s.Spieler2.Farbe)
                     farbe = c;
             }
-            szene.ZeigeZug(Wachse(s, spieler == 1 ? GierigeFarbe(s, e, f) : farbe));
+            const Zugergebnis r = Wachse(s, spieler == 1 ? GierigeFarbe(s, e, f) : farbe);
+            szene.ZeigeZug(r);
+            // The game marks the computer's move by its result.
+            if (spieler == 1)
+                hilfen.Markiere(r);
             if (SpielIstAus(s, e)) {
                 s.SpielAus = 1;
                 szene.ZeigeSpielende(Sieger(s, e));
-                hilfen.NachEingabe();
                 return false;
             }
         }
         s.AmZug = 2;
-        hilfen.NachEingabe();
         return true;
     }
 

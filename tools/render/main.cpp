@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 using namespace fesko;
@@ -44,7 +45,9 @@ struct Stumm : Klang {
 };
 
 struct ImmerJa : Fragesteller {
-    Antwort Frage(const std::string&) override { return Antwort::Ja; }
+    void Frage(const std::string&, std::function<void(Antwort)> antwort) override {
+        antwort(Antwort::Ja);
+    }
 };
 
 // One greedy move for the player to move; false if he has no colour left.
@@ -149,7 +152,11 @@ int main(int argc, char** argv) {
         s.AmZug = static_cast<std::uint8_t>(3 - s.AmZug);
         szene.SpielerWechsel();
     }
-    ablauf.Spielende();
+    if (SpielIstAus(s, e)) {
+        s.SpielAus = 1;
+        szene.ZeigeSpielende(Sieger(s, e));
+        szene.SetzeAuswahlSichtbar(false);
+    }
     gut &= Speichere(szene, ordner + QStringLiteral("/spielende.png"));
 
     return gut ? 0 : 1;
