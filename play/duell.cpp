@@ -2,23 +2,12 @@
 
 #include "rules/zugfolge.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
 namespace fesko {
 
-namespace {
-
-// Messages that may wait while a turn is played here; an honest other side
-// sends at most an offer and an answer to one.
-constexpr std::size_t MaxAufgeschoben = 4;
-
-} // namespace
-
 Duell::Duell(Verbindung* v, int lokal, const QString& gegner, Spielablauf& ablauf, Spielzustand& s,
-             Einstellungen& e, Fragesteller& lokaleFrage, Duellanzeige& anzeige, QObject* eltern)
+             Einstellungen& e, Duellanzeige& anzeige, QObject* eltern)
     : QObject(eltern), v_(v), lokal_(lokal), gegner_(gegner), ablauf_(ablauf), s_(s), e_(e),
-      lokaleFrage_(lokaleFrage), anzeige_(anzeige) {
+      anzeige_(anzeige) {
     v->setParent(this);
     connect(v, &Verbindung::Empfangen, this, &Duell::Empfange);
     connect(v, &Verbindung::Getrennt, this, [this](Trennung, const QString& grund) {
@@ -38,78 +27,54 @@ Duell::~Duell() {
 }
 
 void Duell::Beginne() {
+    ablauf_.SetzeDuell(this, lokal_);
+    Sperre();
     if (lokal_ == 1)
         StarteNeu();
+    // The dialog handed the connection over held, so that nothing that came
+    // meanwhile was lost; from here on every message is taken as it comes.
     if (v_)
         v_->Halte(false);
 }
 
-bool Duell::EingabeGesperrt() const {
-    return erwarteRegeln_ || angebotGesendet_ || angebotErhalten_ || imZug_;
+void Duell::Sperre() {
+    ablauf_.Lokal().Sperre(erwarteRegeln_ || angebotGesendet_ || angebotErhalten_);
 }
 
-void Duell::LokalerZug(int farbe) {
-    if (!laeuft_)
-        return;
-    v_->Sende(Nachricht::Zug(farbe));
-    imZug_ = true;
-    v_->Halte(true);
+void Duell::Gezogen(int spieler, int farbe) {
+    // The local player's move goes over before it is played here: an
+    // early-end question that follows may be asked over there.
+    if (laeuft_ && spieler == lokal_)
+        v_->Sende(Nachricht::Zug(farbe));
 }
 
-void Duell::ZugGespielt() {
-    imZug_ = false;
-    if (!laeuft_)
-        return;
-    v_->Halte(false);
-    // What came in during the turn and had to wait.
-    std::vector<Nachricht> spaeter;
-    spaeter.swap(aufgeschoben_);
-    for (const Nachricht& n : spaeter)
-        if (laeuft_)
-            Empfange(n);
-}
-
-Antwort Duell::Frage(const std::string& text) {
-    if (!laeuft_)
-        return lokaleFrage_.Frage(text);
-    if (s_.AmZug == lokal_) {
-        // The question concerns the player at this computer: he answers, the
-        // other side is told.
-        const Antwort a = lokaleFrage_.Frage(text);
-        if (laeuft_)
-            v_->Sende(Nachricht::Frageantwort(a));
-        return a;
-    }
-    antwort_.reset();
-    QEventLoop schleife;
-    wartet_ = &schleife;
-    v_->Halte(false);
+void Duell::StelleFrage(const std::string&) {
+    // The question concerns the player over there: he answers, and the game
+    // here waits for his answer as an event.
+    wartetAufAntwort_ = true;
     anzeige_.Warten(true, gegner_);
-    schleife.exec();
-    wartet_ = nullptr;
+}
+
+void Duell::FrageBeantwortet(int spieler, Antwort a) {
+    // The player here answered the question about himself; the other side is told.
+    if (laeuft_ && spieler == lokal_)
+        v_->Sende(Nachricht::Frageantwort(a));
+}
+
+void Duell::WartenVorbei() {
+    if (!wartetAufAntwort_)
+        return;
+    wartetAufAntwort_ = false;
     anzeige_.Warten(false, gegner_);
-    if (laeuft_)
-        v_->Halte(true);
-    // The connection ended before the answer came: the game goes on here as
-    // if the question box had been closed.
-    return antwort_.value_or(Antwort::Geschlossen);
 }
 
 void Duell::Empfange(const Nachricht& n) {
     if (!laeuft_)
         return;
-    // During the wait for an answer only the answer belongs to the turn; an
-    // offer sent before the other side saw our move waits for the turn's end.
-    if (imZug_ && (n.art == Art::RevancheAngebot || n.art == Art::RevancheAntwort)) {
-        if (aufgeschoben_.size() >= MaxAufgeschoben)
-            Verstoss(QStringLiteral("zu viele Angebote"));
-        else
-            aufgeschoben_.push_back(n);
-        return;
-    }
     switch (n.art) {
     case Art::Regeln:
-        if (lokal_ != 2 || !erwarteRegeln_ || imZug_)
+        // The host says yes to the guest's offer with the rules themselves.
+        if (lokal_ != 2 || !(erwarteRegeln_ || angebotGesendet_))
             Verstoss(QStringLiteral("Spielregeln zur falschen Zeit"));
         else
             NeuesSpiel(n.regeln);
@@ -118,12 +83,11 @@ void Duell::Empfange(const Nachricht& n) {
         Zug(n.farbe);
         break;
     case Art::Antwort:
-        if (!wartet_ || antwort_)
+        if (!wartetAufAntwort_) {
             Verstoss(QStringLiteral("eine Antwort, nach der nicht gefragt war"));
-        else {
-            antwort_ = n.antwort;
-            v_->Halte(true);
-            wartet_->quit();
+        } else {
+            WartenVorbei();
+            BeantworteFrage(n.antwort);
         }
         break;
     case Art::RevancheAngebot:
@@ -140,6 +104,7 @@ void Duell::Empfange(const Nachricht& n) {
             angebotErhalten_ = true;
             anzeige_.RevancheAngeboten(gegner_);
         }
+        Sperre();
         break;
     case Art::RevancheAntwort:
         if (!angebotGesendet_) {
@@ -153,6 +118,7 @@ void Duell::Empfange(const Nachricht& n) {
             StarteNeu();
         else
             erwarteRegeln_ = true; // the host answers yes with the rules themselves
+        Sperre();
         break;
     default:
         Verstoss(QStringLiteral("eine Nachricht zur falschen Zeit"));
@@ -163,7 +129,7 @@ void Duell::Empfange(const Nachricht& n) {
 void Duell::Zug(int farbe) {
     if (!spielBegonnen_)
         return Verstoss(QStringLiteral("einen Zug vor dem Spielbeginn"));
-    if (imZug_)
+    if (ablauf_.Stand() == Zustand::WartetAufAntwort)
         return Verstoss(QStringLiteral("einen Zug, während hier noch ein Zug lief"));
     if (s_.SpielAus != 0)
         return Verstoss(QStringLiteral("einen Zug nach dem Spielende"));
@@ -171,12 +137,9 @@ void Duell::Zug(int farbe) {
         return Verstoss(QStringLiteral("einen Zug außer der Reihe"));
     if (!FarbeErlaubt(s_, e_, farbe))
         return Verstoss(QStringLiteral("einen unerlaubten Zug (Farbe %1)").arg(farbe));
-    imZug_ = true;
-    v_->Halte(true);
     anzeige_.VorFremdemZug();
-    ablauf_.FremderZug(farbe);
+    Antworte(farbe);
     anzeige_.NachFremdemZug();
-    ZugGespielt();
 }
 
 void Duell::NeuesSpiel(const Spielregeln& r) {
@@ -185,6 +148,8 @@ void Duell::NeuesSpiel(const Spielregeln& r) {
     erwarteRegeln_ = false;
     angebotGesendet_ = false;
     angebotErhalten_ = false;
+    WartenVorbei();
+    Sperre();
     ablauf_.NeueWiese(r.nummer);
     anzeige_.NeuesSpielBegonnen();
 }
@@ -196,7 +161,7 @@ void Duell::StarteNeu() {
 }
 
 void Duell::BieteRevancheAn() {
-    if (!laeuft_ || imZug_)
+    if (!laeuft_)
         return;
     if (angebotErhalten_) {
         BeantworteRevanche(true);
@@ -205,6 +170,7 @@ void Duell::BieteRevancheAn() {
     if (angebotGesendet_ || erwarteRegeln_)
         return;
     angebotGesendet_ = true;
+    Sperre();
     v_->Sende(Nachricht::Revanche());
     anzeige_.Hinweis(QStringLiteral("%1 ist ein neues Spiel angeboten. Es beginnt, sobald %1 "
                                     "zusagt.")
@@ -214,19 +180,17 @@ void Duell::BieteRevancheAn() {
 void Duell::BeantworteRevanche(bool ja) {
     if (!laeuft_ || !angebotErhalten_)
         return;
-    if (imZug_) {
-        // A turn is still being played here; the answer follows it.
-        QTimer::singleShot(10, this, [this, ja] { BeantworteRevanche(ja); });
-        return;
-    }
     angebotErhalten_ = false;
+    Sperre();
     if (lokal_ == 1 && ja) {
         StarteNeu();
         return;
     }
     v_->Sende(Nachricht::Revancheantwort(ja));
-    if (ja)
+    if (ja) {
         erwarteRegeln_ = true;
+        Sperre();
+    }
 }
 
 void Duell::Verlasse() {
@@ -248,8 +212,13 @@ void Duell::Ende(const QString& meldung) {
     // it is told goodbye as well.
     if (v_)
         v_->Trenne();
-    if (wartet_)
-        wartet_->quit();
+    ablauf_.Lokal().Sperre(false);
+    // The connection ended before the answer came: the game goes on here as
+    // if the question had been closed.
+    if (wartetAufAntwort_) {
+        WartenVorbei();
+        BeantworteFrage(Antwort::Geschlossen);
+    }
     anzeige_.Beendet(meldung);
 }
 

@@ -7,17 +7,12 @@
 #pragma once
 
 #include "net/verbindung.h"
-#include "play/gegenseite.h"
 #include "play/spielablauf.h"
+#include "play/spieler.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <optional>
-#include <vector>
-
-class QEventLoop;
 
 namespace fesko {
 
@@ -42,22 +37,23 @@ public:
     virtual void Beendet(const QString& meldung) = 0;
 };
 
-class Duell : public QObject, public Gegenseite {
+class Duell : public QObject, public Spieler {
     Q_OBJECT
 public:
     // `v`: the greeted connection, held (the duel takes it over); `lokal`:
     // 1 for the host, 2 for the guest; `gegner`: the other player's name.
     Duell(Verbindung* v, int lokal, const QString& gegner, Spielablauf& ablauf, Spielzustand& s,
-          Einstellungen& e, Fragesteller& lokaleFrage, Duellanzeige& anzeige,
-          QObject* eltern = nullptr);
+          Einstellungen& e, Duellanzeige& anzeige, QObject* eltern = nullptr);
     ~Duell() override;
 
-    // The host starts the first game with the game-shaping settings `e`
-    // (names included); the guest waits for them.
+    // Takes the other side's seat in the game and, on the host, starts the
+    // first game with the game-shaping settings `e` (names included); the
+    // guest waits for them.
     void Beginne();
 
     bool Laeuft() const { return laeuft_; }
     const QString& Gegner() const { return gegner_; }
+    int LokalerSpieler() const { return lokal_; }
 
     // "Neues Spiel" during the duel: offers a new game to the other side.
     void BieteRevancheAn();
@@ -66,12 +62,14 @@ public:
     // Ends the duel from this side: the other side is told goodbye.
     void Verlasse();
 
-    // Gegenseite
-    int LokalerSpieler() const override { return lokal_; }
-    bool EingabeGesperrt() const override;
-    void LokalerZug(int farbe) override;
-    void ZugGespielt() override;
-    Antwort Frage(const std::string& text) override;
+    // Spieler: the other side, whose moves and answers arrive as messages.
+    void Frage(const Zugfrage&) override {}
+    Zustand Wartet() const override { return Zustand::WartetAufGegenseite; }
+    bool Markieren() const override { return true; }
+    void Gezogen(int spieler, int farbe) override;
+    bool BeantwortetFrageSelbst() const override { return laeuft_; }
+    void StelleFrage(const std::string& text) override;
+    void FrageBeantwortet(int spieler, Antwort a) override;
 
 private:
     void Empfange(const Nachricht& n);
@@ -81,6 +79,9 @@ private:
     void StarteNeu();
     void Ende(const QString& meldung);
     void Verstoss(const QString& was);
+    // While a new game is being agreed, the person here chooses nothing.
+    void Sperre();
+    void WartenVorbei();
 
     QPointer<Verbindung> v_;
     int lokal_;
@@ -88,17 +89,13 @@ private:
     Spielablauf& ablauf_;
     Spielzustand& s_;
     Einstellungen& e_;
-    Fragesteller& lokaleFrage_;
     Duellanzeige& anzeige_;
     bool laeuft_ = true;
     bool spielBegonnen_ = false; // the first game of the duel has been set up
     bool erwarteRegeln_ = false; // guest: the next game's rules are due
     bool angebotGesendet_ = false;
     bool angebotErhalten_ = false;
-    bool imZug_ = false;           // a turn is being played here
-    QEventLoop* wartet_ = nullptr; // waiting for the other side's answer
-    std::optional<Antwort> antwort_;
-    std::vector<Nachricht> aufgeschoben_; // offers that came during a turn
+    bool wartetAufAntwort_ = false; // the other side answers the question about its player
 };
 
 } // namespace fesko

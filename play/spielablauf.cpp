@@ -1,13 +1,10 @@
 #include "play/spielablauf.h"
 
 #include "rules/aufbau.h"
-#include "rules/computer.h"
 #include "rules/spiel.h"
 #include "rules/spielende.h"
-#include "rules/suche.h"
 #include "rules/wiesen.h"
 #include "rules/wiesennummer.h"
-#include "rules/zug.h"
 #include "view/palette.h"
 
 namespace fesko {
@@ -17,11 +14,24 @@ namespace {
 // counts slots by.
 constexpr int SlotBreite = 40;
 constexpr int SlotAbstand = 45;
+
+bool WartetAufSpieler(Zustand z) {
+    return z == Zustand::WartetAufZug || z == Zustand::ComputerDenkt ||
+           z == Zustand::WartetAufGegenseite;
+}
 } // namespace
 
 Spielablauf::Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Szene& szene, Klang& klang,
                          Fragesteller& frage)
-    : s_(s), e_(e), z_(z), szene_(szene), klang_(klang), frage_(frage) {}
+    : s_(s), e_(e), z_(z), szene_(szene), klang_(klang), frage_(frage) {
+    for (Spieler* p : std::initializer_list<Spieler*>{&computer_, &maus_, &tastatur_, &lokal_})
+        p->Verbinde([this](Spieler& wer, int farbe) { Antwort(wer, farbe); },
+                    [this](Spieler& wer, fesko::Antwort a) { AntwortAufFrage(wer, a, false); });
+}
+
+Spielablauf::~Spielablauf() {
+    Anhalten();
+}
 
 void Spielablauf::NewGameClick() {
     PruefeEinstellungen(e_);
@@ -32,27 +42,43 @@ void Spielablauf::DieseWieseNeu() {
     NeueWiese(s_.WiesenNummer);
 }
 
+void Spielablauf::Setze() {
+    if (fern_) {
+        spieler_[static_cast<std::size_t>(lokalNr_)] = &lokal_;
+        spieler_[static_cast<std::size_t>(3 - lokalNr_)] = fern_;
+    } else if (e_.Gegner == 1) {
+        // Two people at one computer: player 1 by keyboard, player 2 by mouse.
+        spieler_ = {nullptr, &tastatur_, &maus_};
+    } else {
+        spieler_ = {nullptr, &computer_, &maus_};
+    }
+}
+
 void Spielablauf::NeueWiese(std::uint32_t nummer) {
     PruefeEinstellungen(e_);
+    ZieheFrageZurueck();
     klang_.StopSound();
     LeereSpiel(s_, e_);
     szene_.ShowBackground();
 
     // The meadow: background again, hedge cells, start areas and tiles,
-    // ownership, the flowers drawn as they are sown, opening colours.
+    // ownership, the flowers as they were sown, opening colours.
     szene_.ShowBackground();
-    BaueWieseAuf(s_, e_, nummer, &szene_);
+    BaueWieseAuf(s_, e_, nummer);
+    szene_.ZeichneAufbau();
     szene_.SpielfeldPaint();
 
-    Eroeffnungszuege(s_, e_, &szene_);
-    gruppen_ = std::make_unique<Gruppengraph>(s_);
+    for (const Zugergebnis& r : Eroeffnungszuege(s_, e_))
+        szene_.ZeigeZug(r);
+    gruppen_ = std::make_shared<const Gruppengraph>(s_);
 
     szene_.ZeigeErgebnis();
     szene_.SpielerWechsel();
     szene_.SetzeAuswahlSichtbar(szene_.AuswahlGehoertSichtbar());
     klang_.StartSound();
     verlauf_.Beginne(s_);
-    Geaendert();
+    Setze();
+    Weiter(false);
 }
 
 void Spielablauf::Geaendert() {
@@ -60,18 +86,69 @@ void Spielablauf::Geaendert() {
         beiAenderung_();
 }
 
+void Spielablauf::Weiter(bool nachZug) {
+    if (s_.SpielAus != 0) {
+        zustand_ = Zustand::Aus;
+        if (nachZug)
+            verlauf_.Neu(s_);
+        Geaendert();
+        return;
+    }
+    Spieler* p = spieler_[s_.AmZug];
+    if (!p)
+        return; // no game set up yet
+    zustand_ = p->Wartet();
+    // The history holds the positions at rest, where a person here is to
+    // choose: against the computer a turn is the person's move with its answer.
+    if (nachZug && zustand_ != Zustand::ComputerDenkt)
+        verlauf_.Neu(s_);
+    Geaendert();
+    p->Frage(Zugfrage{s_, e_, gruppen_});
+}
+
+void Spielablauf::ZieheFrageZurueck() {
+    for (Spieler* p : spieler_)
+        if (p)
+            p->ZieheZurueck();
+    // The early-end question still open goes unanswered: its box closes.
+    if (zustand_ == Zustand::WartetAufAntwort) {
+        ++frageNr_;
+        frage_.Schliesse();
+    }
+}
+
+void Spielablauf::Anhalten() {
+    ZieheFrageZurueck();
+    computer_.ZieheZurueck();
+}
+
+bool Spielablauf::KannZuruecknehmen() const {
+    if (zustand_ == Zustand::WartetAufAntwort)
+        return false;
+    return verlauf_.KannZurueck() || zustand_ == Zustand::ComputerDenkt;
+}
+
+bool Spielablauf::KannWiederholen() const {
+    return (zustand_ == Zustand::WartetAufZug || zustand_ == Zustand::Aus) && verlauf_.KannVor();
+}
+
 void Spielablauf::Zuruecknehmen() {
-    if (!verlauf_.KannZurueck())
+    if (!KannZuruecknehmen())
         return;
     const bool warAus = s_.SpielAus != 0;
-    s_ = verlauf_.Zurueck();
+    // While the computer thinks, the person's move is the one taken back: the
+    // history's last position is the one before it.
+    const bool denkt = zustand_ == Zustand::ComputerDenkt;
+    ZieheFrageZurueck();
+    s_ = denkt ? verlauf_.Aktuell() : verlauf_.Zurueck();
     ZeigeStand(warAus);
 }
 
 void Spielablauf::Wiederholen() {
-    if (!verlauf_.KannVor())
+    if (!KannWiederholen())
         return;
     const bool warAus = s_.SpielAus != 0;
+    ZieheFrageZurueck();
     s_ = verlauf_.Vor();
     ZeigeStand(warAus);
 }
@@ -84,16 +161,23 @@ void Spielablauf::ZeigeStand(bool warAus) {
         klang_.StartSound();
     else if (!warAus && s_.SpielAus != 0)
         klang_.StopSound();
-    Geaendert();
+    Weiter(false);
 }
 
 void Spielablauf::Effekt(const char* datei) {
-    if (e_.SoundGeraet == 1 && klang_.TonAn())
+    if (klang_.Geraet() && klang_.TonAn())
         klang_.Effekt(datei);
 }
 
+bool Spielablauf::NimmtEingabe(Geraet g) const {
+    const Spieler* p = spieler_[s_.AmZug];
+    return zustand_ == Zustand::WartetAufZug && p && p->NimmtEingabe(g);
+}
+
 void Spielablauf::SpielfeldMouseDown(bool linkeTaste, int x, int y) {
-    if (s_.SpielAus != 0 || !linkeTaste || !LokalAmZug(2) || y <= 450 || y >= 490)
+    // Out of turn (the other side's or the computer's, while it thinks) a
+    // click does nothing at all.
+    if (s_.SpielAus != 0 || !linkeTaste || !NimmtEingabe(Geraet::Maus) || y <= 450 || y >= 490)
         return;
     const int links = Palette(e_.FarbZahl).Links;
     if (x <= links || x >= links + SlotAbstand * e_.FarbZahl - 5)
@@ -105,7 +189,7 @@ void Spielablauf::SpielfeldMouseDown(bool linkeTaste, int x, int y) {
         Effekt("ton2.wav"); // a gap, or a colour one of the players holds
         return;
     }
-    Zugfolge(gegenseite_ ? gegenseite_->LokalerSpieler() : 2, farbe, false);
+    spieler_[s_.AmZug]->Gewaehlt(farbe);
 }
 
 bool Spielablauf::ZeigtHand(int x, int y) const {
@@ -120,7 +204,7 @@ bool Spielablauf::ZeigtHand(int x, int y) const {
 }
 
 void Spielablauf::FormKeyDown(Taste taste) {
-    if (e_.Gegner != 1 || s_.SpielAus != 0 || !LokalAmZug(1))
+    if (e_.Gegner != 1 || s_.SpielAus != 0 || !NimmtEingabe(Geraet::Tastatur))
         return;
     const int letzter = e_.FarbZahl;
     const int slot = szene_.AuswahlSlot();
@@ -137,7 +221,8 @@ void Spielablauf::FormKeyDown(Taste taste) {
             Effekt("ton2.wav"); // the frame stays where it is
             return;
         }
-        Zugfolge(gegenseite_ ? gegenseite_->LokalerSpieler() : 1, farbe, true);
+        szene_.SetzeAuswahlSichtbar(false);
+        spieler_[s_.AmZug]->Gewaehlt(farbe);
         break;
     }
     case Taste::Andere:
@@ -145,92 +230,98 @@ void Spielablauf::FormKeyDown(Taste taste) {
     }
 }
 
-bool Spielablauf::LokalAmZug(int spieler) const {
-    if (!gegenseite_)
-        return s_.AmZug == spieler;
-    return s_.AmZug == gegenseite_->LokalerSpieler() && !gegenseite_->EingabeGesperrt();
-}
-
-void Spielablauf::SetzeGegenseite(Gegenseite* g) {
-    gegenseite_ = g;
-    szene_.SetzeTastaturSpieler(g ? g->LokalerSpieler() : 1);
+void Spielablauf::SetzeDuell(Spieler* fern, int lokal) {
+    // The side to move is asked again below; a question open stays open.
+    for (Spieler* p : spieler_)
+        if (p)
+            p->ZieheZurueck();
+    fern_ = fern;
+    lokalNr_ = fern ? lokal : 0;
+    lokal_.Sperre(false);
+    if (fern)
+        fern->Verbinde([this](Spieler& wer, int farbe) { Antwort(wer, farbe); },
+                       [this](Spieler& wer, fesko::Antwort a) { AntwortAufFrage(wer, a, false); });
+    szene_.SetzeTastaturSpieler(fern ? lokal : 1);
     szene_.SetzeAuswahlSichtbar(szene_.AuswahlGehoertSichtbar());
-}
-
-void Spielablauf::FremderZug(int farbe) {
-    if (!gegenseite_)
-        return;
-    Gegenseite* g = gegenseite_;
-    fesko::Zugfolge(s_, e_, 3 - g->LokalerSpieler(), farbe, this, g);
-    verlauf_.Neu(s_);
-    Geaendert();
+    Setze();
+    // The side to move is asked again by whoever plays it now.
+    if (zustand_ != Zustand::WartetAufAntwort)
+        Weiter(false);
 }
 
 std::uint32_t Spielablauf::ZieheNummer() {
     return ZieheWiesenNummer(z_);
 }
 
-void Spielablauf::Spielende() {
-    if (!SpielIstAus(s_, e_))
+void Spielablauf::WarteAufComputer() {
+    if (zustand_ == Zustand::ComputerDenkt)
+        computer_.WarteAufAntwort();
+}
+
+void Spielablauf::Antwort(Spieler& wer, int farbe) {
+    // Only the player asked, only while the game waits for him, only a
+    // colour the rules allow; anything else is a late or a false answer.
+    if (!WartetAufSpieler(zustand_) || spieler_[s_.AmZug] != &wer || !FarbeErlaubt(s_, e_, farbe))
         return;
-    s_.SpielAus = 1;
-    Spielende(Sieger(s_, e_));
+    SpieleZug(farbe);
 }
 
-void Spielablauf::Zugfolge(int spieler, int farbe, bool perTastatur) {
-    if (perTastatur)
-        szene_.SetzeAuswahlSichtbar(false);
-    if (Gegenseite* g = gegenseite_) {
-        // The other side hears of the move before it is played here: an
-        // early-end question that follows may be asked over there. The duel
-        // may end during the turn; its object lives on until the next one.
-        g->LokalerZug(farbe);
-        fesko::Zugfolge(s_, e_, spieler, farbe, this, g);
-        g->ZugGespielt();
-        verlauf_.Neu(s_);
-        Geaendert();
-        return;
-    }
-    const bool weiter = fesko::Zugfolge(s_, e_, spieler, farbe, this, &frage_);
-    if (!perTastatur && e_.Gegner == 0 && weiter && s_.AmZug == 1) {
-        // The computer answers at once, inside the same event. It reads the
-        // state and names its colour; the turn sequence plays it.
-        fesko::Zugfolge(s_, e_, 1, ComputerFarbe(*gruppen_, s_, e_), this, &frage_);
-    }
-    verlauf_.Neu(s_);
-    Geaendert();
-}
-
-void Spielablauf::ZeichneZelle(int k, int farbe) {
-    szene_.ZeichneZelle(k, farbe);
-}
-
-void Spielablauf::ZeichneMarker(int spieler, int farbe, int zentrum) {
-    szene_.ZeichneMarker(spieler, farbe, zentrum);
-}
-
-void Spielablauf::ZeigeErgebnis() {
-    szene_.ZeigeErgebnis();
-}
-
-void Spielablauf::SpielfeldPaint() {
-    szene_.SpielfeldPaint();
-}
-
-void Spielablauf::Gezogen(int spieler) {
-    // The computer's move plays no sound.
-    if (e_.Gegner != 0 || spieler != 1)
+void Spielablauf::SpieleZug(int farbe) {
+    const int p = s_.AmZug;
+    Spieler& zieher = *spieler_[static_cast<std::size_t>(p)];
+    // Whoever must hear of the move hears of it before it is played: the
+    // other side of a duel may ask the question that follows over there.
+    for (Spieler* q : {spieler_[1], spieler_[2]})
+        q->Gezogen(p, farbe);
+    const Zug z = Ziehe(s_, e_, farbe);
+    s_ = z.stand;
+    szene_.ZeigeZug(z.ergebnis);
+    if (zieher.MitZugton())
         Effekt("ton1.wav");
+    if (beiZug_)
+        beiZug_(z.ergebnis, zieher);
+    Schluss(z.ergebnis);
+}
+
+void Spielablauf::Schluss(const Zugergebnis& r) {
+    if (r.frageUeber != 0) {
+        zustand_ = Zustand::WartetAufAntwort;
+        Geaendert();
+        Spieler& ueber = *spieler_[static_cast<std::size_t>(r.frageUeber)];
+        if (ueber.BeantwortetFrageSelbst()) {
+            ueber.StelleFrage(r.frage);
+            return;
+        }
+        const int nr = ++frageNr_;
+        frage_.Frage(r.frage, [this, nr](fesko::Antwort a) {
+            if (nr == frageNr_ && zustand_ == Zustand::WartetAufAntwort)
+                AntwortAufFrage(*spieler_[s_.AmZug], a, true);
+        });
+        return;
+    }
+    if (r.aus)
+        Spielende(r.sieger);
+    else
+        szene_.SpielerWechsel();
+    Weiter(true);
+}
+
+void Spielablauf::AntwortAufFrage(Spieler& wer, fesko::Antwort a, bool hier) {
+    // The question is about player `AmZug`; from elsewhere only his side answers.
+    if (zustand_ != Zustand::WartetAufAntwort || spieler_[s_.AmZug] != &wer)
+        return;
+    if (hier)
+        for (Spieler* q : {spieler_[1], spieler_[2]})
+            q->FrageBeantwortet(s_.AmZug, a);
+    const Zug z = Beantworte(s_, e_, a);
+    s_ = z.stand;
+    Schluss(z.ergebnis);
 }
 
 void Spielablauf::Spielende(int sieger) {
     klang_.StopSound();
     szene_.ZeigeSpielende(sieger);
     szene_.SetzeAuswahlSichtbar(false);
-}
-
-void Spielablauf::SpielerWechsel() {
-    szene_.SpielerWechsel();
 }
 
 } // namespace fesko

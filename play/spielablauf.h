@@ -1,19 +1,24 @@
-// The game flow: a new game, the sequence of a turn with the computer's
-// answer, and the choice of a colour by mouse (player 2) or keyboard (player 1
-// when two people play). Everything runs inside the user-interface event that
-// triggered it; there are no threads and no timers.
+// The game object: it owns one game at a time (position, settings, history
+// for take-back and redo) and knows in which state it is. It seats a player
+// on each side, asks the one to move for a colour and plays the answer when
+// it comes; it does not care who answers. Nothing waits inside a turn: the
+// computer thinks on a worker thread, the early-end question is put and its
+// answer continues the turn, and the other side of a duel answers when its
+// message arrives.
 #pragma once
 
-#include "play/gegenseite.h"
+#include "play/computerspieler.h"
+#include "play/fragesteller.h"
 #include "play/klang.h"
+#include "play/spieler.h"
 #include "rules/gruppen.h"
 #include "rules/spielzustand.h"
 #include "rules/verlauf.h"
-#include "rules/vorzeitig.h"
 #include "rules/zufall.h"
 #include "rules/zugfolge.h"
 #include "view/szene.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,14 +33,17 @@ enum class Taste {
     Andere,
 };
 
-class Spielablauf : private Zugbeobachter {
+class Spielablauf {
 public:
     Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Szene& szene, Klang& klang,
                 Fragesteller& frage);
+    ~Spielablauf();
+    Spielablauf(const Spielablauf&) = delete;
+    Spielablauf& operator=(const Spielablauf&) = delete;
 
     // Sets up and draws a new game from the settings and starts the music.
-    // A game in progress is dropped. Bad settings throw UngueltigeEinstellungen
-    // before anything has changed.
+    // A game in progress is dropped (a computer thinking about it stops).
+    // Bad settings throw UngueltigeEinstellungen before anything has changed.
     void NewGameClick();
 
     // The same on meadow `nummer`: with the same settings the same number
@@ -47,17 +55,26 @@ public:
 
     // Take-back and redo. Against the computer a turn is the person's move
     // with the computer's answer, so one take-back returns to the person's
-    // previous choice. The whole scene is drawn from the restored state; a
+    // previous choice (also while the computer still thinks about its
+    // answer: it stops). The whole scene is drawn from the restored state; a
     // game that was over is reopened (music as after a new game), and redo
-    // into a finished game ends it again.
-    bool KannZuruecknehmen() const { return verlauf_.KannZurueck(); }
-    bool KannWiederholen() const { return verlauf_.KannVor(); }
+    // into a finished game ends it again. Not while the question is open.
+    bool KannZuruecknehmen() const;
+    bool KannWiederholen() const;
     void Zuruecknehmen();
     void Wiederholen();
     const Verlauf& Spielverlauf() const { return verlauf_; }
 
-    // Called after every change of the game: a new game, a turn, a take-back or a redo.
+    // The game's state.
+    Zustand Stand() const { return zustand_; }
+
+    // Called after every change of the game: a new game, a move, a take-back
+    // or a redo, and whenever its state changes.
     void BeiAenderung(std::function<void()> f) { beiAenderung_ = std::move(f); }
+    // Called after every move with what it did and who made it.
+    void BeiZug(std::function<void(const Zugergebnis&, const Spieler&)> f) {
+        beiZug_ = std::move(f);
+    }
 
     // A mouse button went down on the playing area at (x, y).
     void SpielfeldMouseDown(bool linkeTaste, int x, int y);
@@ -68,40 +85,43 @@ public:
     // A key of player 1.
     void FormKeyDown(Taste taste);
 
-    // Ends the game if it is decided: music off, banner and cup, frame hidden.
-    void Spielende();
-
-    // A network duel: the local input plays only the side `g` names, every
-    // local move is announced to `g`, and the early-end question is asked
-    // through it. Null: both sides are played here again, as before.
-    void SetzeGegenseite(Gegenseite* g);
-    Gegenseite* Duell() const { return gegenseite_; }
-    // The other side's colour, checked by the caller with the rules (in turn,
-    // allowed, game not over): its turn is played here.
-    void FremderZug(int farbe);
+    // A network duel: the person here plays side `lokal` with mouse and
+    // keyboard, `fern` the other side. Null: both sides are seated here again
+    // from the settings, as before. Takes effect at once for the side to move.
+    void SetzeDuell(Spieler* fern, int lokal);
+    // The person at this computer in a duel, and the other side (null: no duel).
+    Mensch& Lokal() { return lokal_; }
+    const Spieler* Fern() const { return fern_; }
     // A new meadow number drawn from the run's generator.
     std::uint32_t ZieheNummer();
 
+    // The computer's answer, now: waits for a running search and plays its
+    // colour before returning (with any question it raises answered as the
+    // question's answerer does). For games played without an event loop.
+    void WarteAufComputer();
+    // Stops whatever the game waits for from a player (the computer's
+    // search); the game stays as it is. For the end of the program.
+    void Anhalten();
+
 private:
-    // A person's accepted colour; against the computer its answer follows.
-    void Zugfolge(int spieler, int farbe, bool perTastatur);
+    // The players seated from the settings (or the duel) for the new game.
+    void Setze();
+    // Asks the player to move, or comes to rest when the game is over.
+    // `nachZug`: a turn was just completed.
+    void Weiter(bool nachZug);
+    void ZieheFrageZurueck();
+    // A player's colour: refused unless it is his turn and the colour allowed.
+    void Antwort(Spieler& wer, int farbe);
+    void AntwortAufFrage(Spieler& wer, fesko::Antwort a, bool hier);
+    void SpieleZug(int farbe);
+    // After a step of a turn: the question, the end, or the next player.
+    void Schluss(const Zugergebnis& r);
     void Effekt(const char* datei);
-    // The player the local input chooses for: `lokal` in a duel, else the
-    // one the input belongs to (mouse: 2, keyboard: 1).
-    bool LokalAmZug(int spieler) const;
+    bool NimmtEingabe(Geraet g) const;
     // Shows a state restored from the history; `warAus`: the game was over before.
     void ZeigeStand(bool warAus);
+    void Spielende(int sieger);
     void Geaendert();
-
-    // What a turn shows and plays (Zugbeobachter): the move on the scene, the
-    // accept sound for a person's move, the game's end, the change of player.
-    void ZeichneZelle(int k, int farbe) override;
-    void ZeichneMarker(int spieler, int farbe, int zentrum) override;
-    void ZeigeErgebnis() override;
-    void SpielfeldPaint() override;
-    void Gezogen(int spieler) override;
-    void Spielende(int sieger) override;
-    void SpielerWechsel() override;
 
     Spielzustand& s_;
     Einstellungen& e_;
@@ -111,10 +131,21 @@ private:
     Fragesteller& frage_;
     // The groups of free cells of one colour, fixed for the whole game: the
     // stronger computer players search on them.
-    std::unique_ptr<Gruppengraph> gruppen_;
+    std::shared_ptr<const Gruppengraph> gruppen_;
     Verlauf verlauf_;
+    Zustand zustand_ = Zustand::Aus;
+    // Counts the questions put at this computer: an answer to an older one is dropped.
+    int frageNr_ = 0;
     std::function<void()> beiAenderung_;
-    Gegenseite* gegenseite_ = nullptr;
+    std::function<void(const Zugergebnis&, const Spieler&)> beiZug_;
+
+    Computerspieler computer_;
+    Mensch maus_{Geraet::Maus};
+    Mensch tastatur_{Geraet::Tastatur};
+    Mensch lokal_{Geraet::Maus, Geraet::Tastatur};
+    Spieler* fern_ = nullptr;
+    int lokalNr_ = 0;
+    std::array<Spieler*, 3> spieler_{};
 };
 
 } // namespace fesko

@@ -60,7 +60,7 @@ int ZieheFarbe(const Einstellungen& e, Zufall& z) {
 void LeereSpiel(Spielzustand& s, const Einstellungen& e) {
     s.SpielAus = 0;
     s.VorzeitigFragen = e.VorzeitigErlaubt;
-    s.NurTesten = 0;
+    s.FrageOffen = 0;
     s.Blumen.fill(0);
     s.Spieler1 = TSpielerFelder{};
     s.Spieler2 = s.Spieler1;
@@ -120,14 +120,12 @@ void BaueBesitzAuf(Spielzustand& s) {
     s.Besitz = s.Blumen;
 }
 
-void Saeen(Spielzustand& s, const Einstellungen& e, Zufall& z, AufbauBeobachter* b) {
+void Saeen(Spielzustand& s, const Einstellungen& e, Zufall& z) {
     for (int k = 1; k <= ZellenZahl; ++k) {
         if (Byte(s.Blumen, k) != 0)
             continue;
         const int c = ZieheFarbe(e, z);
         Byte(s.Blumen, k) = static_cast<std::uint8_t>(c);
-        if (b)
-            b->Gesaet(k, c);
     }
 }
 
@@ -140,18 +138,14 @@ void Eroeffnungsfarben(Spielzustand& s, const Einstellungen& e, Zufall& z) {
     s.Spieler2.Farbe = static_cast<std::uint16_t>(c);
 }
 
-Startzentren BaueWieseAuf(Spielzustand& s, const Einstellungen& e, Zufall& z, AufbauBeobachter* b) {
+Startzentren BaueWieseAuf(Spielzustand& s, const Einstellungen& e, Zufall& z) {
     PruefeEinstellungen(e);
     MarkiereHecken(s, e.Wiese);
     const Startzentren c = Startfelder(s, e, z);
     s.MarkerPos[1] = static_cast<std::uint16_t>(c.spieler1);
     s.MarkerPos[2] = static_cast<std::uint16_t>(c.spieler2);
-    if (b) {
-        b->Startkachel(1, c.spieler1);
-        b->Startkachel(2, c.spieler2);
-    }
     BaueBesitzAuf(s);
-    Saeen(s, e, z, b);
+    Saeen(s, e, z);
     Eroeffnungsfarben(s, e, z);
     return c;
 }

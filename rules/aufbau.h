@@ -9,25 +9,7 @@
 
 namespace fesko {
 
-// Told about what the set-up places, so that a scene can draw it at once
-// (each flower as soon as it is sown). Every hook does nothing by default.
-class AufbauBeobachter {
-public:
-    virtual ~AufbauBeobachter() = default;
-    // Start tile of player `spieler` on the start area of centre cell
-    // `zentrum`, right after both start areas have been placed.
-    virtual void Startkachel(int spieler, int zentrum) {
-        (void)spieler;
-        (void)zentrum;
-    }
-    // Cell k has just been sown with colour `farbe`.
-    virtual void Gesaet(int k, int farbe) {
-        (void)k;
-        (void)farbe;
-    }
-};
-
-// Start of a new game: flags reset, `VorzeitigFragen` from the option,
+// Start of a new game: flags and the open question reset, `VorzeitigFragen` from the option,
 // every `Blumen` entry and both player records cleared.
 void LeereSpiel(Spielzustand& s, const Einstellungen& e);
 
@@ -55,7 +37,7 @@ Startzentren Startfelder(Spielzustand& s, const Einstellungen& e, Zufall& z);
 void BaueBesitzAuf(Spielzustand& s);
 
 // Sows an enabled colour on every cell whose `Blumen` is still 0, in cell order.
-void Saeen(Spielzustand& s, const Einstellungen& e, Zufall& z, AufbauBeobachter* b);
+void Saeen(Spielzustand& s, const Einstellungen& e, Zufall& z);
 
 // Opening colours: player 1 any enabled colour, player 2 another one.
 void Eroeffnungsfarben(Spielzustand& s, const Einstellungen& e, Zufall& z);
@@ -63,7 +45,6 @@ void Eroeffnungsfarben(Spielzustand& s, const Einstellungen& e, Zufall& z);
 // The whole set-up of a meadow on a cleared board, in order: hedge cells,
 // start areas (with tiles and `MarkerPos`), `Besitz`, sowing, opening colours.
 // Checks the settings first and throws UngueltigeEinstellungen if they are bad.
-Startzentren BaueWieseAuf(Spielzustand& s, const Einstellungen& e, Zufall& z,
-                          AufbauBeobachter* b = nullptr);
+Startzentren BaueWieseAuf(Spielzustand& s, const Einstellungen& e, Zufall& z);
 
 } // namespace fesko

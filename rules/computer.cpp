@@ -58,10 +58,8 @@ int GierigeFarbe(const Spielzustand& s, const Einstellungen& e, const TSpielerFe
     return gewaehlt;
 }
 
-void Computerzug(Spielzustand& s, const Einstellungen& e, TSpielerFelder& spieler,
-                 Anzeige* anzeige) {
-    spieler.Farbe = static_cast<std::uint16_t>(GierigeFarbe(s, e, spieler));
-    TesteZug(s, spieler, anzeige);
+Zug Computerzug(const Spielzustand& s, const Einstellungen& e) {
+    return Ziehe(s, e, GierigeFarbe(s, e, s.Spieler(s.AmZug)));
 }
 
 } // namespace fesko

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "spielzustand.h"
-#include "zug.h"
 #include "zugfolge.h"
 
 namespace fesko {
@@ -12,9 +11,8 @@ namespace fesko {
 // state only: the trials are simulated moves.
 int GierigeFarbe(const Spielzustand& s, const Einstellungen& e, const TSpielerFelder& spieler);
 
-// Chooses the greedy colour for `spieler` (the computer's record, `AmZug` = 1)
-// and plays it as a real move shown on `anzeige`.
-void Computerzug(Spielzustand& s, const Einstellungen& e, TSpielerFelder& spieler,
-                 Anzeige* anzeige);
+// The greedy computer's turn for player `AmZug`: its colour played through
+// the turn (Ziehe).
+Zug Computerzug(const Spielzustand& s, const Einstellungen& e);
 
 } // namespace fesko

@@ -4,28 +4,32 @@
 
 namespace fesko {
 
-void Eroeffnungszuege(Spielzustand& s, const Einstellungen& e, Anzeige* anzeige) {
+std::array<Zugergebnis, 2> Eroeffnungszuege(Spielzustand& s, const Einstellungen& e) {
     // `AmZug` names the record's player during each move: the growth marks
-    // the won cells and places the marker by it.
+    // the won cells by it.
+    std::array<Zugergebnis, 2> r;
     s.AmZug = 1;
-    TesteZug(s, s.Spieler1, anzeige);
+    r[0] = Wachse(s, s.Spieler1.Farbe);
     s.AmZug = 2;
-    TesteZug(s, s.Spieler2, anzeige);
+    r[1] = Wachse(s, s.Spieler2.Farbe);
     // Two people: player 1 begins; against the computer the person does.
     s.AmZug = e.Gegner == 1 ? 1 : 2;
+    for (Zugergebnis& z : r)
+        z.amZug = s.AmZug;
+    return r;
 }
 
 Startzentren StarteSpiel(Spielzustand& s, const Einstellungen& e, Zufall& z) {
     LeereSpiel(s, e);
     const Startzentren c = BaueWieseAuf(s, e, z);
-    Eroeffnungszuege(s, e, nullptr);
+    Eroeffnungszuege(s, e);
     return c;
 }
 
 Startzentren StarteSpiel(Spielzustand& s, const Einstellungen& e, std::uint32_t nummer) {
     LeereSpiel(s, e);
     const Startzentren c = BaueWieseAuf(s, e, nummer);
-    Eroeffnungszuege(s, e, nullptr);
+    Eroeffnungszuege(s, e);
     return c;
 }
 

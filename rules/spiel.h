@@ -1,12 +1,12 @@
-// A whole new game without a screen, for tests, tools, benchmarks and the
-// computer players' own look-ahead.
+// A whole new game: the meadow and both opening moves.
 #pragma once
 
 #include "aufbau.h"
 #include "spielzustand.h"
 #include "zufall.h"
-#include "zug.h"
+#include "zugfolge.h"
 
+#include <array>
 #include <cstdint>
 
 namespace fesko {
@@ -16,12 +16,12 @@ namespace fesko {
 // when two people play). Throws UngueltigeEinstellungen for bad settings.
 Startzentren StarteSpiel(Spielzustand& s, const Einstellungen& e, Zufall& z);
 
-// The same on meadow `nummer` (see wiesennummer.h).
+// The same on meadow `nummer` (see rules/wiesennummer.h).
 Startzentren StarteSpiel(Spielzustand& s, const Einstellungen& e, std::uint32_t nummer);
 
 // Each start area takes in the touching cells of its opening colour: player
-// 1's opening move, then player 2's, shown on `anzeige` (if any). Then the
-// turn goes to the player who moves first.
-void Eroeffnungszuege(Spielzustand& s, const Einstellungen& e, Anzeige* anzeige);
+// 1's opening move, then player 2's. Then the turn goes to the player who
+// moves first. Returns what each opening move did, player 1's first.
+std::array<Zugergebnis, 2> Eroeffnungszuege(Spielzustand& s, const Einstellungen& e);
 
 } // namespace fesko

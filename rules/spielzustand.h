@@ -41,8 +41,11 @@ struct Spielzustand {
     TSpielerFelder Spieler2{};
     std::uint8_t AmZug = 1;           // 1 or 2; also the owner mark a move writes
     std::uint8_t SpielAus = 0;        // 1 once the game is over
-    std::uint8_t NurTesten = 0;       // 1 while moves are only simulated
     std::uint8_t VorzeitigFragen = 0; // ask about an early end in this game
+    // A turn waits for the answer to the early-end question about player
+    // `AmZug`: 1 while the mover is examined (the turn has not passed yet),
+    // 2 while the other player is examined (it has). 0: no question open.
+    std::uint8_t FrageOffen = 0;
     // Index 1 and 2: the centre cell of the player's start area, on whose
     // tile his colour marker sits.
     std::array<std::uint16_t, 3> MarkerPos{};
@@ -62,8 +65,6 @@ struct Einstellungen {
     std::string Name1 = "COMPUTER";
     std::string Name2 = "SPIELER";
     std::uint8_t VorzeitigErlaubt = 0;
-    std::uint8_t Melodie = 0;         // 0 none, 1 or 2
-    std::uint8_t SoundGeraet = 0;     // 1 if a wave output device exists
     std::uint8_t Computerstaerke = 0; // 0 Leicht (greedy), 1 Mittel, 2 Schwer, 3 Meister
 
     bool operator==(const Einstellungen&) const = default;

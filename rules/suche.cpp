@@ -1,6 +1,5 @@
 #include "suche.h"
 
-#include "baumsuche.h"
 #include "computer.h"
 #include "rechenzeit.h"
 #include "wiesen.h"
@@ -15,20 +14,19 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-// Raised inside the search when the budget is spent. Of the unfinished
-// iteration only the root moves searched to the end are kept.
-struct Zeitablauf {};
-
-// When a search must stop: by the thread's processor time, and by the wall
-// clock as a hard limit when one is given.
+// When a search must stop: by the thread's processor time, by the wall
+// clock as a hard limit when one is given, and as soon as the caller sets
+// its flag.
 struct Frist {
     std::chrono::nanoseconds rechenzeit{0};
     Uhr::time_point wand{};
     bool mitRechenzeit = false;
     bool mitWand = false;
+    const std::atomic<bool>* halt = nullptr;
 
     bool Vorbei() const {
-        return (mitRechenzeit && Rechenzeit() >= rechenzeit) || (mitWand && Uhr::now() >= wand);
+        return (halt && halt->load(std::memory_order_relaxed)) ||
+               (mitRechenzeit && Rechenzeit() >= rechenzeit) || (mitWand && Uhr::now() >= wand);
     }
 };
 
@@ -53,7 +51,6 @@ struct Blatt {
     bool belegt = false;
 };
 constexpr std::size_t BlattGroesse = std::size_t{1} << 15;
-constexpr int MaxStillstand = 64;
 constexpr int MaxPly = 128;
 
 // A won game is stored relative to the position, not to the root.
@@ -77,10 +74,7 @@ public:
     Sucher(const Gruppengraph& g, const Einstellungen& e, const Suchgrenzen& grenzen,
            const Frist& frist)
         : g_(g), e_(e), schwelle_(Siegschwelle(e.Wiese)), frist_(frist),
-          vorsprung_(grenzen.vorsprung), aussicht_(grenzen.aussicht), vorlauf_(grenzen.vorlauf),
-          stillstand_(std::clamp(grenzen.stillstand, 0, MaxStillstand)),
-          gleichstand_(grenzen.gleichstand), abfall_(grenzen.abfall), sperre_(grenzen.sperre),
-          reduktion_(grenzen.reduktion) {
+          vorsprung_(grenzen.vorsprung), aussicht_(grenzen.aussicht) {
         if (grenzen.tabelle) {
             // The table's memory stays with the thread between searches:
             // clearing it costs far less than a fresh megabyte every move.
@@ -98,21 +92,19 @@ public:
                 for (auto& k : reihe)
                     k = Mische(x);
             seitenSchluessel_ = Mische(x);
-            for (auto& k : stillSchluessel_)
-                k = Mische(x);
         }
     }
 
     // Searches the root to `tiefe` plies; `farben` holds the root's moves in
     // the order to try them and is reordered best first. When the budget runs
     // out on the way, `teil` holds the best of the root moves searched to the
-    // end so far (none before the first is done) and Zeitablauf is raised.
+    // end so far (none before the first is done) and `Abgebrochen()` is true;
+    // the search then unwinds at once and stores nothing more.
     Suchergebnis Wurzel(const Stellung& st, int tiefe, std::array<int, FarbenGesamt>& farben, int n,
                         Suchergebnis& teil) {
         int alpha = -2 * Gewinnwert;
         int beste = farben[0];
         teil = {};
-        still_ = 0;
         const std::uint64_t schluessel = Schluessel(st);
         for (int i = 0; i < n; ++i) {
             const int c = farben[static_cast<std::size_t>(i)];
@@ -123,12 +115,16 @@ public:
                 // Shown better than the best so far with a null window: it
                 // becomes the move to play while its value is searched in full.
                 w = Kind(st, c, tiefe, alpha, alpha + 1, 0, schluessel);
+                if (abgebrochen_)
+                    return teil;
                 if (w > alpha) {
                     beste = c;
                     teil = {beste, alpha + 1, tiefe, knoten_};
                     w = Kind(st, c, tiefe, alpha, 2 * Gewinnwert, 0, schluessel);
                 }
             }
+            if (abgebrochen_)
+                return teil;
             // A later move is searched against the best so far: a value above
             // it is exact, so the best move found is sound also when the
             // iteration stops before its end.
@@ -146,6 +142,7 @@ public:
     }
 
     std::int64_t Knoten() const { return knoten_; }
+    bool Abgebrochen() const { return abgebrochen_; }
 
 private:
     // The groups owned at the root are the same in every position of the
@@ -172,29 +169,27 @@ private:
             schluessel ^= farbSchluessel_[p][static_cast<std::size_t>(st.farbe[p])] ^
                           farbSchluessel_[p][static_cast<std::size_t>(c)] ^ seitenSchluessel_;
         }
-        const int gewonnen = Ziehe(g_, kind, c);
+        Ziehe(g_, kind, c);
         const int sieger = Ausgang(kind, zieher, schwelle_);
         if (sieger != 0) {
             ++knoten_;
             const int w = Gewinnwert - (ply + 1);
             return sieger == zieher ? w : -w;
         }
-        const int stillVorher = still_;
-        still_ = gewonnen == 0 ? std::min(still_ + 1, stillstand_) : 0;
-        if (tabelle_ != nullptr && stillstand_ > 0)
-            schluessel ^= stillSchluessel_[static_cast<std::size_t>(stillVorher)] ^
-                          stillSchluessel_[static_cast<std::size_t>(still_)];
-        const int w = -AlphaBeta(kind, tiefe - 1, -beta, -alpha, ply + 1, schluessel);
-        still_ = stillVorher;
-        return w;
+        return -AlphaBeta(kind, tiefe - 1, -beta, -alpha, ply + 1, schluessel);
     }
 
     int AlphaBeta(const Stellung& st, int tiefe, int alpha, int beta, int ply,
                   std::uint64_t schluessel) {
-        // The clock is read every few positions: more often when each of
-        // them plays greedy plies before it is scored.
-        if ((++knoten_ & (vorlauf_ > 0 ? 7 : 63)) == 0 && frist_.Vorbei())
-            throw Zeitablauf{};
+        // The clocks and the flag are read every 64 positions, a few
+        // microseconds apart. Once the search is stopped every level returns
+        // at once; the values it returns then are never used.
+        if (abgebrochen_)
+            return 0;
+        if ((++knoten_ & 63) == 0 && frist_.Vorbei()) {
+            abgebrochen_ = true;
+            return 0;
+        }
         if (tiefe <= 0) {
             // The same position is often scored again, reached by the same
             // colours in another order; its count is kept.
@@ -204,18 +199,8 @@ private:
                 if (blatt->schluessel == schluessel && blatt->belegt)
                     return blatt->wert;
             }
-            int w = 0;
-            if (vorlauf_ > 0)
-                w = BewertungNachVorlauf(g_, st, e_, vorlauf_, aussicht_);
-            else if (aussicht_)
-                w = BewertungMitAussicht(g_, st, schwelle_, gleichstand_, abfall_, sperre_);
-            else
-                w = Bewertung(g_, st, vorsprung_);
-            // Moves that win nothing lead nowhere: the rules know no draw, and
-            // two players who both wait can wait for ever. A lead that is not
-            // pressed fades towards an even game, so the side ahead prefers the
-            // line that makes progress and the side behind the one that waits.
-            w = stillstand_ > 0 ? w * (stillstand_ - still_) / stillstand_ : w;
+            const int w =
+                aussicht_ ? BewertungMitAussicht(g_, st, schwelle_) : Bewertung(g_, st, vorsprung_);
             if (blatt != nullptr)
                 *blatt = {schluessel, w, true};
             return w;
@@ -260,16 +245,12 @@ private:
             if (i == 0) {
                 w = Kind(st, c, tiefe, alpha, beta, ply, schluessel);
             } else {
-                // A late move, far down the order, is first searched a ply
-                // shallower; only if it then looks better is it searched in full.
-                const bool flacher = reduktion_ > 0 && i >= reduktion_ && tiefe >= 3;
-                if (flacher)
-                    w = Kind(st, c, tiefe - 1, alpha, alpha + 1, ply, schluessel);
-                if (!flacher || w > alpha)
-                    w = Kind(st, c, tiefe, alpha, alpha + 1, ply, schluessel);
-                if (w > alpha && w < beta)
+                w = Kind(st, c, tiefe, alpha, alpha + 1, ply, schluessel);
+                if (w > alpha && w < beta && !abgebrochen_)
                     w = Kind(st, c, tiefe, alpha, beta, ply, schluessel);
             }
+            if (abgebrochen_)
+                return 0;
             if (w > bester) {
                 bester = w;
                 besterZug = c;
@@ -299,13 +280,7 @@ private:
     Frist frist_;
     bool vorsprung_;
     bool aussicht_;
-    int vorlauf_;
-    int stillstand_;
-    int gleichstand_;
-    int abfall_;
-    bool sperre_;
-    int reduktion_;
-    int still_ = 0; // plies in a row without a cell won, on the current line
+    bool abgebrochen_ = false;
     std::int64_t knoten_ = 0;
     Eintrag* tabelle_ = nullptr;
     Blatt* blaetter_ = nullptr;
@@ -313,7 +288,6 @@ private:
     std::vector<std::uint64_t> gruppenSchluessel_;
     std::array<std::array<std::uint64_t, FarbenGesamt + 1>, 3> farbSchluessel_{};
     std::uint64_t seitenSchluessel_ = 0;
-    std::array<std::uint64_t, MaxStillstand + 1> stillSchluessel_{};
 };
 
 bool Entschieden(int wert) {
@@ -376,42 +350,25 @@ int Ausgang(const Stellung& st, int zieher, int schwelle) {
     return sieger;
 }
 
-std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st, int abfall,
-                             std::array<int, 3>* gewichtet, bool sperre) {
+std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st) {
     std::array<int, 3> vor{};
-    if (gewichtet)
-        *gewichtet = {};
     Gruppenmenge a = st.rand[1] & st.frei;
     Gruppenmenge b = st.rand[2] & st.frei;
-    Gruppenmenge spaeter;
-    if (sperre) {
-        Gruppenmenge& amZug = st.amZug == 1 ? a : b;
-        spaeter = amZug;
-        spaeter &= g.MitFarbe(st.farbe[static_cast<std::size_t>(3 - st.amZug)]);
-        amZug.Ohne(spaeter);
-    }
     Gruppenmenge gesehen = a | b;
-    for (int schritt = 0; !a.Leer() || !b.Leer(); ++schritt) {
-        const int gewicht = 10'000 / (100 + abfall * schritt);
+    while (!a.Leer() || !b.Leer()) {
         Gruppenmenge na;
         Gruppenmenge nb;
         a.FuerJede([&](int h) {
-            if (!b.Hat(h)) {
+            if (!b.Hat(h))
                 vor[1] += g.Groesse(h);
-                if (gewichtet)
-                    (*gewichtet)[1] += g.Groesse(h) * gewicht;
-            } else {
+            else
                 vor[0] += g.Groesse(h);
-            }
             for (const std::uint16_t n : g.Nachbarn(h))
                 na.Setze(n);
         });
         b.FuerJede([&](int h) {
-            if (!a.Hat(h)) {
+            if (!a.Hat(h))
                 vor[2] += g.Groesse(h);
-                if (gewichtet)
-                    (*gewichtet)[2] += g.Groesse(h) * gewicht;
-            }
             for (const std::uint16_t n : g.Nachbarn(h))
                 nb.Setze(n);
         });
@@ -419,10 +376,6 @@ std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st, int abfa
         na.Ohne(gesehen);
         nb &= st.frei;
         nb.Ohne(gesehen);
-        if (schritt == 0 && !spaeter.Leer()) {
-            spaeter.Ohne(gesehen);
-            (st.amZug == 1 ? na : nb) |= spaeter;
-        }
         gesehen |= na;
         gesehen |= nb;
         a = na;
@@ -493,21 +446,12 @@ std::array<int, 3> Hoechstzahl(const Gruppengraph& g, const Stellung& st) {
 
 namespace {
 
-// Cells owned plus cells reached first, player p's minus the other's; with
-// `schwelle` not zero, weighed by who can still reach the winning score.
-int Wert(const Gruppengraph& g, const Stellung& st, std::size_t p, int schwelle, int gleichProzent,
-         int abfall, bool sperre) {
+// Cells owned plus cells reached first, player p's minus the other's,
+// weighed by who can still reach the winning score `schwelle`.
+int Wert(const Gruppengraph& g, const Stellung& st, std::size_t p, int schwelle) {
     const std::size_t q = 3 - p;
-    std::array<int, 3> gewichtet{};
-    const auto vor = Vorsprung(g, st, abfall, abfall > 0 ? &gewichtet : nullptr, sperre);
-    // Cells both reach in the same step go to the side to move by this share:
-    // it gets there first when it heads for them.
-    const int gleich = vor[0] * gleichProzent / 100;
-    const int vorsprung = abfall > 0 ? (gewichtet[p] - gewichtet[q]) / 100 : vor[p] - vor[q];
-    const int wert = st.anzahl[p] - st.anzahl[q] + vorsprung +
-                     (p == static_cast<std::size_t>(st.amZug) ? gleich : -gleich);
-    if (schwelle == 0)
-        return wert;
+    const auto vor = Vorsprung(g, st);
+    const int wert = st.anzahl[p] - st.anzahl[q] + vor[p] - vor[q];
     // The cells reached first are surely within reach; only when they do
     // not make the winning score is the whole reach counted.
     std::array<bool, 3> kann{};
@@ -525,22 +469,8 @@ int Wert(const Gruppengraph& g, const Stellung& st, std::size_t p, int schwelle,
 
 } // namespace
 
-int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle, int gleichProzent,
-                         int abfall, bool sperre) {
-    return Wert(g, st, static_cast<std::size_t>(st.amZug), schwelle, gleichProzent, abfall, sperre);
-}
-
-int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen& e, int plies,
-                         bool aussicht) {
-    const auto p = static_cast<std::size_t>(st.amZug);
-    const int schwelle = Siegschwelle(e.Wiese);
-    for (int i = 0; i < plies; ++i) {
-        const int zieher = st.amZug;
-        Ziehe(g, st, GierigsteFarbe(g, st, e));
-        if (Ausgang(st, zieher, schwelle) != 0)
-            break;
-    }
-    return Wert(g, st, p, aussicht ? schwelle : 0, 0, 0, false);
+int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle) {
+    return Wert(g, st, static_cast<std::size_t>(st.amZug), schwelle);
 }
 
 int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,
@@ -558,23 +488,8 @@ int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellunge
 
 Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,
                    const Suchgrenzen& grenzen) {
-    if (grenzen.baum > 0 && BeruehrenSich(g, st)) {
-        Baumgrenzen b;
-        b.zeit = grenzen.zeit;
-        b.wandzeit = grenzen.wandzeit;
-        b.iterationen = b.zeit.count() > 0 || b.wandzeit.count() > 0 ? 0 : 1000;
-        b.vorlauf = grenzen.baum;
-        b.skala = grenzen.baumSkala;
-        b.erkundung = grenzen.baumErkundung;
-        b.gierigProzent = grenzen.baumGierig;
-        b.gleichstand = grenzen.gleichstand;
-        // The same position gets the same playouts: a game can be replayed.
-        b.seed = static_cast<std::uint64_t>(st.anzahl[1]) * 1'000'003 +
-                 static_cast<std::uint64_t>(st.anzahl[2]) * 8191 +
-                 static_cast<std::uint64_t>(st.farbe[1] * 16 + st.farbe[2]);
-        return Baumsuche(g, st, e, b);
-    }
     Frist frist;
+    frist.halt = grenzen.halt;
     frist.mitRechenzeit = grenzen.zeit.count() > 0;
     frist.rechenzeit = Rechenzeit() + grenzen.zeit;
     frist.mitWand = grenzen.wandzeit.count() > 0;
@@ -585,18 +500,22 @@ Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellunge
     // Until a search is complete the move that wins most now stands in.
     Suchergebnis ergebnis{farben[0], 0, 0, 0};
     Suchergebnis teil;
-    if (!frist.mitRechenzeit && !frist.mitWand)
-        return sucher.Wurzel(st, grenzen.tiefe, farben, n, teil);
+    if (!frist.mitRechenzeit && !frist.mitWand) {
+        const Suchergebnis r = sucher.Wurzel(st, grenzen.tiefe, farben, n, teil);
+        if (!sucher.Abgebrochen())
+            return r;
+        return teil.farbe != 0 ? teil : ergebnis;
+    }
     // Deepen until the budget is spent: an iteration cut short still gives
     // its best root move if that one was searched to the end.
     for (int tiefe = 1; tiefe <= grenzen.tiefe; ++tiefe) {
-        try {
-            ergebnis = sucher.Wurzel(st, tiefe, farben, n, teil);
-        } catch (const Zeitablauf&) {
+        const Suchergebnis r = sucher.Wurzel(st, tiefe, farben, n, teil);
+        if (sucher.Abgebrochen()) {
             if (teil.farbe != 0)
                 ergebnis = teil;
             break;
         }
+        ergebnis = r;
         if (Entschieden(ergebnis.wert))
             break;
     }
@@ -604,17 +523,20 @@ Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellunge
     return ergebnis;
 }
 
-int ComputerFarbe(const Spielzustand& s, const Einstellungen& e) {
+int ComputerFarbe(const Spielzustand& s, const Einstellungen& e, const std::atomic<bool>* halt) {
     if (e.Computerstaerke == StaerkeLeicht)
         return GierigeFarbe(s, e, s.Spieler(s.AmZug));
     const Gruppengraph g(s);
-    return ComputerFarbe(g, s, e);
+    return ComputerFarbe(g, s, e, halt);
 }
 
-int ComputerFarbe(const Gruppengraph& g, const Spielzustand& s, const Einstellungen& e) {
+int ComputerFarbe(const Gruppengraph& g, const Spielzustand& s, const Einstellungen& e,
+                  const std::atomic<bool>* halt) {
     if (e.Computerstaerke == StaerkeLeicht)
         return GierigeFarbe(s, e, s.Spieler(s.AmZug));
-    return Suche(g, StellungAus(g, s), e, GrenzenFuer(e.Computerstaerke)).farbe;
+    Suchgrenzen grenzen = GrenzenFuer(e.Computerstaerke);
+    grenzen.halt = halt;
+    return Suche(g, StellungAus(g, s), e, grenzen).farbe;
 }
 
 } // namespace fesko

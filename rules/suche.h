@@ -19,6 +19,7 @@
 #include "spielzustand.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 
@@ -39,40 +40,17 @@ inline constexpr int Gewinnwert = 1'000'000;
 // processor time, so that a busy machine makes it slower but not weaker.
 // `wandzeit`, when not zero, stops it in any case that long after its start
 // by the wall clock: the game's promise of a quick answer under any load.
+// `halt`, when given, stops it as soon as it is set (from any thread): the
+// answer is then the best found so far, and the caller will not use it.
 struct Suchgrenzen {
     int tiefe = 1;
     std::chrono::microseconds zeit{0};
     bool vorsprung = true; // score the cells reached first, not only those owned
     bool tabelle = false;  // remember the positions searched (deeper, same values)
-    // Before the reach is counted, both sides play this many plies of the
-    // greediest colour (one colour a move, never the other side's): the
-    // fights next to the territories are played out in real moves.
-    int vorlauf = 0;
     std::chrono::microseconds wandzeit{0};
-    // When not zero: a position reached by this many plies in a row that win
-    // no cell counts as even, one reached by fewer moves part of the way.
-    int stillstand = 0;
     // Weigh who can still reach the winning score (BewertungMitAussicht).
     bool aussicht = false;
-    // With `aussicht`: this share (%) of the cells both reach in the same
-    // step counts for the player to move.
-    int gleichstand = 0;
-    // With `aussicht`: the cells reached first count less the more steps
-    // away they are, by 100 / (100 + abfall * step) (0: all count fully).
-    int abfall = 0;
-    // With `aussicht`: the groups next to the side to move in the other's
-    // colour are one move away for it, not at once (it may not take that colour).
-    bool sperre = false;
-    // When not zero: the moves after this many in the order are first
-    // searched a ply shallower (late move reduction).
-    int reduktion = 0;
-    // When not zero, and while both sides can still reach a common free
-    // group: Monte-Carlo tree search (Baumsuche) with this many plies played
-    // out before the count, instead of alpha-beta.
-    int baum = 0;
-    double baumSkala = 40;
-    double baumErkundung = 0.7;
-    int baumGierig = 75;
+    const std::atomic<bool>* halt = nullptr;
 };
 // The limits of strength 1..3.
 Suchgrenzen GrenzenFuer(int staerke);
@@ -96,12 +74,7 @@ int Ausgang(const Stellung& st, int zieher, int schwelle);
 // The cells of each player (index 1 and 2) that are free and that he reaches,
 // in steps from group to group through free groups, before the other one.
 // Groups both reach in the same step count for nobody; index 0 holds their cells.
-// With `gewichtet`, it also gets each player's cells reached first weighed by
-// the step, 100 * 100 / (100 + abfall * step) per cell (border groups: step 0).
-// With `sperre`, the free groups next to the side to move in the other side's
-// colour count as one step further away for it: its next move cannot take them.
-std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st, int abfall = 0,
-                             std::array<int, 3>* gewichtet = nullptr, bool sperre = false);
+std::array<int, 3> Vorsprung(const Gruppengraph& g, const Stellung& st);
 
 // The static value of a running game for the player to move: cells owned plus
 // (with `mitVorsprung`) cells reached first, his minus the other's.
@@ -129,22 +102,11 @@ inline constexpr int Aussichtslos = 100'000;
 // only one of them can still reach the winning score `schwelle`, the value
 // moves by Aussichtslos in his favour; when neither can, the game can only
 // end by one side shutting the other in, and the value shrinks to an eighth.
-// `gleichProzent` of the cells that both reach in the same step count for the
-// player to move.
-// `abfall` weighs the cells reached first by their distance (see Suchgrenzen).
-int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle,
-                         int gleichProzent = 0, int abfall = 0, bool sperre = false);
+int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle);
 
 // The greediest allowed colour for the player to move: most cells now, the
 // lower number on a tie.
 int GierigsteFarbe(const Gruppengraph& g, const Stellung& st, const Einstellungen& e);
-
-// The value of a running game for the player to move after `plies` moves of
-// the greediest colour by both sides (fewer when the game ends on the way):
-// cells owned plus cells reached first, his minus the other's, weighed as in
-// BewertungMitAussicht when `aussicht` is set.
-int BewertungNachVorlauf(const Gruppengraph& g, Stellung st, const Einstellungen& e, int plies,
-                         bool aussicht = false);
 
 // The allowed colours for the player to move, the best first: by the cells
 // they win now, the lower colour number on a tie.
@@ -158,12 +120,15 @@ Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellunge
 
 // The colour the computer plays for player `s.AmZug` (player 1 in the game)
 // at strength `e.Computerstaerke`: the greedy colour for 0, the search's
-// choice otherwise. Never either player's current colour. The board is left
-// as it was; the caller plays the colour with TesteZug.
-int ComputerFarbe(const Spielzustand& s, const Einstellungen& e);
+// choice otherwise. Never either player's current colour. The position is
+// only read; the caller plays the colour with Ziehe. `halt` (optional) stops
+// the search at once when it is set.
+int ComputerFarbe(const Spielzustand& s, const Einstellungen& e,
+                  const std::atomic<bool>* halt = nullptr);
 
 // The same with the game's group graph, built once when the game was set up
 // (the groups of free cells never change during a game).
-int ComputerFarbe(const Gruppengraph& g, const Spielzustand& s, const Einstellungen& e);
+int ComputerFarbe(const Gruppengraph& g, const Spielzustand& s, const Einstellungen& e,
+                  const std::atomic<bool>* halt = nullptr);
 
 } // namespace fesko

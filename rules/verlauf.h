@@ -20,6 +20,8 @@ public:
 
     bool KannZurueck() const { return pos_ > 0; }
     bool KannVor() const { return pos_ + 1 < staende_.size(); }
+    // The current position.
+    const Spielzustand& Aktuell() const { return staende_[pos_]; }
     // The position before the current one, or after it; only when allowed.
     const Spielzustand& Zurueck();
     const Spielzustand& Vor();

@@ -38,15 +38,16 @@ std::string VorzeitigText(const Spielzustand& s, const Einstellungen& e) {
     return anfang + " bereits als Sieger fest.\n\nTrotzdem weiterspielen ?";
 }
 
-bool VorzeitigesEnde(Spielzustand& s, const Einstellungen& e, TSpielerFelder spieler,
-                     Zellenbytes besitz, Fragesteller* frage) {
+Vorzeitig VorzeitigesEnde(Spielzustand& s, const Einstellungen& e, std::optional<Antwort> antwort) {
     const int schwelle = Siegschwelle(e.Wiese);
-    const int erreichbar = Erreichbar(spieler, besitz);
+    // The flood works on copies of the record and of `Besitz`.
+    const int erreichbar = Erreichbar(s.Spieler(s.AmZug), s.Besitz);
     bool beendet = false;
 
     if (s.VorzeitigFragen == 1 && schwelle > erreichbar) {
-        const Antwort a = frage ? frage->Frage(VorzeitigText(s, e)) : Antwort::Ja;
-        if (a == Antwort::Nein) {
+        if (!antwort)
+            return Vorzeitig::Frage;
+        if (*antwort == Antwort::Nein) {
             BeendeFuerGegner(s, schwelle);
             beendet = true;
         } else {
@@ -59,7 +60,7 @@ bool VorzeitigesEnde(Spielzustand& s, const Einstellungen& e, TSpielerFelder spi
         BeendeFuerGegner(s, schwelle);
         beendet = true;
     }
-    return beendet;
+    return beendet ? Vorzeitig::Beendet : Vorzeitig::Weiter;
 }
 
 } // namespace fesko

@@ -4,19 +4,13 @@
 
 #include "spielzustand.h"
 
+#include <optional>
 #include <string>
 
 namespace fesko {
 
 // The answers the early-end question can get; closing the box is not "Nein".
 enum class Antwort { Ja, Nein, Geschlossen };
-
-// Asks the players whether to play on although the winner is settled.
-class Fragesteller {
-public:
-    virtual ~Fragesteller() = default;
-    virtual Antwort Frage(const std::string& text) = 0;
-};
 
 // The number of cells the territory in `spieler` could still own: its list
 // plus every free cell connected to it through free cells, whatever their colour.
@@ -26,11 +20,19 @@ int Erreichbar(TSpielerFelder spieler, Zellenbytes besitz);
 // one as the winner. Its two line breaks separate the verdict from the question.
 std::string VorzeitigText(const Spielzustand& s, const Einstellungen& e);
 
-// Examines player `AmZug` with copies of his record and of `Besitz`. Asks
-// through `frage` while `VorzeitigFragen` is set and the reachable count is
-// below the winning score; ends the game for the other player on "Nein" or
-// when the examined player cannot gain another cell. True when it ended the game.
-bool VorzeitigesEnde(Spielzustand& s, const Einstellungen& e, TSpielerFelder spieler,
-                     Zellenbytes besitz, Fragesteller* frage);
+// What the examination of a player found.
+enum class Vorzeitig {
+    Weiter,  // the game goes on
+    Beendet, // the game is over: won by the other player
+    Frage,   // the question is due and not answered yet; nothing has changed
+};
+
+// Examines player `AmZug`. While `VorzeitigFragen` is set and the reachable
+// count is below the winning score the question is due: without `antwort`
+// the examination stops there, with it "Nein" ends the game for the other
+// player and any other answer asks no more in this game. A player who
+// cannot gain another cell ends the game for the other player in any case.
+Vorzeitig VorzeitigesEnde(Spielzustand& s, const Einstellungen& e,
+                          std::optional<Antwort> antwort = std::nullopt);
 
 } // namespace fesko

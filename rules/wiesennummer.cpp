@@ -26,10 +26,9 @@ std::optional<std::uint32_t> LiesWiesenNummer(std::string_view text) {
     return n;
 }
 
-Startzentren BaueWieseAuf(Spielzustand& s, const Einstellungen& e, std::uint32_t nummer,
-                          AufbauBeobachter* b) {
+Startzentren BaueWieseAuf(Spielzustand& s, const Einstellungen& e, std::uint32_t nummer) {
     Zufall z(nummer);
-    const Startzentren c = BaueWieseAuf(s, e, z, b);
+    const Startzentren c = BaueWieseAuf(s, e, z);
     s.WiesenNummer = nummer;
     return c;
 }

@@ -27,7 +27,6 @@ std::optional<std::uint32_t> LiesWiesenNummer(std::string_view text);
 
 // The whole set-up of meadow `nummer` on a cleared board (see BaueWieseAuf);
 // `WiesenNummer` records the number.
-Startzentren BaueWieseAuf(Spielzustand& s, const Einstellungen& e, std::uint32_t nummer,
-                          AufbauBeobachter* b = nullptr);
+Startzentren BaueWieseAuf(Spielzustand& s, const Einstellungen& e, std::uint32_t nummer);
 
 } // namespace fesko

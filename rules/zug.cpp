@@ -19,35 +19,17 @@ inline void NimmNachbarn(const Zellenbytes& blumen, Zellenbytes& besitz, TSpiele
 
 } // namespace
 
-void TesteZug(Spielzustand& s, TSpielerFelder& spieler, Anzeige* anzeige) {
-    const bool simuliert = s.NurTesten == 1;
-    Zellenbytes gesichert;
-    if (simuliert)
-        gesichert = s.Besitz;
-
+void TesteZug(Spielzustand& s, TSpielerFelder& spieler) {
     const auto farbe = static_cast<std::uint8_t>(spieler.Farbe);
     // The list never fills all 1056 places (the other start area can never be
     // won), so a 0 always ends it; the bound only guards a corrupted record.
     for (std::size_t i = 1; i <= ZellenZahl && spieler.Feld[i] != 0; ++i) {
         const int zelle = spieler.Feld[i];
         auto& blume = s.Blumen[static_cast<std::size_t>(zelle)];
-        if (!simuliert && blume < KeineBlume) {
+        if (blume < KeineBlume)
             blume = farbe;
-            if (anzeige)
-                anzeige->ZeichneZelle(zelle, farbe);
-        }
         NimmNachbarn(s.Blumen, s.Besitz, spieler, zelle, farbe, s.AmZug);
     }
-
-    if (simuliert) {
-        s.Besitz = gesichert;
-        return;
-    }
-    if (s.NurTesten != 0 || !anzeige)
-        return;
-    anzeige->ZeichneMarker(s.AmZug, farbe, s.MarkerPos[s.AmZug]);
-    anzeige->ZeigeErgebnis();
-    anzeige->SpielfeldPaint();
 }
 
 void SimuliereZug(const Spielzustand& s, TSpielerFelder& spieler) {

@@ -1,13 +1,17 @@
-// One turn of the game, in one place: a player chooses a colour, and
-// everything that follows from it happens here in its order. The game, the
-// match tool, the tests and the search all play their turns through it.
+// One turn of the game as a value: a position and a colour give the next
+// position and what happened on the way. The game, the match tool, the tests
+// and the computer players all play their turns through it; nothing here
+// calls out while a turn is played.
 #pragma once
 
+#include "endgrund.h"
 #include "spielzustand.h"
 #include "vorzeitig.h"
-#include "zug.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace fesko {
 
@@ -20,18 +24,6 @@ bool FarbeErlaubt(const Spielzustand& s, const Einstellungen& e, int c);
 // The allowed colours in increasing number; returns how many were written.
 int ErlaubteFarben(const Einstellungen& e, int farbe1, int farbe2,
                    std::array<int, FarbenGesamt>& farben);
-
-// Everything a turn tells whoever shows the game, beyond the growth move's
-// drawing. Each hook does nothing by default.
-class Zugbeobachter : public Anzeige {
-public:
-    // Player `spieler`'s move has been played and shown.
-    virtual void Gezogen(int spieler) { (void)spieler; }
-    // The game has just ended; `sieger` is the side that gets the cup.
-    virtual void Spielende(int sieger) { (void)sieger; }
-    // The turn has passed to player `AmZug` and the game goes on.
-    virtual void SpielerWechsel() {}
-};
 
 // The tests that end a turn, in their order, after player p has moved: the
 // winning score, then the early end of p, the turn passes to the other
@@ -50,12 +42,54 @@ bool Zugende(int p, Schwelle&& schwelle, Vorzeitig&& vorzeitig, Wechsel&& wechse
     return !aus;
 }
 
-// Player p plays the allowed colour c: his record takes the colour, his
-// territory grows (shown on `b`), and the turn ends as Zugende says, the
-// early-end question asked through `frage` (none: every question counts as
-// answered "play on"). `b` hears of the game's end, or of the change of
-// player while it goes on. True while the game goes on.
-bool Zugfolge(Spielzustand& s, const Einstellungen& e, int p, int c, Zugbeobachter* b,
-              Fragesteller* frage);
+// What a step of a turn did, for whoever shows the game.
+struct Zugergebnis {
+    // The player who moved and the colour he chose; 0 for the step that
+    // takes the answer to the question.
+    int spieler = 0;
+    int farbe = 0;
+    // The mover's owned flower cells, which all took his colour, in the
+    // order of his list: the cells he held, then those he won.
+    std::vector<std::uint16_t> gefaerbt;
+    // The cells he won, in the order he won them.
+    std::vector<std::uint16_t> gewonnen;
+    // Both scores right after the growth (index 1 and 2), before an early
+    // end raises the winner's count: what the panel shows.
+    std::array<int, 3> punkte{};
+    // After the step: whose turn it is, and whether and how the game ended.
+    int amZug = 0;
+    bool aus = false;
+    int sieger = 0;
+    Endgrund grund = Endgrund::Laeuft;
+    // The early-end question is due about player `frageUeber` (0: none) with
+    // text `frage`; the turn goes on with Beantworte.
+    int frageUeber = 0;
+    std::string frage;
+};
+
+// A position and what led to it.
+struct Zug {
+    Spielzustand stand;
+    Zugergebnis ergebnis;
+};
+
+// The growth alone: player `AmZug` takes colour `farbe` and his territory
+// grows (TesteZug). The result names the cells and scores; the turn's end
+// is left to the caller.
+Zugergebnis Wachse(Spielzustand& s, int farbe);
+
+// Player `AmZug` plays colour `farbe` (the caller has checked it is
+// allowed): his record takes the colour, his territory grows, and the turn
+// ends as Zugende says, up to the early-end question if it is due.
+Zug Ziehe(const Spielzustand& s, const Einstellungen& e, int farbe);
+
+// The turn that waits in `s` for the answer to its question goes on with
+// `antwort` exactly where it stopped. A position without an open question
+// is returned unchanged.
+Zug Beantworte(const Spielzustand& s, const Einstellungen& e, Antwort antwort);
+
+// Ziehe for players who are asked nothing (tests, tools, the look-ahead):
+// a question that comes due counts as answered "play on".
+Zug ZieheOhneFrage(const Spielzustand& s, const Einstellungen& e, int farbe);
 
 } // namespace fesko

@@ -26,16 +26,40 @@ void FrageBox::closeEvent(QCloseEvent* ereignis) {
     done(0);
 }
 
-Antwort MeldungsFrage::Frage(const std::string& text) {
-    FrageBox box(hauptfenster_);
-    box.setText(QString::fromStdString(text));
-    Platziere(&box, AussenRahmen(hauptfenster_).topLeft() + QPoint(250, 200));
-    box.exec();
-    if (box.Geschlossen())
-        return Antwort::Geschlossen;
-    // No button at all: the box was left because the program is ending; the
-    // answer that changes nothing is "&Nein".
-    return box.clickedButton() == box.Ja() ? Antwort::Ja : Antwort::Nein;
+MeldungsFrage::~MeldungsFrage() {
+    Schliesse();
+}
+
+void MeldungsFrage::Frage(const std::string& text, std::function<void(Antwort)> antwort) {
+    Schliesse();
+    auto* box = new FrageBox(hauptfenster_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setText(QString::fromStdString(text));
+    Platziere(box, AussenRahmen(hauptfenster_).topLeft() + QPoint(250, 200));
+    // The answer arrives as an event; the turn waits for it in the game's
+    // state, not in a loop of its own.
+    QObject::connect(box, &QDialog::finished, box, [this, box, antwort = std::move(antwort)] {
+        if (box->property("zurueckgezogen").toBool())
+            return;
+        box->setProperty("zurueckgezogen", true); // answered once
+        if (offen_ == box)
+            offen_ = nullptr;
+        if (box->Geschlossen())
+            return antwort(Antwort::Geschlossen);
+        // No button at all: the box was left because the program is ending;
+        // the answer that changes nothing is "&Nein".
+        antwort(box->clickedButton() == box->Ja() ? Antwort::Ja : Antwort::Nein);
+    });
+    offen_ = box;
+    box->open();
+}
+
+void MeldungsFrage::Schliesse() {
+    if (!offen_)
+        return;
+    offen_->setProperty("zurueckgezogen", true);
+    offen_->close();
+    offen_ = nullptr;
 }
 
 } // namespace fesko

@@ -1,9 +1,10 @@
 // The early-end question as a modal message box over the main window.
 #pragma once
 
-#include "rules/vorzeitig.h"
+#include "play/fragesteller.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 namespace fesko {
 
@@ -29,11 +30,17 @@ private:
 class MeldungsFrage : public Fragesteller {
 public:
     explicit MeldungsFrage(QWidget* hauptfenster) : hauptfenster_(hauptfenster) {}
-    // Shows the box with its top-left corner at the main window + (250, 200).
-    Antwort Frage(const std::string& text) override;
+    ~MeldungsFrage() override;
+    // Opens the box, modal to the main window, with its top-left corner at
+    // the main window + (250, 200); the answer comes when it is closed.
+    void Frage(const std::string& text, std::function<void(Antwort)> antwort) override;
+    void Schliesse() override;
+    // The box while it is open, for the tests.
+    FrageBox* Offen() const { return offen_; }
 
 private:
     QWidget* hauptfenster_;
+    QPointer<FrageBox> offen_;
 };
 
 } // namespace fesko

@@ -75,7 +75,7 @@ TMainform::TMainform(const Startwerte& werte)
                  werte.pixelVerhaeltnis.value_or(PixelVerhaeltnis()));
 
     werte_ = Einstellungen{};
-    werte_.Melodie = 0;
+    klangwerte_.Melodie = 0;
     startVerzeichnis_ = QDir::currentPath();
     if (werte.audioGeraete) {
         SetzeAudiogeraete(*werte.audioGeraete);
@@ -97,12 +97,17 @@ TMainform::TMainform(const Startwerte& werte)
     }
 
     musik_ =
-        std::make_unique<Musik>(werte_, startVerzeichnis_, this,
+        std::make_unique<Musik>(klangwerte_, startVerzeichnis_, this,
                                 SoundMenue{TonAn, SoundAuswahl, KeinSound, MelodieNr1, MelodieNr2});
     klang_ = werte.klang ? werte.klang : musik_.get();
     ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, szene_, *klang_, frage_);
     spielfeld_->SetzeAblauf(ablauf_.get());
     ablauf_->BeiAenderung([this] { ZeigeSpielstand(); });
+    // The cells of the computer's move light up with the aids on.
+    ablauf_->BeiZug([this](const Zugergebnis& r, const Spieler& wer) {
+        if (wer.Markieren())
+            spielfeld_->Markiere(r);
+    });
     netz_ = new TNetzwerk(*this);
     NewGameClick();
     // No move before the options dialog of the first showing is answered: the
@@ -169,7 +174,7 @@ void TMainform::PruefeSystem(QSize bildschirm, int farbtiefe, qreal pixelVerhael
 }
 
 void TMainform::SetzeAudiogeraete(int anzahl) {
-    werte_.SoundGeraet = anzahl > 0 ? 1 : 0;
+    klangwerte_.SoundGeraet = anzahl > 0 ? 1 : 0;
     SoundAuswahl->setEnabled(anzahl > 0);
     TonAn->setEnabled(anzahl > 0);
 }
@@ -195,11 +200,17 @@ void TMainform::ErzeugeMenue() {
     NetzwerkEnde = Spiel->addAction(QStringLiteral("Netzwerkspiel be&enden"), this,
                                     [this] { netz_->Verlasse(); });
     Spiel->addSeparator();
-    Zuruecknehmen = Spiel->addAction(QStringLiteral("Zug &zurücknehmen"), this,
-                                     [this] { ablauf_->Zuruecknehmen(); });
+    // A move taken back or done again is no fresh move of the computer: its
+    // mark goes.
+    Zuruecknehmen = Spiel->addAction(QStringLiteral("Zug &zurücknehmen"), this, [this] {
+        hilfen_.LoescheMarke();
+        ablauf_->Zuruecknehmen();
+    });
     Zuruecknehmen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Wiederholen = Spiel->addAction(QStringLiteral("Zug &wiederholen"), this,
-                                   [this] { ablauf_->Wiederholen(); });
+    Wiederholen = Spiel->addAction(QStringLiteral("Zug &wiederholen"), this, [this] {
+        hilfen_.LoescheMarke();
+        ablauf_->Wiederholen();
+    });
     Wiederholen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     Spiel->addSeparator();
     Beenden = Spiel->addAction(QStringLiteral("&Beenden"), this, &TMainform::BeendenClick);
@@ -257,6 +268,7 @@ void TMainform::NewGameClick() {
 }
 
 void TMainform::StarteMit(const std::function<void()>& neuesSpiel) {
+    hilfen_.LoescheMarke();
     try {
         neuesSpiel();
     } catch (const UngueltigeEinstellungen& fehler) {
@@ -301,9 +313,6 @@ void TMainform::ZeigeSpielstand() {
         a->setEnabled(!duell);
     Computerstaerke->setEnabled(!duell);
     NetzwerkEnde->setEnabled(duell);
-    // Whatever changed the game, the mark of an earlier computer move is
-    // over; a turn marks its own move once it is done.
-    hilfen_.LoescheMarke();
     spielfeld_->ZeigerNeu();
 }
 
@@ -313,6 +322,8 @@ void TMainform::BeendenClick() {
 
 void TMainform::EndeDurchSignal() {
     endeDurchSignal_ = true;
+    // A computer thinking stops at once; the program ends without its answer.
+    ablauf_->Anhalten();
     klang_->StopSound();
     VerlasseAlleSchleifen();
 }

@@ -65,6 +65,7 @@ public:
 
     Spielzustand& Zustand() { return zustand_; }
     Einstellungen& Werte() { return werte_; }
+    Klangwerte& KlangWerte() { return klangwerte_; }
     Szene& Bild() { return szene_; }
     TSpielfeld* Spielfeld() const { return spielfeld_; }
     Spielablauf& Ablauf() { return *ablauf_; }
@@ -141,6 +142,7 @@ private:
 
     Spielzustand zustand_;
     Einstellungen werte_;
+    Klangwerte klangwerte_;
     Zufall zufall_;
     Szene szene_;
     Spielhilfen hilfen_;

@@ -29,7 +29,7 @@ constexpr int EffektKanal = 0;
 
 } // namespace
 
-Musik::Musik(Einstellungen& einstellungen, QString startVerzeichnis, QWidget* hauptfenster,
+Musik::Musik(Klangwerte& einstellungen, QString startVerzeichnis, QWidget* hauptfenster,
              SoundMenue menue, QObject* parent)
     : QObject(parent), einstellungen_(einstellungen),
       startVerzeichnis_(std::move(startVerzeichnis)), hauptfenster_(hauptfenster), menue_(menue) {

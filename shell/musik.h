@@ -5,7 +5,6 @@
 
 #include "medienspieler.h"
 #include "play/klang.h"
-#include "rules/spielzustand.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -41,11 +40,12 @@ public:
     // Connects the three tune items to their handlers (the caller must not
     // connect them again). "&Ton an" needs no connection: a checkable action
     // toggles itself, which is all its handler does.
-    Musik(Einstellungen& einstellungen, QString startVerzeichnis, QWidget* hauptfenster,
+    Musik(Klangwerte& einstellungen, QString startVerzeichnis, QWidget* hauptfenster,
           SoundMenue menue, QObject* parent = nullptr);
     ~Musik() override;
 
     bool TonAn() const override;
+    bool Geraet() const override { return einstellungen_.SoundGeraet == 1; }
     // Plays a wave file by bare name from the current directory, in the
     // background; a new effect cuts off the previous one, the music goes on.
     // Each file is read once, the first time it is asked for, and then
@@ -79,7 +79,7 @@ public:
 private:
     void ZeigeFehler();
 
-    Einstellungen& einstellungen_;
+    Klangwerte& einstellungen_;
     QString startVerzeichnis_;
     QWidget* hauptfenster_;
     SoundMenue menue_;

@@ -295,7 +295,7 @@ TNetzwerk::TNetzwerk(TMainform& fenster) : QObject(&fenster), fenster_(fenster) 
 
 TNetzwerk::~TNetzwerk() {
     if (duell_)
-        fenster_.Ablauf().SetzeGegenseite(nullptr);
+        fenster_.Ablauf().SetzeDuell(nullptr, 0);
 }
 
 void TNetzwerk::Starte(const Duellbeginn& b) {
@@ -311,13 +311,12 @@ void TNetzwerk::Starte(const Duellbeginn& b) {
         w.Name2 = b.gegner.toStdString();
     }
     if (duell_)
-        fenster_.Ablauf().SetzeGegenseite(nullptr);
+        fenster_.Ablauf().SetzeDuell(nullptr, 0);
     Duellanzeige& anzeige = *this;
     duell_ = std::make_unique<Duell>(b.verbindung, b.lokal, b.gegner, fenster_.Ablauf(),
-                                     fenster_.Zustand(), w, fenster_.Frage(), anzeige);
-    fenster_.Ablauf().SetzeGegenseite(duell_.get());
-    fenster_.ZeigeSpielstand();
+                                     fenster_.Zustand(), w, anzeige);
     duell_->Beginne();
+    fenster_.ZeigeSpielstand();
 }
 
 void TNetzwerk::NeuesSpiel() {
@@ -403,7 +402,7 @@ void TNetzwerk::NachFremdemZug() {
 }
 
 void TNetzwerk::Beendet(const QString& meldung) {
-    fenster_.Ablauf().SetzeGegenseite(nullptr);
+    fenster_.Ablauf().SetzeDuell(nullptr, 0);
     for (QMessageBox* box : {angebot_.data(), hinweis_.data()})
         if (box) {
             box->disconnect(this);

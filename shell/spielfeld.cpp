@@ -38,7 +38,7 @@ void TSpielfeld::VorEingabe() {
         return;
     markenUhr_.stop();
     const QRect marke = hilfen_->MarkenBereich();
-    hilfen_->VorEingabe();
+    hilfen_->LoescheMarke();
     if (hilfen_->An())
         update(marke);
 }
@@ -46,9 +46,23 @@ void TSpielfeld::VorEingabe() {
 void TSpielfeld::NachEingabe() {
     if (!hilfen_ || !hilfen_->An())
         return;
-    if (hilfen_->NachEingabe())
+    // The blocked colours and the end lines may have changed.
+    update();
+    ZeigerNeu();
+}
+
+void TSpielfeld::Markiere(const Zugergebnis& r) {
+    if (!hilfen_)
+        return;
+    markenUhr_.stop();
+    const QRect alt = hilfen_->MarkenBereich();
+    if (!hilfen_->An()) {
+        hilfen_->LoescheMarke();
+        return;
+    }
+    if (hilfen_->Markiere(r))
         markenUhr_.start();
-    // The blocked colours, the end lines and the mark may all have changed.
+    update(alt);
     update();
     ZeigerNeu();
 }
@@ -59,10 +73,9 @@ void TSpielfeld::ZeigerNeu() {
 }
 
 void TSpielfeld::Zeige(const QRect& bereich) {
-    // Painted at once, so that what the game just drew is seen before it goes
-    // on (the computer's name in red while it computes).
-    if (isVisible())
-        repaint(bereich);
+    // Painted with the next pass of the event loop, which the computer's
+    // search never holds up: it thinks on a thread of its own.
+    update(bereich);
 }
 
 void TSpielfeld::AuswahlGeaendert() {

@@ -23,10 +23,13 @@ public:
     void SetzeHilfen(Spielhilfen* hilfen) { hilfen_ = hilfen; }
     void SchalteHilfen(bool an);
     // Around every input that reaches the game: an old mark of the computer's
-    // move goes, a new one is shown for half a second, and the aids are
-    // brought up to date with the state the input left.
+    // move goes, and the aids are brought up to date with the state the
+    // input left.
     void VorEingabe();
     void NachEingabe();
+    // A move whose cells the aids light up has been played: they are shown
+    // for half a second.
+    void Markiere(const Zugergebnis& r);
     // With the aids on, the pointer is brought up to date where it stands:
     // a colour that became blocked under it loses the hand at once, not only
     // when the mouse next moves.

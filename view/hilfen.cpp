@@ -119,26 +119,24 @@ bool Spielhilfen::GesperrtBei(int x, int y) const {
     return false;
 }
 
-void Spielhilfen::VorEingabe() {
-    markiert_.clear();
-    laengeVorher_ = Listenlaenge(s_.Spieler1);
-}
-
-bool Spielhilfen::NachEingabe() {
-    markiert_.clear();
-    if (e_.Gegner != 0)
+bool Spielhilfen::Markiere(const Zugergebnis& r) {
+    markiert_.assign(r.gewonnen.begin(), r.gewonnen.end());
+    if (r.spieler != 1 && r.spieler != 2)
+        markiert_.clear();
+    if (markiert_.empty())
         return false;
-    laengeNachher_ = Listenlaenge(s_.Spieler1);
-    farbeNachher_ = s_.Spieler1.Farbe;
-    for (int i = laengeVorher_ + 1; i <= laengeNachher_; ++i)
-        markiert_.push_back(s_.Spieler1.Feld[I(i)]);
-    return !markiert_.empty();
+    spielerNachher_ = r.spieler;
+    laengeNachher_ = Listenlaenge(s_.Spieler(r.spieler));
+    farbeNachher_ = s_.Spieler(r.spieler).Farbe;
+    return true;
 }
 
 std::vector<int> Spielhilfen::Markiert() const {
-    if (markiert_.empty() || Listenlaenge(s_.Spieler1) != laengeNachher_ ||
-        s_.Spieler1.Farbe != farbeNachher_ ||
-        s_.Spieler1.Feld[I(laengeNachher_)] != markiert_.back())
+    if (markiert_.empty())
+        return {};
+    const TSpielerFelder& sp = s_.Spieler(spielerNachher_);
+    if (Listenlaenge(sp) != laengeNachher_ || sp.Farbe != farbeNachher_ ||
+        sp.Feld[I(laengeNachher_)] != markiert_.back())
         return {};
     return markiert_;
 }

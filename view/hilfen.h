@@ -7,6 +7,7 @@
 
 #include "rules/ausgang.h"
 #include "rules/spielzustand.h"
+#include "rules/zugfolge.h"
 #include "view/bilder.h"
 
 #include <QImage>
@@ -35,14 +36,13 @@ public:
     // Whether scene point (x, y) lies on the hand zone of a blocked slot.
     bool GesperrtBei(int x, int y) const;
 
-    // Around an input that may let the computer move: before it, the length of
-    // the computer's territory is noted (and an older mark dropped); after it,
-    // the cells he gained are marked. True when there is something to mark.
-    void VorEingabe();
-    bool NachEingabe();
+    // The computer's move (or the other side's in a duel) that `r` tells of,
+    // just played: the cells it won are marked. True when there is something
+    // to mark.
+    bool Markiere(const Zugergebnis& r);
     void LoescheMarke() { markiert_.clear(); }
-    // The cells of the computer's last move, as long as the game still stands
-    // where that move left it (not after a new game or a move taken back).
+    // The cells of the marked move, as long as the game still stands where
+    // that move left it (not after a new game or a move taken back).
     std::vector<int> Markiert() const;
 
     // Where the aids draw: the target beside each score, and the box with the
@@ -60,9 +60,9 @@ private:
     const Spielzustand& s_;
     const Einstellungen& e_;
     bool an_ = false;
-    int laengeVorher_ = 0;
     std::vector<int> markiert_;
-    // Where the marked move left player 1: the length of his list and his colour.
+    // Where the marked move left its player: the length of his list and his colour.
+    int spielerNachher_ = 1;
     int laengeNachher_ = 0;
     int farbeNachher_ = 0;
 };

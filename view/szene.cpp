@@ -260,8 +260,25 @@ void Szene::Startkachel(int spieler, int zentrum) {
     ZeichneTransparent(kopie_, kachel, Kachelposition(zentrum));
 }
 
-void Szene::Gesaet(int k, int farbe) {
-    ZeichneBlume(k, farbe);
+void Szene::ZeichneAufbau() {
+    for (const int spieler : {1, 2})
+        Startkachel(spieler, s_.MarkerPos[Index(spieler)]);
+    // The sowing goes through the cells in order and fills every one that is
+    // neither hedge nor start area.
+    for (int k = 1; k <= ZellenZahl; ++k) {
+        const int c = s_.Blumen[Index(k)];
+        if (c >= 1 && c <= FarbenGesamt)
+            ZeichneBlume(k, c);
+    }
+}
+
+void Szene::ZeigeZug(const Zugergebnis& r) {
+    for (const std::uint16_t k : r.gefaerbt)
+        ZeichneBlume(k, r.farbe);
+    if (r.spieler == 1 || r.spieler == 2)
+        ZeichneMarker(r.spieler, r.farbe, s_.MarkerPos[Index(r.spieler)]);
+    ZeigeErgebnis(r.punkte);
+    SpielfeldPaint();
 }
 
 void Szene::ZeichneZelle(int k, int farbe) {
@@ -293,11 +310,15 @@ void Szene::ZeichneZiffern(QPainter& p, int spieler, int punkte) {
     }
 }
 
-void Szene::ZeigeErgebnis() {
+void Szene::ZeigeErgebnis(const std::array<int, 3>& punkte) {
     QPainter p(&kopie_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const int spieler : {1, 2})
-        ZeichneZiffern(p, spieler, Punkte(s_.Spieler(spieler)));
+        ZeichneZiffern(p, spieler, punkte[Index(spieler)]);
+}
+
+void Szene::ZeigeErgebnis() {
+    ZeigeErgebnis({0, Punkte(s_.Spieler1), Punkte(s_.Spieler2)});
 }
 
 void Szene::SpielfeldPaint() {

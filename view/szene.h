@@ -2,9 +2,8 @@
 // is composed before it is copied to the screen.
 #pragma once
 
-#include "rules/aufbau.h"
 #include "rules/spielzustand.h"
-#include "rules/zug.h"
+#include "rules/zugfolge.h"
 #include "view/bilder.h"
 
 #include <QColor>
@@ -14,6 +13,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <array>
 #include <string>
 
 namespace fesko {
@@ -29,7 +29,7 @@ public:
     virtual void AuswahlGeaendert() = 0;
 };
 
-class Szene : public Anzeige, public AufbauBeobachter {
+class Szene {
 public:
     static constexpr int Breite = 772;
     static constexpr int Hoehe = 510;
@@ -53,15 +53,23 @@ public:
     // the colours in play; puts `TAuswahl` on the first slot. Scene only.
     void ShowBackground();
 
-    // The growth move's drawing (Anzeige).
-    void ZeichneZelle(int k, int farbe) override;
-    void ZeichneMarker(int spieler, int farbe, int zentrum) override;
-    void ZeigeErgebnis() override;
-    void SpielfeldPaint() override;
+    // A move as its result tells it: every cell it recoloured in its order,
+    // the mover's colour marker, both scores as they stood after the growth,
+    // and the finished scene to the screen.
+    void ZeigeZug(const Zugergebnis& r);
+    // Parts of it: one cell, a marker on the start tile of centre cell
+    // `zentrum`, the scores (index 1 and 2; without them, the state's).
+    void ZeichneZelle(int k, int farbe);
+    void ZeichneMarker(int spieler, int farbe, int zentrum);
+    void ZeigeErgebnis(const std::array<int, 3>& punkte);
+    void ZeigeErgebnis();
+    // The whole scene to the screen.
+    void SpielfeldPaint();
 
-    // The meadow set-up's drawing (AufbauBeobachter): start tiles by `Gegner`, flowers.
-    void Startkachel(int spieler, int zentrum) override;
-    void Gesaet(int k, int farbe) override;
+    // A freshly set-up meadow (before the opening moves): both start tiles
+    // by `Gegner`, then every flower in the order it was sown.
+    void ZeichneAufbau();
+    void Startkachel(int spieler, int zentrum);
 
     // Both names, the player to move in red; the name strip to the screen; the
     // frame shown exactly when a person plays the keyboard player's side and

@@ -4,6 +4,7 @@
 #include "rules/spielende.h"
 #include "rules/vorzeitig.h"
 #include "rules/zug.h"
+#include "rules/zugfolge.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,7 @@ Spielzustand Stellung(int zuege) {
     for (int i = 0; i < zuege && !SpielIstAus(s, e); ++i) {
         auto& sp = s.Spieler(s.AmZug);
         sp.Farbe = static_cast<std::uint16_t>(GierigeFarbe(s, e, sp));
-        TesteZug(s, sp, nullptr);
+        TesteZug(s, sp);
         s.AmZug = static_cast<std::uint8_t>(3 - s.AmZug);
     }
     s.AmZug = 1;
@@ -32,14 +33,13 @@ const int Phasen[] = {2, 20, 40}; // early, mid, late
 void BM_SimulierterZug(benchmark::State& state) {
     Spielzustand s = Stellung(static_cast<int>(state.range(0)));
     Einstellungen e;
-    s.NurTesten = 1;
     int c = 1;
     while (!FarbeErlaubt(s, e, c))
         ++c;
     for (auto _ : state) {
         TSpielerFelder kopie = s.Spieler1;
         kopie.Farbe = static_cast<std::uint16_t>(c);
-        TesteZug(s, kopie, nullptr);
+        SimuliereZug(s, kopie);
         benchmark::DoNotOptimize(kopie.Anzahl);
     }
     state.counters["Zellen"] = s.Spieler1.Anzahl;
@@ -66,14 +66,9 @@ void BM_GanzesGierigesSpiel(benchmark::State& state) {
         Zufall z(seed++);
         Spielzustand s;
         StarteSpiel(s, e, z);
-        while (!SpielIstAus(s, e)) {
-            auto& sp = s.Spieler(s.AmZug);
-            sp.Farbe = static_cast<std::uint16_t>(GierigeFarbe(s, e, sp));
-            TesteZug(s, sp, nullptr);
-            if (SpielIstAus(s, e) || VorzeitigesEnde(s, e, sp, s.Besitz, nullptr))
-                break;
-            s.AmZug = static_cast<std::uint8_t>(3 - s.AmZug);
-        }
+        // Through the turn, as every player plays it.
+        while (s.SpielAus == 0)
+            s = ZieheOhneFrage(s, e, GierigeFarbe(s, e, s.Spieler(s.AmZug))).stand;
         benchmark::DoNotOptimize(s.Spieler1.Anzahl);
     }
 }

@@ -24,7 +24,7 @@ Spielzustand Mittelspiel(std::uint64_t seed, int zuege) {
     for (int i = 0; i < zuege && !SpielIstAus(s, e); ++i) {
         const int p = s.AmZug;
         s.Spieler(p).Farbe = static_cast<std::uint16_t>(GierigeFarbe(s, e, s.Spieler(p)));
-        TesteZug(s, s.Spieler(p), nullptr);
+        TesteZug(s, s.Spieler(p));
         s.AmZug = static_cast<std::uint8_t>(3 - p);
     }
     return s;

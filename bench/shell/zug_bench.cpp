@@ -56,6 +56,8 @@ void Klick(TMainform& w, QPoint p) {
     QMouseEvent druck(QEvent::MouseButtonPress, p, w.Spielfeld()->mapToGlobal(p), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w.Spielfeld(), &druck);
+    // The computer's answer, from its own thread, belongs to the turn.
+    w.Ablauf().WarteAufComputer();
 }
 
 // The person plays the greedy colour too, so the game goes on steadily.

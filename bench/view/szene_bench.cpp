@@ -2,8 +2,10 @@
 // with its mask, the marker, both scores and the notice to the screen.
 #include "rules/aufbau.h"
 #include "rules/computer.h"
+#include "rules/spiel.h"
 #include "rules/spielende.h"
 #include "rules/zug.h"
+#include "rules/zugfolge.h"
 #include "view/szene.h"
 
 #include <QGuiApplication>
@@ -44,16 +46,12 @@ struct SpaeteStellung {
         Zufall z(42);
         LeereSpiel(s, e);
         szene.ShowBackground();
-        BaueWieseAuf(s, e, z, &szene);
-        for (const int spieler : {1, 2}) {
-            s.AmZug = static_cast<std::uint8_t>(spieler);
-            TesteZug(s, s.Spieler(spieler), &szene);
-        }
-        s.AmZug = 2;
+        BaueWieseAuf(s, e, z);
+        szene.ZeichneAufbau();
+        for (const Zugergebnis& r : Eroeffnungszuege(s, e))
+            szene.ZeigeZug(r);
         while (s.Spieler1.Anzahl < zellen && s.Spieler2.Anzahl < zellen && !SpielIstAus(s, e)) {
-            auto& sp = s.Spieler(s.AmZug);
-            sp.Farbe = static_cast<std::uint16_t>(GierigeFarbe(s, e, sp));
-            TesteZug(s, sp, &szene);
+            szene.ZeigeZug(Wachse(s, GierigeFarbe(s, e, s.Spieler(s.AmZug))));
             s.AmZug = static_cast<std::uint8_t>(3 - s.AmZug);
         }
         s.AmZug = s.Spieler1.Anzahl >= s.Spieler2.Anzahl ? 1 : 2;
@@ -73,8 +71,7 @@ void BM_EchterZug(benchmark::State& state) {
         ++farbe;
     for (auto _ : state) {
         st.s = ausgang;
-        st.s.Spieler(spieler).Farbe = static_cast<std::uint16_t>(farbe);
-        TesteZug(st.s, st.s.Spieler(spieler), &st.szene);
+        st.szene.ZeigeZug(Wachse(st.s, farbe));
         benchmark::DoNotOptimize(st.szene.Kopie().constBits());
     }
     state.counters["zellen"] = ausgang.Spieler(spieler).Anzahl;

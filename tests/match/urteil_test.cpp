@@ -1,9 +1,10 @@
 // How the match tool scores a stalled game: by who can still reach the
-// winning score on a split meadow.
+// winning score on a split meadow; and when it sees the meadow split.
 #include "rules/brett.h"
 #include "rules/fixture.h"
 #include "rules/suche.h"
 #include "rules/vorzeitig.h"
+#include "rules/zufallsspiele.h"
 #include "tools/match/urteil.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,18 @@ Spielzustand Geteilt(int von, int bis) {
         if (s.Besitz[I(k)] == 0)
             s.Besitz[I(k)] = s.Blumen[I(k)] = KeineBlume;
     return s;
+}
+
+// Positions of a game of random moves, every `abstand`-th.
+std::vector<Spielzustand> Stellungen(const Partie& partie, int abstand) {
+    std::vector<Spielzustand> v;
+    int zug = 0;
+    SpielePartie(partie, [&](Spielzustand& s, Zufall& z) {
+        if (zug++ % abstand == 0)
+            v.push_back(s);
+        return ZufallsFarbe(s, partie.e, z);
+    });
+    return v;
 }
 
 } // namespace
@@ -55,3 +68,51 @@ TEST(Stillstand, GehtAnDieSeiteDieNochDieSiegschwelleErreicht) {
     EXPECT_GT(gesehen[1], 0);
     EXPECT_GT(gesehen[2], 0);
 }
+
+// Whether the two territories can still reach a common free cell, decided
+// independently on the cells: a flood through free cells from each of them.
+// The hedge across the middle splits the meadow, so both answers occur.
+TEST(Teilung, BeruehrenSichStimmtMitZellenUeberein) {
+    std::array<int, 2> faelle{};
+    const auto pruefe = [&](const Spielzustand& s) {
+        std::array<std::array<bool, ZellenZahl + 1>, 3> erreicht{};
+        for (int p = 1; p <= 2; ++p) {
+            auto& r = erreicht[static_cast<std::size_t>(p)];
+            std::vector<int> stapel;
+            const TSpielerFelder& sp = s.Spieler(p);
+            for (int i = 1; i <= sp.Anzahl; ++i)
+                stapel.push_back(sp.Feld[static_cast<std::size_t>(i)]);
+            while (!stapel.empty()) {
+                const int k = stapel.back();
+                stapel.pop_back();
+                for (const std::uint16_t n : NachbarnVon(k))
+                    if (s.Besitz[n] == 0 && s.Blumen[n] != KeineBlume && !r[n]) {
+                        r[n] = true;
+                        stapel.push_back(n);
+                    }
+            }
+        }
+        bool gemeinsam = false;
+        for (std::size_t k = 1; k <= ZellenZahl; ++k)
+            gemeinsam = gemeinsam || (erreicht[1][k] && erreicht[2][k]);
+        ++faelle[gemeinsam ? 1 : 0];
+        const Gruppengraph g(s);
+        ASSERT_EQ(match::BeruehrenSich(g, StellungAus(g, s)), gemeinsam);
+    };
+    for (const Partie& partie : Partien(12)) {
+        SCOPED_TRACE(partie.Name());
+        for (const Spielzustand& s : Stellungen(partie, 9)) {
+            pruefe(s);
+            Spielzustand geteilt = s;
+            for (int k = 20 * Spalten + 1; k <= 24 * Spalten; ++k)
+                if (geteilt.Besitz[I(k)] == 0)
+                    geteilt.Besitz[I(k)] = geteilt.Blumen[I(k)] = KeineBlume;
+            pruefe(geteilt);
+        }
+    }
+    EXPECT_GT(faelle[0], 0);
+    EXPECT_GT(faelle[1], 0);
+}
+
+// One cell short of the winning score, the tree search takes a colour that
+// wins a cell (and so the game), whatever its budget.

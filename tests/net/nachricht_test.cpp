@@ -167,13 +167,11 @@ TEST(Nachricht, RegelnTragenDieSpielgestaltendenEinstellungen) {
     EXPECT_TRUE(RegelnGueltig(r));
 
     Einstellungen gast;
-    gast.Melodie = 2;
     gast.Computerstaerke = 3;
     UebernimmRegeln(r, gast);
     Einstellungen erwartet = host;
-    erwartet.Gegner = 1;  // a second person, on the other computer
-    erwartet.Melodie = 2; // the guest's own music and computer strength stay his
-    erwartet.Computerstaerke = 3;
+    erwartet.Gegner = 1;          // a second person, on the other computer
+    erwartet.Computerstaerke = 3; // the guest's own computer strength stays his
     EXPECT_EQ(gast, erwartet);
 }
 

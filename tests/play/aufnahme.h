@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct Aufnahmespiel {
     std::uint64_t seed = 0; // the meadow
     Antwortart antwort = Antwortart::ImmerJa;
     bool tonAn = true;
+    bool geraet = true; // a wave output device exists
 
     // One line that names the game: layout, start, opponent, colours,
     // early end, strength, answers, sound, seed.
@@ -84,7 +86,7 @@ inline std::vector<Aufnahmespiel> Aufnahmespiele() {
         e.Gegner = static_cast<std::uint8_t>((i / 4) % 2);
         e.VorzeitigErlaubt = static_cast<std::uint8_t>(i % 5 == 0 ? 0 : 1);
         e.Computerstaerke = static_cast<std::uint8_t>(i % 9 == 4 ? 1 : i % 3 == 2 ? 2 : 0);
-        e.SoundGeraet = static_cast<std::uint8_t>(i % 11 == 7 ? 0 : 1);
+        a.geraet = i % 11 != 7;
         if (i % 7 == 3) {
             e.Name1 = "ANNA";
             e.Name2 = "BEN";
@@ -100,8 +102,8 @@ inline std::vector<Aufnahmespiel> Aufnahmespiele() {
 // Records everything that leaves the game flow into one digest.
 class Aufzeichner : public Bildschirm, public Klang, public Fragesteller {
 public:
-    Aufzeichner(const Szene& szene, Antwortart art, bool tonAn, std::uint64_t seed)
-        : szene_(szene), art_(art), tonAn_(tonAn), z_(seed ^ 0x5eedULL) {}
+    Aufzeichner(const Szene& szene, Antwortart art, bool tonAn, bool geraet, std::uint64_t seed)
+        : szene_(szene), art_(art), tonAn_(tonAn), geraet_(geraet), z_(seed ^ 0x5eedULL) {}
 
     void Zeige(const QRect& bereich) override {
         p.Wort('Z');
@@ -120,16 +122,21 @@ public:
         p.Wort(szene_.AuswahlSichtbar() ? 1 : 0);
     }
     bool TonAn() const override { return tonAn_; }
+    bool Geraet() const override { return geraet_; }
     void Effekt(const std::string& datei) override {
         p.Wort('E');
         p.Text(datei);
     }
     void StartSound() override { p.Wort('S'); }
     void StopSound() override { p.Wort('P'); }
-    Antwort Frage(const std::string& text) override {
+    // The player answers at once, as the recorded games were played.
+    void Frage(const std::string& text, std::function<void(Antwort)> antwort) override {
         p.Wort('F');
         p.Text(text);
         ++fragen;
+        antwort(Antworte());
+    }
+    Antwort Antworte() {
         switch (art_) {
         case Antwortart::ImmerJa:
             return Antwort::Ja;
@@ -150,6 +157,7 @@ private:
     const Szene& szene_;
     Antwortart art_;
     bool tonAn_;
+    bool geraet_;
     Zufall z_;
 };
 
@@ -162,7 +170,8 @@ inline void NimmZustand(Pruefsumme& p, const Spielzustand& s) {
         p.Wort(s.Spieler(sp).Anzahl);
         p.Bytes(s.Spieler(sp).Feld);
     }
-    p.Bytes(std::vector<int>{s.AmZug, s.SpielAus, s.NurTesten, s.VorzeitigFragen});
+    // The third word stood for a flag of simulated moves, always 0 between inputs.
+    p.Bytes(std::vector<int>{s.AmZug, s.SpielAus, 0, s.VorzeitigFragen});
 }
 
 // Plays one recorded game from its start; `neuesSpiel` sets up its meadow.
@@ -175,7 +184,7 @@ std::string SpieleAufnahme(const Aufnahmespiel& a, NeuesSpiel&& neuesSpiel) {
     Einstellungen e = a.e;
     Zufall z(a.seed);
     Szene szene(s, e);
-    Aufzeichner rec(szene, a.antwort, a.tonAn, a.seed);
+    Aufzeichner rec(szene, a.antwort, a.tonAn, a.geraet, a.seed);
     szene.SetzeBildschirm(&rec);
     Spielablauf ablauf(s, e, z, szene, rec, rec);
     neuesSpiel(ablauf, a.seed);
@@ -210,6 +219,8 @@ std::string SpieleAufnahme(const Aufnahmespiel& a, NeuesSpiel&& neuesSpiel) {
                 ablauf.FormKeyDown(Taste::Andere);
             ablauf.FormKeyDown(Taste::Waehlen);
         }
+        // The computer thinks on its own thread; its answer belongs to the input.
+        ablauf.WarteAufComputer();
         NimmZustand(rec.p, s);
         for (int sp = 1; sp <= 2; ++sp)
             if (s.Spieler(sp).Farbe != farbe[static_cast<std::size_t>(sp)]) {

@@ -6,6 +6,7 @@
 #include "rules/zugfolge.h"
 #include "view/palette.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,9 @@ struct Notizen : Klang, Fragesteller {
     void Effekt(const std::string& datei) override { rufe.push_back(datei); }
     void StartSound() override { rufe.push_back("Start"); }
     void StopSound() override { rufe.push_back("Stop"); }
-    Antwort Frage(const std::string&) override {
+    void Frage(const std::string&, std::function<void(Antwort)> weiter) override {
         rufe.push_back("Frage");
-        return antwort;
+        weiter(antwort);
     }
 };
 
@@ -34,7 +35,6 @@ struct Partie {
 
     explicit Partie(const Einstellungen& werte, std::uint32_t wiese = 1) {
         e = werte;
-        e.SoundGeraet = 1;
         ablauf.NeueWiese(wiese);
     }
 
@@ -46,11 +46,13 @@ struct Partie {
             ++slot;
         if (e.Gegner == 0 || s.AmZug == 2) {
             ablauf.SpielfeldMouseDown(true, SlotLinks(e, slot) + 20, 470);
-            return;
+        } else {
+            while (szene.AuswahlSlot() != slot)
+                ablauf.FormKeyDown(Taste::Rechts);
+            ablauf.FormKeyDown(Taste::Waehlen);
         }
-        while (szene.AuswahlSlot() != slot)
-            ablauf.FormKeyDown(Taste::Rechts);
-        ablauf.FormKeyDown(Taste::Waehlen);
+        // The computer's answer, which the game gets from its own thread.
+        ablauf.WarteAufComputer();
     }
 
     // A random allowed colour for the player to move.

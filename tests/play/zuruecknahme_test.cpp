@@ -186,8 +186,9 @@ TEST(Zuruecknahme, WiederholenSpieltDieGemachtenZuege) {
         // The last turn again, the person choosing as before: Schwer answers.
         p.ablauf.Zuruecknehmen();
         const int farbe = staende[6].Spieler2.Farbe;
-        Spielzustand probe = p.s;
-        ASSERT_TRUE(Zugfolge(probe, p.e, 2, farbe, nullptr, nullptr));
+        const Zug z = ZieheOhneFrage(p.s, p.e, farbe);
+        ASSERT_FALSE(z.ergebnis.aus);
+        const Spielzustand& probe = z.stand;
         const int schwer = ComputerFarbe(probe, p.e);
         p.Waehle(farbe);
         EXPECT_EQ(p.s.Spieler1.Farbe, schwer) << "meadow " << wiese;

@@ -13,16 +13,6 @@ namespace {
 
 using test::I;
 
-struct Antwortgeber : Fragesteller {
-    Antwort antwort;
-    int gefragt = 0;
-    explicit Antwortgeber(Antwort a) : antwort(a) {}
-    Antwort Frage(const std::string&) override {
-        ++gefragt;
-        return antwort;
-    }
-};
-
 // Gives the free cell k to a player, as a growth move would.
 void Gib(Spielzustand& s, int spieler, int k) {
     TSpielerFelder& f = s.Spieler(spieler);
@@ -114,10 +104,12 @@ TEST(Ausgang, VorzeitigesEndeMitGrundFuerBeideSeiten) {
             GibReihen(s, sieger, 32, 33);
         const int echt = Punkte(s.Spieler(sieger));
         const int erreichbar = Erreichbar(s.Spieler(f.verlierer), s.Besitz);
-        Antwortgeber nein(Antwort::Nein);
         s.AmZug = static_cast<std::uint8_t>(f.verlierer);
-        ASSERT_TRUE(VorzeitigesEnde(s, e, s.Spieler(f.verlierer), s.Besitz, &nein));
-        EXPECT_EQ(nein.gefragt, f.eingeschlossen ? 0 : 1);
+        // Walled in ends it without a question; cut off asks first.
+        EXPECT_EQ(VorzeitigesEnde(s, e), f.eingeschlossen ? Vorzeitig::Beendet : Vorzeitig::Frage);
+        if (!f.eingeschlossen) {
+            ASSERT_EQ(VorzeitigesEnde(s, e, Antwort::Nein), Vorzeitig::Beendet);
+        }
         ASSERT_EQ(Sieger(s, e), sieger);
         ASSERT_GT(Punkte(s.Spieler(sieger)), echt); // raised by the rule
 

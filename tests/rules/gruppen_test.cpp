@@ -13,15 +13,10 @@ using namespace fesko::test;
 namespace {
 
 // The cells that colour c would win for player `s.AmZug`, by a simulated growth move.
-std::vector<int> GewinntDurchZug(Spielzustand& s, int c) {
-    TSpielerFelder versuch = s.Spieler(s.AmZug);
-    const int vorher = versuch.Anzahl;
-    versuch.Farbe = static_cast<std::uint16_t>(c);
-    s.NurTesten = 1;
-    TesteZug(s, versuch, nullptr);
-    s.NurTesten = 0;
-    std::vector<int> z(versuch.Feld.begin() + vorher + 1,
-                       versuch.Feld.begin() + versuch.Anzahl + 1);
+std::vector<int> GewinntDurchZug(const Spielzustand& s, int c) {
+    Spielzustand versuch = s;
+    const Zugergebnis r = Wachse(versuch, c);
+    std::vector<int> z(r.gewonnen.begin(), r.gewonnen.end());
     std::sort(z.begin(), z.end());
     return z;
 }

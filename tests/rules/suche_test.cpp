@@ -2,7 +2,6 @@
 // pruned search finds what the full tree finds; the reach count agrees with a
 // count made cell by cell; and "Leicht" is the greedy computer of old.
 #include "fixture.h"
-#include "rules/baumsuche.h"
 #include "rules/gruppen.h"
 #include "rules/suche.h"
 #include "rules/wiesen.h"
@@ -69,13 +68,8 @@ std::vector<Spielzustand> Stellungen(const Partie& partie, int abstand) {
 // The cells that each player reaches first, counted on cells: entering a free
 // cell of the colour of the cell one comes from costs nothing, any other free
 // cell one move. A cell next to the territory costs one move. Index 0 counts
-// the cells both reach in the same step. With `gewichtet`, each player's
-// cells reached first k moves away (k = 0 next to the territory) also count
-// 10000 / (100 + abfall k) each. With `sperre`, a cell next to the territory
-// of the player to move in the other player's colour costs two moves.
-std::array<int, 3> VorsprungAufZellen(const Spielzustand& s, int abfall = 0,
-                                      std::array<int, 3>* gewichtet = nullptr,
-                                      bool sperre = false) {
+// the cells both reach in the same step.
+std::array<int, 3> VorsprungAufZellen(const Spielzustand& s) {
     constexpr int Weit = 1 << 20;
     std::array<std::array<int, ZellenZahl + 1>, 3> d{};
     for (int p = 1; p <= 2; ++p) {
@@ -85,15 +79,9 @@ std::array<int, 3> VorsprungAufZellen(const Spielzustand& s, int abfall = 0,
         const TSpielerFelder& sp = s.Spieler(p);
         for (int i = 1; i <= sp.Anzahl; ++i)
             for (const std::uint16_t n : NachbarnVon(sp.Feld[static_cast<std::size_t>(i)])) {
-                const bool gesperrt =
-                    sperre && p == s.AmZug && s.Blumen[n] == s.Spieler(3 - p).Farbe;
-                const int start = gesperrt ? 2 : 1;
-                if (s.Besitz[n] == 0 && dp[n] > start) {
-                    dp[n] = start;
-                    if (gesperrt)
-                        schlange.push_back(n);
-                    else
-                        schlange.push_front(n);
+                if (s.Besitz[n] == 0 && dp[n] > 1) {
+                    dp[n] = 1;
+                    schlange.push_front(n);
                 }
             }
         while (!schlange.empty()) {
@@ -115,22 +103,16 @@ std::array<int, 3> VorsprungAufZellen(const Spielzustand& s, int abfall = 0,
         }
     }
     std::array<int, 3> vor{};
-    std::array<int, 3> gew{};
     for (int k = 1; k <= ZellenZahl; ++k) {
         const int a = d[1][static_cast<std::size_t>(k)];
         const int b = d[2][static_cast<std::size_t>(k)];
-        if (a < b) {
+        if (a < b)
             ++vor[1];
-            gew[1] += 10'000 / (100 + abfall * (a - 1));
-        } else if (b < a) {
+        else if (b < a)
             ++vor[2];
-            gew[2] += 10'000 / (100 + abfall * (b - 1));
-        } else if (a < Weit) {
+        else if (a < Weit)
             ++vor[0]; // reached by both in the same step
-        }
     }
-    if (gewichtet)
-        *gewichtet = gew;
     return vor;
 }
 
@@ -194,21 +176,6 @@ TEST(Suche, VorsprungStimmtMitZaehlungAufZellenUeberein) {
         for (const Spielzustand& s : Stellungen(partie, 9)) {
             const Gruppengraph g(s);
             ASSERT_EQ(Vorsprung(g, StellungAus(g, s)), VorsprungAufZellen(s));
-            // Weighed by the distance, as an experiment of the match tool uses it.
-            for (const int abfall : {10, 35}) {
-                std::array<int, 3> imGraph{};
-                std::array<int, 3> aufZellen{};
-                Vorsprung(g, StellungAus(g, s), abfall, &imGraph);
-                VorsprungAufZellen(s, abfall, &aufZellen);
-                ASSERT_EQ(imGraph, aufZellen) << "abfall " << abfall;
-            }
-            // Without the other side's colour for the next move, as another
-            // experiment of the match tool counts.
-            std::array<int, 3> imGraph{};
-            std::array<int, 3> aufZellen{};
-            ASSERT_EQ(Vorsprung(g, StellungAus(g, s), 20, &imGraph, true),
-                      VorsprungAufZellen(s, 20, &aufZellen, true));
-            ASSERT_EQ(imGraph, aufZellen);
         }
     }
 }
@@ -321,40 +288,33 @@ TEST(Suche, JedeStaerkeSpieltNurErlaubteFarben) {
             EXPECT_EQ(s.Blumen, vorher.Blumen);
             EXPECT_EQ(s.Besitz, vorher.Besitz);
             EXPECT_EQ(s.Spieler1, vorher.Spieler1);
-            EXPECT_EQ(s.NurTesten, 0);
             return c;
         });
     }
 }
 
 // Whatever the budget, by processor time or by the wall clock, down to a
-// microsecond, and whatever the evaluation, the search returns an allowed colour.
+// microsecond, or stopped by its flag before it has begun, the search
+// returns an allowed colour.
 TEST(Suche, OhneZeitGibtEsDochEineErlaubteFarbe) {
     using std::chrono::microseconds;
     struct Fall {
         const char* was;
         microseconds rechenzeit;
         microseconds wand;
-        int vorlauf;
-        int baum = 0;
-        int reduktion = 0;
+        int tiefe = 64;
+        bool gestoppt = false;
     };
     const Fall faelle[] = {
-        {"1 us of processor time", microseconds{1}, microseconds{0}, 0},
-        {"1 us by the wall clock", microseconds{0}, microseconds{1}, 0},
-        {"1 us both ways", microseconds{1}, microseconds{1}, 0},
-        {"1 us, greedy plies before the reach", microseconds{1}, microseconds{0}, 6},
-        {"a few plies deep", microseconds{2000}, microseconds{0}, 0},
-        {"a few plies deep, greedy plies before the reach", microseconds{2000}, microseconds{0}, 6},
+        {"1 us of processor time", microseconds{1}, microseconds{0}},
+        {"1 us by the wall clock", microseconds{0}, microseconds{1}},
+        {"1 us both ways", microseconds{1}, microseconds{1}},
+        {"a few plies deep", microseconds{2000}, microseconds{0}},
         {"the game's own limits", GrenzenFuer(StaerkeMeister).zeit,
-         GrenzenFuer(StaerkeMeister).wandzeit, GrenzenFuer(StaerkeMeister).vorlauf,
-         GrenzenFuer(StaerkeMeister).baum},
-        {"tree search, 1 us of processor time", microseconds{1}, microseconds{0}, 0, 6},
-        {"tree search, 1 us by the wall clock", microseconds{0}, microseconds{1}, 0, 6},
-        {"tree search, 2 ms", microseconds{2000}, microseconds{0}, 0, 6},
-        {"tree search, no playout before the count", microseconds{2000}, microseconds{0}, 0, 1},
-        {"late moves a ply shallower, 1 us", microseconds{1}, microseconds{0}, 0, 0, 1},
-        {"late moves a ply shallower, 2 ms", microseconds{2000}, microseconds{0}, 0, 0, 1},
+         GrenzenFuer(StaerkeMeister).wandzeit},
+        {"stopped by the flag", GrenzenFuer(StaerkeMeister).zeit,
+         GrenzenFuer(StaerkeMeister).wandzeit, 64, true},
+        {"fixed depth, stopped by the flag", microseconds{0}, microseconds{0}, 6, true},
     };
     for (const Partie& partie : Partien(4)) {
         SCOPED_TRACE(partie.Name());
@@ -367,49 +327,19 @@ TEST(Suche, OhneZeitGibtEsDochEineErlaubteFarbe) {
                 Suchgrenzen grenzen = GrenzenFuer(StaerkeMeister);
                 grenzen.zeit = f.rechenzeit;
                 grenzen.wandzeit = f.wand;
-                grenzen.vorlauf = f.vorlauf;
-                grenzen.baum = f.baum;
-                grenzen.reduktion = f.reduktion;
+                grenzen.tiefe = f.tiefe;
+                const std::atomic<bool> halt{f.gestoppt};
+                grenzen.halt = &halt;
                 const Suchergebnis r = Suche(g, st, partie.e, grenzen);
                 EXPECT_NE(std::find(farben.begin(), farben.begin() + n, r.farbe),
                           farben.begin() + n)
                     << f.was << ": colour " << r.farbe;
-            }
-        }
-    }
-}
-
-// The value after greedy plies, made independently on the board: the plies
-// as real growth moves with the greedy computer's choice and the end tests
-// of the turn sequence, then the reach counted cell by cell.
-TEST(Suche, BewertungNachVorlaufStimmtMitZuegenAufZellenUeberein) {
-    for (const Partie& partie : Partien(12)) {
-        SCOPED_TRACE(partie.Name());
-        for (const Spielzustand& s : Stellungen(partie, 11)) {
-            const Gruppengraph g(s);
-            const Stellung st = StellungAus(g, s);
-            for (const int plies : {0, 1, 2, 5, 12}) {
-                Spielzustand t = s;
-                const int p = t.AmZug;
-                for (int i = 0; i < plies; ++i) {
-                    TSpielerFelder& mover = t.Spieler(t.AmZug);
-                    mover.Farbe = static_cast<std::uint16_t>(GierigeFarbe(t, partie.e, mover));
-                    TesteZug(t, mover, nullptr);
-                    t.AmZug = static_cast<std::uint8_t>(3 - t.AmZug);
-                    // Ends as the turn sequence would, but without raising the
-                    // winner's count: the threshold, or a player who can gain
-                    // no further cell.
-                    if (SpielIstAus(t, partie.e) ||
-                        Erreichbar(t.Spieler1, t.Besitz) == t.Spieler1.Anzahl ||
-                        Erreichbar(t.Spieler2, t.Besitz) == t.Spieler2.Anzahl)
-                        break;
+                // A stopped search ends at its first look at the flag, after
+                // 64 positions and the game ends met on the way; a search
+                // that ran visits many thousands.
+                if (f.gestoppt) {
+                    EXPECT_LT(r.knoten, 1000) << f.was;
                 }
-                const auto vor = VorsprungAufZellen(t);
-                const int erwartet = t.Spieler(p).Anzahl - t.Spieler(3 - p).Anzahl +
-                                     vor[static_cast<std::size_t>(p)] -
-                                     vor[static_cast<std::size_t>(3 - p)];
-                ASSERT_EQ(BewertungNachVorlauf(g, st, partie.e, plies), erwartet)
-                    << plies << " plies";
             }
         }
     }
@@ -430,78 +360,5 @@ TEST(Suche, LeichtSpieltDieGierigeFarbe) {
             // Half of the moves are random, so that the positions vary.
             return z.Random(2) == 0 ? c : ZufallsFarbe(s, e, z);
         });
-    }
-}
-
-// Whether the two territories can still reach a common free cell, decided
-// independently on the cells: a flood through free cells from each of them.
-// The hedge across the middle splits the meadow, so both answers occur.
-TEST(Baumsuche, BeruehrenSichStimmtMitZellenUeberein) {
-    std::array<int, 2> faelle{};
-    const auto pruefe = [&](const Spielzustand& s) {
-        std::array<std::array<bool, ZellenZahl + 1>, 3> erreicht{};
-        for (int p = 1; p <= 2; ++p) {
-            auto& r = erreicht[static_cast<std::size_t>(p)];
-            std::vector<int> stapel;
-            const TSpielerFelder& sp = s.Spieler(p);
-            for (int i = 1; i <= sp.Anzahl; ++i)
-                stapel.push_back(sp.Feld[static_cast<std::size_t>(i)]);
-            while (!stapel.empty()) {
-                const int k = stapel.back();
-                stapel.pop_back();
-                for (const std::uint16_t n : NachbarnVon(k))
-                    if (s.Besitz[n] == 0 && s.Blumen[n] != KeineBlume && !r[n]) {
-                        r[n] = true;
-                        stapel.push_back(n);
-                    }
-            }
-        }
-        bool gemeinsam = false;
-        for (std::size_t k = 1; k <= ZellenZahl; ++k)
-            gemeinsam = gemeinsam || (erreicht[1][k] && erreicht[2][k]);
-        ++faelle[gemeinsam ? 1 : 0];
-        const Gruppengraph g(s);
-        ASSERT_EQ(BeruehrenSich(g, StellungAus(g, s)), gemeinsam);
-    };
-    for (const Partie& partie : Partien(12)) {
-        SCOPED_TRACE(partie.Name());
-        for (const Spielzustand& s : Stellungen(partie, 9)) {
-            pruefe(s);
-            Spielzustand geteilt = s;
-            for (int k = 20 * Spalten + 1; k <= 24 * Spalten; ++k)
-                if (geteilt.Besitz[I(k)] == 0)
-                    geteilt.Besitz[I(k)] = geteilt.Blumen[I(k)] = KeineBlume;
-            pruefe(geteilt);
-        }
-    }
-    EXPECT_GT(faelle[0], 0);
-    EXPECT_GT(faelle[1], 0);
-}
-
-// One cell short of the winning score, the tree search takes a colour that
-// wins a cell (and so the game), whatever its budget.
-TEST(Baumsuche, NimmtDenSiegDerSofortMoeglichIst) {
-    for (const Partie& partie : Partien(8)) {
-        SCOPED_TRACE(partie.Name());
-        const int schwelle = Siegschwelle(partie.e.Wiese);
-        for (const Spielzustand& s : Stellungen(partie, 13)) {
-            const Gruppengraph g(s);
-            Stellung st = StellungAus(g, s);
-            std::array<int, FarbenGesamt> farben{};
-            const int n = ErlaubteFarben(st, partie.e, farben);
-            const bool moeglich = std::any_of(farben.begin(), farben.begin() + n, [&](int c) {
-                return !st.Beute(g, st.amZug, c).Leer();
-            });
-            if (!moeglich || st.Blockiert(3 - st.amZug))
-                continue;
-            st.anzahl[static_cast<std::size_t>(st.amZug)] = schwelle + 5;
-            for (const std::int64_t iterationen : {1, 200}) {
-                Baumgrenzen b;
-                b.iterationen = iterationen;
-                const int c = Baumsuche(g, st, partie.e, b).farbe;
-                EXPECT_FALSE(st.Beute(g, st.amZug, c).Leer())
-                    << iterationen << " iterations: colour " << c << " wins nothing";
-            }
-        }
     }
 }

@@ -12,16 +12,6 @@ using fesko::test::I;
 
 namespace {
 
-struct FesteAntwort : Fragesteller {
-    Antwort antwort;
-    std::vector<std::string> fragen;
-    explicit FesteAntwort(Antwort a) : antwort(a) {}
-    Antwort Frage(const std::string& text) override {
-        fragen.push_back(text);
-        return antwort;
-    }
-};
-
 // Layout 1, corner start: the first `belegt` free cells (in cell order) are
 // taken by player 1, so player 2 in the bottom right corner reaches exactly
 // the rest.
@@ -50,15 +40,16 @@ TEST(VorzeitigesEnde, GenauDieSchwelleFragtNichtEinsWenigerFragt) {
     Einstellungen e;
     {
         Spielzustand s = Eingeschlossen(1042 - 515); // reaches 521 = threshold
-        FesteAntwort f(Antwort::Nein);
-        EXPECT_FALSE(VorzeitigesEnde(s, e, s.Spieler2, s.Besitz, &f));
-        EXPECT_TRUE(f.fragen.empty());
+        EXPECT_EQ(VorzeitigesEnde(s, e), Vorzeitig::Weiter);
     }
     {
         Spielzustand s = Eingeschlossen(1042 - 514); // reaches 520
-        FesteAntwort f(Antwort::Ja);
-        EXPECT_FALSE(VorzeitigesEnde(s, e, s.Spieler2, s.Besitz, &f));
-        ASSERT_EQ(f.fragen.size(), 1u);
+        const Spielzustand vorher = s;
+        // Due, not answered yet: the examination stops and changes nothing.
+        EXPECT_EQ(VorzeitigesEnde(s, e), Vorzeitig::Frage);
+        EXPECT_EQ(s.VorzeitigFragen, 1);
+        EXPECT_EQ(s.Spieler1, vorher.Spieler1);
+        EXPECT_EQ(VorzeitigesEnde(s, e, Antwort::Ja), Vorzeitig::Weiter);
         EXPECT_EQ(s.VorzeitigFragen, 0);
         EXPECT_EQ(s.SpielAus, 0);
     }
@@ -76,8 +67,8 @@ TEST(VorzeitigesEnde, AntwortenEntscheiden) {
         Spielzustand s = Eingeschlossen(1000);
         const Zellenbytes besitzVorher = s.Besitz;
         const TSpielerFelder spielerVorher = s.Spieler2;
-        FesteAntwort frage(f.antwort);
-        EXPECT_EQ(VorzeitigesEnde(s, e, s.Spieler2, s.Besitz, &frage), f.beendet);
+        EXPECT_EQ(VorzeitigesEnde(s, e, f.antwort),
+                  f.beendet ? Vorzeitig::Beendet : Vorzeitig::Weiter);
         EXPECT_EQ(s.VorzeitigFragen, f.fragenDanach);
         // The flood works on copies.
         EXPECT_EQ(s.Besitz, besitzVorher);
@@ -89,9 +80,7 @@ TEST(VorzeitigesEnde, AntwortenEntscheiden) {
         }
         // After any answer but "Nein" no further question comes in this game.
         if (!f.beendet) {
-            FesteAntwort nochmal(Antwort::Nein);
-            VorzeitigesEnde(s, e, s.Spieler2, s.Besitz, &nochmal);
-            EXPECT_TRUE(nochmal.fragen.empty());
+            EXPECT_EQ(VorzeitigesEnde(s, e), Vorzeitig::Weiter);
         }
     }
 }
@@ -101,9 +90,12 @@ TEST(VorzeitigesEnde, BlockierterSpielerEndetDasSpielAuchOhneFrage) {
     for (int fragen : {0, 1}) {
         Spielzustand s = Eingeschlossen(1042);
         s.VorzeitigFragen = static_cast<std::uint8_t>(fragen);
-        FesteAntwort frage(Antwort::Ja);
-        EXPECT_TRUE(VorzeitigesEnde(s, e, s.Spieler2, s.Besitz, &frage));
-        EXPECT_EQ(frage.fragen.size(), static_cast<std::size_t>(fragen));
+        // With the question on it comes first; "Ja" does not save a player
+        // who cannot gain another cell.
+        if (fragen == 1) {
+            EXPECT_EQ(VorzeitigesEnde(s, e), Vorzeitig::Frage);
+        }
+        EXPECT_EQ(VorzeitigesEnde(s, e, Antwort::Ja), Vorzeitig::Beendet);
         EXPECT_EQ(s.SpielAus, 1);
         EXPECT_EQ(s.Spieler1.Anzahl, 531);
     }

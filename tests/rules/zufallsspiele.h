@@ -45,10 +45,12 @@ inline std::vector<Partie> Partien(int anzahl) {
     return p;
 }
 
-// Plays colour c for player `s.AmZug` through the turn sequence (no
-// question is asked). True while the game goes on.
+// Plays colour c for player `s.AmZug` through the turn (no question is
+// asked). True while the game goes on.
 inline bool SpieleZug(Spielzustand& s, const Einstellungen& e, int c) {
-    return Zugfolge(s, e, s.AmZug, c, nullptr, nullptr);
+    Zug z = ZieheOhneFrage(s, e, c);
+    s = z.stand;
+    return !z.ergebnis.aus;
 }
 
 // A random allowed colour for the player to move.

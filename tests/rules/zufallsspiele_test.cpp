@@ -21,12 +21,6 @@ namespace {
 
 enum class Art { Gierig, Zufaellig, Gemischt };
 
-struct ZufallsAntwort : Fragesteller {
-    Zufall& z;
-    explicit ZufallsAntwort(Zufall& zz) : z(zz) {}
-    Antwort Frage(const std::string&) override { return static_cast<Antwort>(z.Random(3)); }
-};
-
 int WaehleFarbe(Spielzustand& s, const Einstellungen& e, Zufall& z, Art art) {
     const bool gierig = art == Art::Gierig || (art == Art::Gemischt && s.AmZug == 1);
     if (gierig)
@@ -109,7 +103,6 @@ TEST(Zufallsspiele, InvariantenNachJedemZug) {
                         e.Gegner = static_cast<std::uint8_t>(seed % 2);
                         e.VorzeitigErlaubt = art == Art::Gemischt ? 1 : 0;
                         Zufall z(seed * 1000 + static_cast<std::uint64_t>(w * 10 + pos));
-                        ZufallsAntwort frage(z);
                         Spielzustand s;
                         StarteSpiel(s, e, z);
                         ASSERT_EQ(Pruefe(s, e), "");
@@ -123,7 +116,12 @@ TEST(Zufallsspiele, InvariantenNachJedemZug) {
                             ASSERT_EQ(s.Blumen, vorher.Blumen);
                             ASSERT_EQ(s.Besitz, vorher.Besitz);
                             const int p = s.AmZug;
-                            Zugfolge(s, e, p, c, nullptr, &frage);
+                            Zug zug = Ziehe(s, e, c);
+                            // The question gets a random answer.
+                            if (zug.ergebnis.frageUeber != 0)
+                                zug = Beantworte(zug.stand, e, static_cast<Antwort>(z.Random(3)));
+                            ASSERT_EQ(zug.stand.FrageOffen, 0);
+                            s = zug.stand;
                             // No territory shrinks: the old list is a prefix of the new one.
                             const auto& alt = vorher.Spieler(p);
                             const auto& neu = s.Spieler(p);

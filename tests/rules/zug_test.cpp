@@ -1,7 +1,9 @@
 #include "fixture.h"
 #include "rules/computer.h"
 #include "rules/zug.h"
+#include "rules/zugfolge.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -11,22 +13,6 @@ using fesko::test::Brettchen;
 using fesko::test::I;
 
 namespace {
-
-// Records what a real move shows, in order.
-struct Protokoll : Anzeige {
-    std::vector<std::string> ereignisse;
-    std::vector<int> zellen;
-    void ZeichneZelle(int k, int farbe) override {
-        zellen.push_back(k);
-        ereignisse.push_back("Zelle " + std::to_string(farbe));
-    }
-    void ZeichneMarker(int spieler, int farbe, int zentrum) override {
-        ereignisse.push_back("Marker " + std::to_string(spieler) + " " + std::to_string(farbe) +
-                             " " + std::to_string(zentrum));
-    }
-    void ZeigeErgebnis() override { ereignisse.push_back("Ergebnis"); }
-    void SpielfeldPaint() override { ereignisse.push_back("Paint"); }
-};
 
 // Column 1 carries colour 2 from top to bottom: 42 free cells (rows 1 and 3
 // of that column, cells 26 and 74, belong to player 1's corner start area),
@@ -40,9 +26,8 @@ int Kette(int k) {
 TEST(TesteZug, EineKetteWirdGanzGewonnen) {
     Spielzustand s = Brettchen(Kette);
     s.AmZug = 1;
-    s.Spieler1.Farbe = 2;
-    Protokoll p;
-    TesteZug(s, s.Spieler1, &p);
+    const Zugergebnis r = Wachse(s, 2);
+    EXPECT_EQ(s.Spieler1.Farbe, 2);
     EXPECT_EQ(s.Spieler1.Anzahl, 6 + 42);
     EXPECT_EQ(s.Spieler1.Feld[7], 122); // discovered first, from start cell 97
     for (int i = 7; i <= s.Spieler1.Anzahl; ++i) {
@@ -51,28 +36,28 @@ TEST(TesteZug, EineKetteWirdGanzGewonnen) {
         EXPECT_EQ(s.Besitz[I(k)], 1);
     }
     EXPECT_EQ(s.Spieler1.Feld[49], 0);
-    // The new cells are drawn as they are walked; start-area cells are not.
-    EXPECT_EQ(p.zellen.size(), 42u);
-    ASSERT_GE(p.ereignisse.size(), 3u);
-    const std::vector<std::string> schluss(p.ereignisse.end() - 3, p.ereignisse.end());
-    EXPECT_EQ(schluss, (std::vector<std::string>{"Marker 1 2 49", "Ergebnis", "Paint"}));
+    // The new cells take the colour in the order they are walked; start-area
+    // cells carry no flower and are not named.
+    const std::vector<std::uint16_t> neu(s.Spieler1.Feld.begin() + 7, s.Spieler1.Feld.begin() + 49);
+    EXPECT_EQ(r.gefaerbt, neu);
+    EXPECT_EQ(r.gewonnen, neu);
+    EXPECT_EQ(r.spieler, 1);
+    EXPECT_EQ(r.farbe, 2);
+    EXPECT_EQ(r.punkte, (std::array<int, 3>{0, 42, 0}));
 }
 
 TEST(TesteZug, FarbeOhneGewinnFaerbtDasGebietTrotzdemUm) {
     Spielzustand s = Brettchen(Kette);
     s.AmZug = 1;
-    s.Spieler1.Farbe = 2;
-    TesteZug(s, s.Spieler1, nullptr);
-    s.Spieler1.Farbe = 3; // no cell of colour 3 anywhere
-    Protokoll p;
-    TesteZug(s, s.Spieler1, &p);
+    Wachse(s, 2);
+    const Zugergebnis r = Wachse(s, 3); // no cell of colour 3 anywhere
     EXPECT_EQ(s.Spieler1.Anzahl, 48);
-    EXPECT_EQ(p.zellen.size(), 42u);
+    EXPECT_EQ(r.gefaerbt.size(), 42u);
+    EXPECT_TRUE(r.gewonnen.empty());
     for (int i = 7; i <= 48; ++i)
         EXPECT_EQ(s.Blumen[s.Spieler1.Feld[I(i)]], 3);
     for (int i = 1; i <= 6; ++i)
         EXPECT_EQ(s.Blumen[s.Spieler1.Feld[I(i)]], KeineBlume);
-    EXPECT_EQ(p.ereignisse.back(), "Paint");
 }
 
 TEST(TesteZug, FremdeZellenBleibenFremd) {
@@ -83,7 +68,7 @@ TEST(TesteZug, FremdeZellenBleibenFremd) {
     }
     s.AmZug = 1;
     s.Spieler1.Farbe = 2;
-    TesteZug(s, s.Spieler1, nullptr);
+    TesteZug(s, s.Spieler1);
     EXPECT_EQ(s.Spieler1.Anzahl, 6 + 8); // rows 0, 2 and 4..9
     EXPECT_EQ(s.Besitz[I(Zelle(10, 1))], 2);
 }
@@ -91,17 +76,19 @@ TEST(TesteZug, FremdeZellenBleibenFremd) {
 TEST(TesteZug, SimulierterZugHinterlaesstKeineSpur) {
     Spielzustand s = Brettchen(Kette);
     s.AmZug = 1;
-    s.NurTesten = 1;
     const Spielzustand vorher = s;
     TSpielerFelder kopie = s.Spieler1;
     kopie.Farbe = 2;
-    Protokoll p;
-    TesteZug(s, kopie, &p);
+    SimuliereZug(s, kopie);
     EXPECT_EQ(kopie.Anzahl, 48);
     EXPECT_EQ(s.Blumen, vorher.Blumen);
     EXPECT_EQ(s.Besitz, vorher.Besitz);
     EXPECT_EQ(s.Spieler1, vorher.Spieler1);
-    EXPECT_TRUE(p.ereignisse.empty());
+    // The real move wins the same cells in the same order.
+    TSpielerFelder echt = s.Spieler1;
+    echt.Farbe = 2;
+    TesteZug(s, echt);
+    EXPECT_EQ(echt, kopie);
 }
 
 TEST(Computerzug, WaehltDenGroesstenGewinnUndBeiGleichstandDieKleinereFarbe) {
@@ -126,10 +113,10 @@ TEST(Computerzug, WaehltDenGroesstenGewinnUndBeiGleichstandDieKleinereFarbe) {
         e.FarbZahl = static_cast<std::uint8_t>(AktiveFarben(e));
         s.AmZug = 1;
         const TSpielerFelder mensch = s.Spieler2;
-        Computerzug(s, e, s.Spieler1, nullptr);
-        EXPECT_EQ(s.Spieler1.Farbe, f.erwartet) << f.was;
-        EXPECT_EQ(s.NurTesten, 0);
-        EXPECT_EQ(s.Spieler2, mensch);
+        const Zug z = Computerzug(s, e);
+        EXPECT_EQ(z.stand.Spieler1.Farbe, f.erwartet) << f.was;
+        EXPECT_EQ(z.ergebnis.farbe, f.erwartet) << f.was;
+        EXPECT_EQ(z.stand.Spieler2, mensch);
     }
 }
 
@@ -141,7 +128,10 @@ TEST(Computerzug, MehrGewinnSchlaegtKleinereFarbe) {
     s.Blumen[27] = 5; // reached only through 50
     Einstellungen e;
     s.AmZug = 1;
-    Computerzug(s, e, s.Spieler1, nullptr);
-    EXPECT_EQ(s.Spieler1.Farbe, 5);
-    EXPECT_EQ(s.Spieler1.Anzahl, 8);
+    const Zug z = Computerzug(s, e);
+    EXPECT_EQ(z.stand.Spieler1.Farbe, 5);
+    EXPECT_EQ(z.stand.Spieler1.Anzahl, 8);
+    std::vector<std::uint16_t> gewonnen = z.ergebnis.gewonnen;
+    std::sort(gewonnen.begin(), gewonnen.end());
+    EXPECT_EQ(gewonnen, (std::vector<std::uint16_t>{27, 50}));
 }

@@ -1,6 +1,6 @@
-// One turn through the turn sequence: what the observer hears and in which
-// order, the question's wording by the player examined, and when the game
-// ends; and the one rule of which colours may be chosen.
+// One turn as a value: where it stops for the early-end question, the
+// question's wording by the player examined, how the answer continues it and
+// when the game ends; and the one rule of which colours may be chosen.
 #include "fixture.h"
 #include "rules/zugfolge.h"
 
@@ -13,25 +13,6 @@ using fesko::test::Brettchen;
 using fesko::test::I;
 
 namespace {
-
-struct Mitschrift : Zugbeobachter, Fragesteller {
-    std::string ereignisse;
-    Antwort antwort = Antwort::Ja;
-    int zellen = 0;
-    void ZeichneZelle(int, int) override { ++zellen; }
-    void ZeichneMarker(int spieler, int farbe, int) override {
-        ereignisse += "Marker" + std::to_string(spieler) + "/" + std::to_string(farbe) + " ";
-    }
-    void ZeigeErgebnis() override { ereignisse += "Ergebnis "; }
-    void SpielfeldPaint() override { ereignisse += "Paint "; }
-    void Gezogen(int spieler) override { ereignisse += "Gezogen" + std::to_string(spieler) + " "; }
-    void Spielende(int sieger) override { ereignisse += "Ende" + std::to_string(sieger) + " "; }
-    void SpielerWechsel() override { ereignisse += "Wechsel "; }
-    Antwort Frage(const std::string& text) override {
-        ereignisse += "Frage(" + text.substr(0, text.find("  ")) + ") ";
-        return antwort;
-    }
-};
 
 // Layout 1, corner start, every free cell colour 1: the first `belegt` free
 // cells (in cell order, player 1's corner first) are marked as taken, so
@@ -47,55 +28,125 @@ Spielzustand Eingeschlossen(int belegt) {
     return s;
 }
 
+// Layout 1, every free cell colour 1, rows 5 to 8 taken: player 1 keeps the
+// few free cells above the band, player 2 everything below it.
+Spielzustand Band() {
+    Spielzustand s = Brettchen([](int) { return 1; });
+    for (int k = 5 * Spalten + 1; k <= 9 * Spalten; ++k)
+        if (s.Besitz[I(k)] == 0)
+            s.Besitz[I(k)] = 1;
+    return s;
+}
+
+std::string Anfang(const std::string& frage) {
+    return frage.substr(0, frage.find("  "));
+}
+
 } // namespace
 
+// A turn of player 2 through the move and, when the question comes due, the
+// answer: where it stops, whom the question is about, and how it ends.
 TEST(Zugfolge, ReihenfolgeUndEnde) {
     struct Fall {
         const char* name;
         Spielzustand s;
         int farbe;
-        Antwort antwort;
-        bool weiter;
-        const char* ereignisse;
+        int frageUeber;    // 0: the move asks nothing
+        const char* frage; // the question's first words
+        Antwort antwort;   // the answer given, when asked
+        bool aus;          // the game is over after the turn
+        int sieger;        // then: the winner
+        Endgrund grund;
     } faelle[] = {
-        {"ein gewoehnlicher Zug", Brettchen([](int k) { return 1 + k % 6; }), 2, Antwort::Ja, true,
-         "Marker2/2 Ergebnis Paint Gezogen2 Wechsel "},
-        {"Siegschwelle erreicht, keine Frage mehr", Eingeschlossen(0), 1, Antwort::Nein, false,
-         "Marker2/1 Ergebnis Paint Gezogen2 Ende2 "},
+        {"ein gewoehnlicher Zug", Brettchen([](int k) { return 1 + k % 6; }), 2, 0, "", Antwort::Ja,
+         false, 0, Endgrund::Laeuft},
+        {"Siegschwelle erreicht, keine Frage mehr", Eingeschlossen(0), 1, 0, "", Antwort::Nein,
+         true, 2, Endgrund::Erreicht},
         // The mover is examined first and asked about; then the other, who
         // is shut in, loses without a question.
-        {"Weiterspielen, dann der andere blockiert", Eingeschlossen(1042 - 514), 2, Antwort::Ja,
-         false, "Marker2/2 Ergebnis Paint Gezogen2 Frage(Der Computer steht) Ende2 "},
-        {"Nein beendet fuer den anderen", Eingeschlossen(1042 - 514), 2, Antwort::Nein, false,
-         "Marker2/2 Ergebnis Paint Gezogen2 Frage(Der Computer steht) Ende1 "},
+        {"Weiterspielen, dann der andere blockiert", Eingeschlossen(1042 - 514), 2, 2,
+         "Der Computer steht", Antwort::Ja, true, 2, Endgrund::Eingeschlossen},
+        {"Nein beendet fuer den anderen", Eingeschlossen(1042 - 514), 2, 2, "Der Computer steht",
+         Antwort::Nein, true, 1, Endgrund::Abgebrochen},
+        {"Schliessen zaehlt wie Ja", Eingeschlossen(1042 - 514), 2, 2, "Der Computer steht",
+         Antwort::Geschlossen, true, 2, Endgrund::Eingeschlossen},
+        // The mover can still win; the question is about the other player,
+        // after the turn has passed to him.
+        {"Frage ueber den anderen, Ja", Band(), 2, 1, "Du stehst", Antwort::Ja, false, 0,
+         Endgrund::Laeuft},
+        {"Frage ueber den anderen, Nein", Band(), 2, 1, "Du stehst", Antwort::Nein, true, 2,
+         Endgrund::Abgebrochen},
     };
     for (auto& f : faelle) {
+        SCOPED_TRACE(f.name);
         Einstellungen e;
         f.s.AmZug = 2;
         f.s.VorzeitigFragen = 1;
-        Mitschrift m;
-        m.antwort = f.antwort;
-        EXPECT_EQ(Zugfolge(f.s, e, 2, f.farbe, &m, &m), f.weiter) << f.name;
-        EXPECT_EQ(m.ereignisse, f.ereignisse) << f.name;
-        EXPECT_EQ(f.s.Spieler2.Farbe, f.farbe) << f.name;
+        const Spielzustand vorher = f.s;
+        Zug z = Ziehe(f.s, e, f.farbe);
+        // The position given stays as it was: the turn is a new value.
+        EXPECT_EQ(f.s.Blumen, vorher.Blumen);
+        EXPECT_EQ(f.s.Spieler2, vorher.Spieler2);
+        EXPECT_EQ(z.stand.Spieler2.Farbe, f.farbe);
+        EXPECT_EQ(z.ergebnis.spieler, 2);
+        // Every owned flower cell takes the colour: the list but the six start cells.
+        const auto& feld = z.stand.Spieler2.Feld;
+        EXPECT_EQ(static_cast<long>(z.ergebnis.gefaerbt.size()),
+                  std::count_if(feld.begin() + 7, feld.end(), [](int k) { return k; }));
+        EXPECT_EQ(z.ergebnis.frageUeber, f.frageUeber);
+        if (f.frageUeber != 0) {
+            // The turn waits with the examined player `AmZug`; nothing has ended yet.
+            EXPECT_EQ(Anfang(z.ergebnis.frage), f.frage);
+            EXPECT_EQ(z.stand.AmZug, f.frageUeber);
+            EXPECT_NE(z.stand.FrageOffen, 0);
+            EXPECT_FALSE(z.ergebnis.aus);
+            EXPECT_EQ(z.stand.SpielAus, 0);
+            const std::array<int, 3> punkte = z.ergebnis.punkte;
+            z = Beantworte(z.stand, e, f.antwort);
+            EXPECT_EQ(z.ergebnis.frageUeber, 0);
+            // The panel keeps the scores of the move: an early end raises the
+            // winner's count, not what is shown.
+            EXPECT_EQ(z.ergebnis.punkte, punkte);
+        }
+        EXPECT_EQ(z.stand.FrageOffen, 0);
+        EXPECT_EQ(z.ergebnis.aus, f.aus);
+        EXPECT_EQ(z.stand.SpielAus, f.aus ? 1 : 0);
+        EXPECT_EQ(z.ergebnis.sieger, f.sieger);
+        EXPECT_EQ(z.ergebnis.grund, f.grund);
         // The turn passes also when the move ended the game.
-        EXPECT_EQ(f.s.AmZug, 1) << f.name;
-        EXPECT_EQ(f.s.SpielAus, f.weiter ? 0 : 1) << f.name;
-        // Every owned flower cell is redrawn: the list but the six start cells.
-        const auto& feld = f.s.Spieler2.Feld;
-        EXPECT_EQ(m.zellen, std::count_if(feld.begin() + 7, feld.end(), [](int k) { return k; }))
-            << f.name;
+        EXPECT_EQ(z.stand.AmZug, 1);
+        EXPECT_EQ(z.ergebnis.amZug, 1);
+        // After any answer but "Nein" no question comes in this game again.
+        if (f.frageUeber != 0 && f.antwort != Antwort::Nein) {
+            EXPECT_EQ(z.stand.VorzeitigFragen, 0);
+        }
     }
 }
 
+TEST(Zugfolge, AntwortOhneOffeneFrageAendertNichts) {
+    Spielzustand s = Brettchen([](int k) { return 1 + k % 6; });
+    s.AmZug = 2;
+    s.VorzeitigFragen = 1;
+    Einstellungen e;
+    const Zug z = Beantworte(s, e, Antwort::Nein);
+    EXPECT_EQ(z.stand.SpielAus, 0);
+    EXPECT_EQ(z.stand.AmZug, 2);
+    EXPECT_EQ(z.stand.Spieler1, s.Spieler1);
+    EXPECT_EQ(z.stand.VorzeitigFragen, 1);
+}
+
 TEST(Zugfolge, OhneFrageWirdWeitergespielt) {
-    // Headless players pass no question: it counts as "play on" and comes no more.
+    // Headless players are asked nothing: the question counts as "play on" and comes no more.
     Spielzustand s = Eingeschlossen(1042 - 514);
     s.AmZug = 2;
     s.VorzeitigFragen = 1;
     Einstellungen e;
-    EXPECT_FALSE(Zugfolge(s, e, 2, 2, nullptr, nullptr));
-    EXPECT_EQ(s.VorzeitigFragen, 0);
+    const Zug z = ZieheOhneFrage(s, e, 2);
+    EXPECT_TRUE(z.ergebnis.aus);
+    EXPECT_EQ(z.ergebnis.frageUeber, 0);
+    EXPECT_EQ(z.stand.VorzeitigFragen, 0);
+    EXPECT_EQ(z.ergebnis.spieler, 2);
+    EXPECT_EQ(z.ergebnis.farbe, 2);
 }
 
 TEST(Zugfolge, ErlaubteFarben) {

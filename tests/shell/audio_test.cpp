@@ -175,7 +175,7 @@ protected:
     QString alterOrdner;
     QWidget fenster;
     SoundMenue menue;
-    Einstellungen einstellungen;
+    Klangwerte einstellungen;
     std::unique_ptr<Musik> musik;
 };
 

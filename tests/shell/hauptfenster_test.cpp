@@ -1,5 +1,6 @@
 // The playable game through real mouse and key events on the main window.
 #include "dialoghilfen.h"
+#include "ruhe.h"
 #include "rules/computer.h"
 #include "rules/wiesen.h"
 #include "shell/audiogeraet.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,9 +111,11 @@ public:
 
     void Klick(int x, int y, Qt::MouseButton taste = Qt::LeftButton) {
         QTest::mouseClick(w->Spielfeld(), taste, {}, QPoint(x, y));
+        test::WarteAufRuhe(*w);
     }
     void Taste(int key, Qt::KeyboardModifiers mod = {}) {
         QTest::keyClick(w.get(), static_cast<Qt::Key>(key), mod);
+        test::WarteAufRuhe(*w);
     }
 
     int SlotVon(int farbe) {
@@ -214,8 +218,10 @@ TEST_F(Hauptfenster, GanzesSpielGegenDenComputer) {
 }
 
 TEST_F(Hauptfenster, ComputernameNurWaehrendDesRechnensRot) {
-    Starte();
-    // Watch every paint of the playing area during one click.
+    // "Meister" thinks long enough for the screen to show it thinking; the
+    // greedy computer answers before the next frame.
+    Starte([](Einstellungen& e) { e.Computerstaerke = 3; }); // Meister
+    // Watch every paint of the playing area during one turn.
     struct Beobachter : QObject {
         Hauptfenster* t;
         bool rotGesehen = false;
@@ -227,7 +233,13 @@ TEST_F(Hauptfenster, ComputernameNurWaehrendDesRechnensRot) {
     } beobachter;
     beobachter.t = this;
     w->Spielfeld()->installEventFilter(&beobachter);
-    KlickeFarbe(ErsteErlaubte());
+    // The computer's answer comes through the event loop, which paints
+    // meanwhile.
+    QTest::mouseClick(w->Spielfeld(), Qt::LeftButton, {},
+                      QPoint(SlotLinks(E(), SlotVon(ErsteErlaubte())) + 20, 470));
+    for (int i = 0; i < 5000 && w->Ablauf().Stand() == Zustand::ComputerDenkt; ++i)
+        QTest::qWait(1);
+    QTest::qWait(20);
     w->Spielfeld()->removeEventFilter(&beobachter);
     if (S().SpielAus == 0) {
         EXPECT_TRUE(beobachter.rotGesehen);
@@ -540,13 +552,13 @@ TEST(Audiozaehlung, TheSoundItemsFollowTheCountWhenItComesIn) {
         TMainform w(MitZaehlung(klang, zaehlung.future()));
         EXPECT_FALSE(w.TonAn->isEnabled());
         EXPECT_FALSE(w.SoundAuswahl->isEnabled());
-        EXPECT_EQ(w.Werte().SoundGeraet, 0);
+        EXPECT_EQ(w.KlangWerte().SoundGeraet, 0);
         zaehlung.addResult(anzahl);
         zaehlung.finish();
         QTest::qWait(50);
         EXPECT_EQ(w.TonAn->isEnabled(), anzahl > 0);
         EXPECT_EQ(w.SoundAuswahl->isEnabled(), anzahl > 0);
-        EXPECT_EQ(w.Werte().SoundGeraet, anzahl > 0 ? 1 : 0);
+        EXPECT_EQ(w.KlangWerte().SoundGeraet, anzahl > 0 ? 1 : 0);
     }
 }
 
@@ -564,7 +576,7 @@ TEST(Audiozaehlung, OpeningTheMenuBeforeTheCountIsInWaitsForIt) {
     emit w.Optionen->aboutToShow();
     EXPECT_TRUE(w.TonAn->isEnabled());
     EXPECT_TRUE(w.SoundAuswahl->isEnabled());
-    EXPECT_EQ(w.Werte().SoundGeraet, 1);
+    EXPECT_EQ(w.KlangWerte().SoundGeraet, 1);
     zaehler.join();
 }
 
@@ -580,7 +592,7 @@ TEST(Audiozaehlung, TheGameCountsOnAThreadAndLeavesTheAudioSubsystemStopped) {
     EXPECT_EQ(zaehlung.Ergebnis().result(), 1);
     EXPECT_TRUE(w.TonAn->isEnabled());
     EXPECT_TRUE(w.SoundAuswahl->isEnabled());
-    EXPECT_EQ(w.Werte().SoundGeraet, 1);
+    EXPECT_EQ(w.KlangWerte().SoundGeraet, 1);
     EXPECT_FALSE(AudioSystemLaeuft());
 }
 
@@ -763,6 +775,7 @@ TEST(Computerstaerke, MenueUndWahl) {
             ++slot;
         QTest::mouseClick(w.Spielfeld(), Qt::LeftButton, {},
                           QPoint(SlotLinks(w.Werte(), slot) + 20, 470));
+        test::WarteAufRuhe(w);
         if (z.SpielAus == 0 || z.AmZug == 2) {
             EXPECT_NE(z.Spieler1.Farbe, vorher);
             EXPECT_NE(z.Spieler1.Farbe, c);
@@ -797,7 +810,12 @@ TEST(Frage, NamenErscheinenWieGeschrieben) {
         };
         a.Warte();
         MeldungsFrage frage(&fenster);
-        EXPECT_EQ(frage.Frage(text.toStdString()), Antwort::Nein) << name;
+        // The answer arrives as an event once the box is closed.
+        std::optional<Antwort> bekommen;
+        frage.Frage(text.toStdString(), [&bekommen](Antwort x) { bekommen = x; });
+        for (int i = 0; i < 500 && !bekommen; ++i)
+            QTest::qWait(10);
+        EXPECT_EQ(bekommen, Antwort::Nein) << name;
         EXPECT_EQ(gezeigt, text) << name;
         EXPECT_FALSE(alsMarkup) << name;
     }

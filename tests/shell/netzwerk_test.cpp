@@ -196,11 +196,12 @@ public:
     StillerKlang k1, k2;
     std::unique_ptr<TMainform> host, gast;
 
-    void Starte(bool vorzeitig, const QString& hostName = QStringLiteral("HOST"),
+    void Starte(bool vorzeitig, Zeiten zeiten = Geduldig(),
+                const QString& hostName = QStringLiteral("HOST"),
                 const QString& gastName = QStringLiteral("GAST")) {
-        host = Fenster(k1, 11);
-        gast = Fenster(k2, 22);
-        auto [v1, v2] = Paar(Geduldig());
+        host = Fenster(k1, 11, zeiten);
+        gast = Fenster(k2, 22, zeiten);
+        auto [v1, v2] = Paar(zeiten);
         ASSERT_TRUE(v1 && v2);
         host->Netz().Starte({v1, 1, hostName, gastName, Regeln(vorzeitig)});
         gast->Netz().Starte({v2, 2, gastName, hostName, {}});
@@ -219,9 +220,19 @@ public:
     int SpieleAus(
         bool perTastatur, const std::function<bool()>& halt = [] { return false; }) {
         int zuege = 0;
+        int warten = 0;
         while (host->Zustand().SpielAus == 0 && zuege < 400) {
             if (halt())
                 return zuege;
+            // While the early-end question is open, both sides wait for its
+            // answer, which comes as an event.
+            if (host->Ablauf().Stand() == Zustand::WartetAufAntwort ||
+                gast->Ablauf().Stand() == Zustand::WartetAufAntwort) {
+                if (++warten > 2000)
+                    break;
+                QTest::qWait(5);
+                continue;
+            }
             TMainform& am = AmZug();
             const int farbe = Wahl(am);
             // The side not to move chooses nothing.
@@ -283,10 +294,65 @@ TEST_F(Duelltest, GanzeSpieleMitMausUndTastaturUndEinNeuesSpielAufGegenseitigesW
         QStringLiteral("Die Verbindung zu HOST wurde getrennt.")));
     EXPECT_EQ(host->Netz().Meldung(), nullptr);
     for (TMainform* w : {host.get(), gast.get()}) {
-        EXPECT_EQ(w->Ablauf().Duell(), nullptr);
+        EXPECT_EQ(w->Ablauf().Fern(), nullptr);
         EXPECT_TRUE(w->Feldwahl->isEnabled());
         EXPECT_TRUE(w->Netzwerkspiel->isEnabled());
     }
+}
+
+// The guest offers a new game and the host accepts: the host's yes is the
+// new game's rules, and both sides are on the same new meadow.
+TEST_F(Duelltest, NeuesSpielAufAngebotDesGastes) {
+    Starte(false);
+    EXPECT_GT(SpieleAus(false), 10);
+    const std::uint32_t ersteWiese = host->Zustand().WiesenNummer;
+    gast->NewGame->trigger();
+    ASSERT_TRUE(Warte([&] { return host->Netz().AngebotsFenster(); }));
+    host->Netz().AngebotsFenster()->buttons().at(0)->click(); // "&Ja"
+    ASSERT_TRUE(Warte([&] {
+        return (host->Zustand().SpielAus == 0 && Gleich()) || gast->Netz().Meldung() ||
+               host->Netz().Meldung();
+    }));
+    EXPECT_EQ(gast->Netz().Meldung(), nullptr);
+    EXPECT_EQ(host->Netz().Meldung(), nullptr);
+    EXPECT_TRUE(host->Netz().Laeuft());
+    EXPECT_TRUE(gast->Netz().Laeuft());
+    EXPECT_NE(host->Zustand().WiesenNummer, ersteWiese);
+    EXPECT_TRUE(Gleich());
+    EXPECT_GT(SpieleAus(true), 10);
+}
+
+// The early-end question stays open for long on one side while the
+// heartbeats of both go on (every 5 ms: 400 of them in two seconds, as
+// many as in almost seven minutes of the game's own beat); then it is
+// answered and the duel goes on to its end.
+TEST_F(Duelltest, FrageBleibtLangeOffenUndDasDuellGehtWeiter) {
+    const Zeiten kurz{5, 60000, 60000};
+    Starte(true, kurz);
+    FrageBox* offen = nullptr;
+    QTimer uhr;
+    uhr.setInterval(5);
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<FrageBox*>(t); box && box->isVisible() && !offen)
+                offen = box;
+    });
+    uhr.start();
+    SpieleAus(false, [&] { return offen != nullptr; });
+    ASSERT_NE(offen, nullptr);
+    QTest::qWait(2000);
+    EXPECT_EQ(host->Netz().Meldung(), nullptr);
+    EXPECT_EQ(gast->Netz().Meldung(), nullptr);
+    ASSERT_TRUE(host->Netz().Laeuft() && gast->Netz().Laeuft());
+    uhr.stop();
+    offen->Ja()->click();
+    ASSERT_TRUE(Warte([&] { return Gleich(); }));
+    Beantworter b; // a later question is answered at once
+    SpieleAus(false);
+    EXPECT_EQ(host->Netz().Meldung(), nullptr);
+    EXPECT_EQ(gast->Netz().Meldung(), nullptr);
+    EXPECT_TRUE(Gleich());
+    EXPECT_EQ(host->Zustand().SpielAus, 1);
 }
 
 TEST_F(Duelltest, VorzeitigesEndeWirdAufDerSeiteDesBetroffenenGefragt) {
@@ -350,7 +416,7 @@ TEST_F(Duelltest, VerbindungEndetWaehrendDerFrage) {
         }));
         // The question counts as closed; the host plays on at his own screen.
         EXPECT_EQ(host->Zustand().VorzeitigFragen, 0);
-        EXPECT_EQ(host->Ablauf().Duell(), nullptr);
+        EXPECT_EQ(host->Ablauf().Fern(), nullptr);
         if (host->Netz().Meldung())
             host->Netz().Meldung()->close();
         if (host->Zustand().SpielAus == 0) {
@@ -369,7 +435,7 @@ TEST_F(Duelltest, VerbindungEndetWaehrendDerFrage) {
 TEST_F(Duelltest, JedeBoxZeigtDieNamenAlsKlartext) {
     const QString hostName = QStringLiteral("<b>AN&amp;");
     const QString gastName = QStringLiteral("<h1><u>BO");
-    Starte(true, hostName, gastName);
+    Starte(true, Geduldig(), hostName, gastName);
     std::map<std::string, QString> gezeigt; // box -> the text the player sees
 
     // The early-end question at the guest, naming the host as the winner,
@@ -561,10 +627,15 @@ TEST(Duellfehler, JederFehlerEndetMitMeldungUndSpielbaremFenster) {
         EXPECT_TRUE(text.contains(QStringLiteral("GAST"))) << text.toStdString();
 
         // The window plays on alone: settings reachable, the player to move chooses.
-        EXPECT_EQ(w->Ablauf().Duell(), nullptr);
+        EXPECT_EQ(w->Ablauf().Fern(), nullptr);
         EXPECT_TRUE(w->Feldwahl->isEnabled());
         w->Netz().Meldung()->close();
-        w->Zustand().SpielAus = 0;
+        if (w->Zustand().SpielAus != 0) {
+            // One case ended the game behind the game object's back; it is
+            // reopened the same way, and the player to move is asked again.
+            w->Zustand().SpielAus = 0;
+            w->Ablauf().SetzeDuell(nullptr, 0);
+        }
         const Spielzustand vorher = w->Zustand();
         Waehle(*w, ErlaubteFarbe(*w), vorher.AmZug == 1);
         EXPECT_NE(w->Zustand().AmZug, vorher.AmZug);

@@ -80,6 +80,7 @@ TEST(Signale, BeendenAusJederLage) {
 
             QString offen;
             std::optional<Antwort> antwort;
+            MeldungsFrage frage(&w);
             QTimer::singleShot(0, &w, [&] {
                 switch (lage) {
                 case Lage::Spiel:
@@ -91,7 +92,7 @@ TEST(Signale, BeendenAusJederLage) {
                     w.Feldwahl->trigger();
                     return;
                 case Lage::Frage:
-                    antwort = MeldungsFrage(&w).Frage("Soll das Spiel enden?");
+                    frage.Frage("Soll das Spiel enden?", [&antwort](Antwort a) { antwort = a; });
                     return;
                 case Lage::Meldung:
                     QMessageBox::critical(&w, QStringLiteral("Fehler"), QStringLiteral("Meldung"));
@@ -121,8 +122,9 @@ TEST(Signale, BeendenAusJederLage) {
             EXPECT_EQ(offen, QString::fromLatin1(erwartet));
             ASSERT_FALSE(klang.rufe.empty());
             EXPECT_EQ(klang.rufe.back(), "Stop");
+            // The question left open by the end is not taken as a "Ja".
             if (lage == Lage::Frage) {
-                EXPECT_EQ(antwort, Antwort::Nein);
+                EXPECT_NE(antwort, std::optional<Antwort>(Antwort::Ja));
             }
             EXPECT_FALSE(w.ProgrammEndeVerlangt());
         }

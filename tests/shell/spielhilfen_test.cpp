@@ -2,6 +2,7 @@
 // the aids off, and with them on the muted colours without a hand, the mark
 // of the computer's move that fades by itself, and the closing lines.
 #include "dialoghilfen.h"
+#include "ruhe.h"
 #include "rules/ausgang.h"
 #include "shell/hauptfenster.h"
 #include "tests/play/stiller_klang.h"
@@ -60,6 +61,7 @@ struct Fenster {
     void KlickeFarbe(int farbe) {
         QTest::mouseClick(w->Spielfeld(), Qt::LeftButton, {},
                           QPoint(SlotLinks(E(), SlotVon(farbe)) + 20, 470));
+        test::WarteAufRuhe(*w);
     }
     // What the player sees in the playing area.
     QImage Bild() { return w->Spielfeld()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -145,6 +147,7 @@ TEST(Spielhilfen, KeineHandUeberGesperrtenFarben) {
     // taken back.
     EXPECT_EQ(f.Zeiger(x(frei), 470), Qt::PointingHandCursor);
     QTest::mouseClick(f.w->Spielfeld(), Qt::LeftButton, {}, QPoint(x(frei), 470));
+    test::WarteAufRuhe(*f.w);
     ASSERT_EQ(f.SlotVon(f.S().Spieler2.Farbe), frei);
     EXPECT_EQ(f.w->Spielfeld()->cursor().shape(), Qt::ArrowCursor);
     f.w->Zuruecknehmen->trigger();

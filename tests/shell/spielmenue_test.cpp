@@ -4,6 +4,7 @@
 // change, and take-back and redo work by menu and keys, greyed when there is
 // nothing to do.
 #include "dialoghilfen.h"
+#include "ruhe.h"
 #include "rules/spiel.h"
 #include "shell/hauptfenster.h"
 #include "shell/wiesendialog.h"
@@ -74,6 +75,7 @@ public:
             if (c != S().Spieler1.Farbe && c != S().Spieler2.Farbe) {
                 QTest::mouseClick(w->Spielfeld(), Qt::LeftButton, {},
                                   QPoint(SlotLinks(e, k) + 20, 470));
+                test::WarteAufRuhe(*w);
                 return;
             }
         }

@@ -3,9 +3,11 @@
 // The scene itself is never touched; with the aids off nothing is drawn.
 #include "rules/aufbau.h"
 #include "rules/computer.h"
+#include "rules/spiel.h"
 #include "rules/spielende.h"
 #include "rules/wiesen.h"
 #include "rules/zug.h"
+#include "rules/zugfolge.h"
 #include "view/hilfen.h"
 #include "view/palette.h"
 #include "view/szene.h"
@@ -90,11 +92,10 @@ protected:
         Zufall z(seed);
         LeereSpiel(s, e);
         szene.ShowBackground();
-        BaueWieseAuf(s, e, z, &szene);
-        s.AmZug = 1;
-        TesteZug(s, s.Spieler1, &szene);
-        s.AmZug = 2;
-        TesteZug(s, s.Spieler2, &szene);
+        BaueWieseAuf(s, e, z);
+        szene.ZeichneAufbau();
+        for (const Zugergebnis& r : Eroeffnungszuege(s, e))
+            szene.ZeigeZug(r);
         szene.ZeigeErgebnis();
         szene.SpielerWechsel();
     }
@@ -102,7 +103,7 @@ protected:
     // The person's move with the first allowed colour and the computer's
     // greedy answer, as the window sees them. False once the game is over.
     bool Zugpaar() {
-        hilfen.VorEingabe();
+        hilfen.LoescheMarke();
         for (const int spieler : {2, 1}) {
             TSpielerFelder& f = s.Spieler(spieler);
             s.AmZug = static_cast<std::uint8_t>(spieler);
@@ -112,17 +113,18 @@ protected:
                 if (c != s.Spieler1.Farbe && c != s.Spieler2.Farbe)
                     farbe = c;
             }
-            f.Farbe = static_cast<std::uint16_t>(spieler == 1 ? GierigeFarbe(s, e, f) : farbe);
-            TesteZug(s, f, &szene);
+            const Zugergebnis r = Wachse(s, spieler == 1 ? GierigeFarbe(s, e, f) : farbe);
+            szene.ZeigeZug(r);
+            // The game marks the computer's move by its result.
+            if (spieler == 1)
+                hilfen.Markiere(r);
             if (SpielIstAus(s, e)) {
                 s.SpielAus = 1;
                 szene.ZeigeSpielende(Sieger(s, e));
-                hilfen.NachEingabe();
                 return false;
             }
         }
         s.AmZug = 2;
-        hilfen.NachEingabe();
         return true;
     }
 

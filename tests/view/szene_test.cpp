@@ -6,8 +6,10 @@
 // looks like. The flower tests use the real pictures, whose mask structure
 // the AND/XOR technique depends on.
 #include "rules/aufbau.h"
+#include "rules/spiel.h"
 #include "rules/wiesen.h"
 #include "rules/zug.h"
+#include "rules/zugfolge.h"
 #include "view/szene.h"
 
 #include <QFontMetrics>
@@ -128,12 +130,10 @@ protected:
         Zufall z(seed);
         LeereSpiel(s, e);
         szene.ShowBackground();
-        BaueWieseAuf(s, e, z, &szene);
-        s.AmZug = 1;
-        TesteZug(s, s.Spieler1, &szene);
-        s.AmZug = 2;
-        TesteZug(s, s.Spieler2, &szene);
-        s.AmZug = e.Gegner == 1 ? 1 : 2;
+        BaueWieseAuf(s, e, z);
+        szene.ZeichneAufbau();
+        for (const Zugergebnis& r : Eroeffnungszuege(s, e))
+            szene.ZeigeZug(r);
         szene.ZeigeErgebnis();
         szene.SpielerWechsel();
     }
@@ -374,10 +374,10 @@ TEST_F(SzeneTest, MoveShowsMarkerScoresAndWholeScene) {
     NeuesSpiel();
     bildschirm.gezeigt.clear();
     s.AmZug = 2;
-    s.Spieler2.Farbe = s.Spieler2.Farbe % 8 + 1;
-    if (s.Spieler2.Farbe == s.Spieler1.Farbe)
-        s.Spieler2.Farbe = s.Spieler2.Farbe % 8 + 1;
-    TesteZug(s, s.Spieler2, &szene);
+    int farbe = s.Spieler2.Farbe % 8 + 1;
+    if (farbe == s.Spieler1.Farbe)
+        farbe = farbe % 8 + 1;
+    szene.ZeigeZug(Wachse(s, farbe));
     const QPoint m = Szene::Markerposition(s.MarkerPos[2]);
     EXPECT_EQ(szene.Kopie().copy(m.x(), m.y(), 12, 12),
               Testbilder().KGross.copy(12 * (s.Spieler2.Farbe - 1), 12, 12, 12));

@@ -9,7 +9,6 @@
 // the wall clock, so that a match gives the same strengths on an idle and on
 // a busy machine (it only takes longer). The game itself adds a hard stop by
 // the wall clock on top; `--wall` plays with it here too.
-#include "rules/baumsuche.h"
 #include "rules/computer.h"
 #include "rules/gruppen.h"
 #include "rules/rechenzeit.h"
@@ -65,22 +64,6 @@ struct Optionen {
     int tiefeB = 0;
     int msA = 200; // budget per move of a timed player (Meister, uct), ms
     int msB = 200;
-    int vorlaufA = -1; // -1: the level's own greedy plies before the reach count
-    int vorlaufB = -1;
-    // Meister's tree search (Suchgrenzen::baum and its constants); negative
-    // or zero: the level's own.
-    std::array<int, 2> baum{-1, -1};
-    std::array<double, 2> skala{0, 0};
-    std::array<double, 2> erkundung{0, 0};
-    std::array<int, 2> gierig{-1, -1};
-    std::array<int, 2> gleich{-1, -1};
-    std::array<int, 2> abfall{-1, -1};
-    std::array<bool, 2> sperre{false, false};
-    std::array<int, 2> reduktion{0, 0};
-    int stillA = -1; // -1: the level's own fading of leads that are not pressed
-    int stillB = -1;
-    int aussichtA = -1; // -1: the level's own; 0 or 1: weigh who can still win
-    int aussichtB = -1;
     bool wand = false;            // Meister also keeps the game's wall-clock stop
     bool stillstandRemis = false; // a stalled game is a draw, the meadow split or not
     bool teilungEndet = false;    // a split meadow ends the game at once (same result)
@@ -93,12 +76,7 @@ const char* const Hilfe =
     "usage: fesko-match [--a LEVEL] [--b LEVEL] [--pairs N] [--seed S]\n"
     "                   [--layout 1..6] [--start 0..2] [--colours 5..8|SET]\n"
     "                   [--ms MS] [--ms-a MS] [--ms-b MS] [--wall]\n"
-    "                   [--depth-a D] [--depth-b D] [--lookahead-a P] [--lookahead-b P]\n"
-    "                   [--stall-a P] [--stall-b P] [--prospects-a 0|1] [--prospects-b 0|1]\n"
-    "                   [--tree-a P] [--tree-b P] [--scale-a X] [--scale-b X]\n"
-    "                   [--explore-a X] [--explore-b X] [--greedy-a N] [--greedy-b N]\n"
-    "                   [--ties-a N] [--ties-b N] [--near-a N] [--near-b N]\n"
-    "                   [--exclude-a 0|1] [--exclude-b 0|1] [--reduce-a N] [--reduce-b N]\n"
+    "                   [--depth-a D] [--depth-b D]\n"
     "                   [--stall-draws] [--split-ends] [--only-side 1|2] [--trace]\n"
     "       fesko-match --clock-probe SECONDS\n"
     "LEVEL is leicht, mittel, schwer or meister (or 0..3), or uct, a plain UCT\n"
@@ -108,19 +86,7 @@ const char* const Hilfe =
     "processor time of the deciding thread; --ms-a/--ms-b set one side only.\n"
     "--wall adds the game's hard wall-clock stop to Meister (results then depend\n"
     "on the machine's load). --depth-a/b replace a searching level's depth\n"
-    "(Meister: its deepest iteration), --lookahead-a/b its greedy plies before\n"
-    "the reach count and --stall-a/b the plies without a cell won after which a\n"
-    "lead counts as gone (0: never), --prospects-a/b whether it weighs who can\n"
-    "still reach the winning score, --tree-a/b P makes Meister search by Monte-\n"
-    "Carlo tree search with P plies played out before the reach count (0: alpha-\n"
-    "beta), --scale-a/b the cells of lead that make a 73 % chance, --explore-a/b\n"
-    "UCB1's constant and --greedy-a/b how often (%) a playout takes the greediest\n"
-    "colour, --ties-a/b the share (%) of the cells both sides reach in the same\n"
-    "step that Meister's count gives to the side to move, --near-a/b N weighs a\n"
-    "cell reached first k steps away by 100 / (100 + N k), --exclude-a/b 1 counts\n"
-    "the groups next to the side to move in the other's colour one step later,\n"
-    "--reduce-a/b N searches Meister's moves after the first N a ply shallower\n"
-    "first (late move reduction); all for experiments.\n"
+    "(Meister: its deepest iteration).\n"
     "A game in which 100 moves in a row win no cell is stopped and goes to the\n"
     "only side that can still reach the winning score (the meadow is split);\n"
     "when both or neither can, it is a draw. --stall-draws counts every stopped\n"
@@ -205,34 +171,6 @@ Optionen LiesOptionen(int argc, char** argv) {
             o.msB = std::max(1, std::atoi(wert.c_str()));
         else if (name == "--only-side")
             o.nurSeite = std::clamp(std::atoi(wert.c_str()), 0, 2);
-        else if (name == "--tree-a" || name == "--tree-b")
-            o.baum[name.back() == 'b'] = std::max(0, std::atoi(wert.c_str()));
-        else if (name == "--scale-a" || name == "--scale-b")
-            o.skala[name.back() == 'b'] = std::atof(wert.c_str());
-        else if (name == "--explore-a" || name == "--explore-b")
-            o.erkundung[name.back() == 'b'] = std::atof(wert.c_str());
-        else if (name == "--ties-a" || name == "--ties-b")
-            o.gleich[name.back() == 'b'] = std::clamp(std::atoi(wert.c_str()), 0, 100);
-        else if (name == "--exclude-a" || name == "--exclude-b")
-            o.sperre[name.back() == 'b'] = std::atoi(wert.c_str()) != 0;
-        else if (name == "--reduce-a" || name == "--reduce-b")
-            o.reduktion[name.back() == 'b'] = std::clamp(std::atoi(wert.c_str()), 0, 8);
-        else if (name == "--near-a" || name == "--near-b")
-            o.abfall[name.back() == 'b'] = std::clamp(std::atoi(wert.c_str()), 0, 1000);
-        else if (name == "--greedy-a" || name == "--greedy-b")
-            o.gierig[name.back() == 'b'] = std::clamp(std::atoi(wert.c_str()), 0, 100);
-        else if (name == "--lookahead-a")
-            o.vorlaufA = std::max(0, std::atoi(wert.c_str()));
-        else if (name == "--lookahead-b")
-            o.vorlaufB = std::max(0, std::atoi(wert.c_str()));
-        else if (name == "--prospects-a")
-            o.aussichtA = std::atoi(wert.c_str()) != 0 ? 1 : 0;
-        else if (name == "--prospects-b")
-            o.aussichtB = std::atoi(wert.c_str()) != 0 ? 1 : 0;
-        else if (name == "--stall-a")
-            o.stillA = std::max(0, std::atoi(wert.c_str()));
-        else if (name == "--stall-b")
-            o.stillB = std::max(0, std::atoi(wert.c_str()));
         else if (name == "--colours")
             o.farben = wert.size() == 1 ? std::string("12345678").substr(0, wert[0] - '0') : wert;
         else
@@ -283,7 +221,7 @@ struct Teilnehmer {
     std::uint64_t zufall = 0;   // the sparring partner's playouts, one stream a match side
 };
 
-Teilnehmer Mache(int staerke, int tiefe, int ms, int vorlauf, int still, int aussicht, bool wand) {
+Teilnehmer Mache(int staerke, int tiefe, int ms, bool wand) {
     Teilnehmer t;
     t.staerke = staerke;
     t.name = StaerkeNamen[staerke];
@@ -298,18 +236,6 @@ Teilnehmer Mache(int staerke, int tiefe, int ms, int vorlauf, int still, int aus
         if (tiefe > 0) {
             t.grenzen.tiefe = tiefe;
             t.name.append("/").append(std::to_string(tiefe));
-        }
-        if (vorlauf >= 0) {
-            t.grenzen.vorlauf = vorlauf;
-            t.name.append("+").append(std::to_string(vorlauf));
-        }
-        if (aussicht >= 0) {
-            t.grenzen.aussicht = aussicht == 1;
-            t.name.append(aussicht == 1 ? "!" : "-");
-        }
-        if (still >= 0) {
-            t.grenzen.stillstand = still;
-            t.name.append("~").append(std::to_string(still));
         }
     }
     return t;
@@ -362,8 +288,9 @@ Spielausgang SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
                          c);
             std::exit(1);
         }
-        const int vorher = s.Spieler(p).Anzahl;
-        const bool weiter = Zugfolge(s, e, p, c, nullptr, nullptr);
+        const Zug naechster = ZieheOhneFrage(s, e, c);
+        s = naechster.stand;
+        const bool weiter = !naechster.ergebnis.aus;
         if (o.spur) {
             const Stellung st = StellungAus(g, s);
             const auto vor = Vorsprung(g, st);
@@ -371,14 +298,14 @@ Spielausgang SpieleSpiel(const Einstellungen& e, std::uint64_t seed,
             std::fprintf(
                 stderr, "move %3d %-10s colour %d: cells %3d %3d, first %3d %3d, reach %3d %3d%s\n",
                 zug, t.name.c_str(), c, s.Spieler1.Anzahl, s.Spieler2.Anzahl, vor[1], vor[2],
-                hoechst[1], hoechst[2], BeruehrenSich(g, st) ? "" : ", split");
+                hoechst[1], hoechst[2], match::BeruehrenSich(g, st) ? "" : ", split");
         }
-        ohneGewinn = s.Spieler(p).Anzahl == vorher ? ohneGewinn + 1 : 0;
+        ohneGewinn = naechster.ergebnis.gewonnen.empty() ? ohneGewinn + 1 : 0;
         if (!weiter)
             return {Sieger(s, e), false, vorne};
         if (o.teilungEndet) {
             const Stellung st = StellungAus(g, s);
-            if (!BeruehrenSich(g, st)) {
+            if (!match::BeruehrenSich(g, st)) {
                 const int sieger = match::StillstandsSieger(g, st, Siegschwelle(e.Wiese));
                 if (sieger != 0)
                     return {sieger, true, vorne};
@@ -445,43 +372,8 @@ int main(int argc, char** argv) {
         return UhrProbe(o.uhrProbe);
     const Einstellungen e = Einstellen(o);
 
-    Teilnehmer a = Mache(o.a, o.tiefeA, o.msA, o.vorlaufA, o.stillA, o.aussichtA, o.wand);
-    Teilnehmer b = Mache(o.b, o.tiefeB, o.msB, o.vorlaufB, o.stillB, o.aussichtB, o.wand);
-    for (std::size_t i = 0; i < 2; ++i) {
-        Teilnehmer& t = i == 0 ? a : b;
-        if (o.baum[i] >= 0) {
-            t.grenzen.baum = o.baum[i];
-            t.name.append("*").append(std::to_string(o.baum[i]));
-        }
-        if (o.skala[i] > 0) {
-            t.grenzen.baumSkala = o.skala[i];
-            t.name.append("s").append(std::to_string(static_cast<int>(o.skala[i])));
-        }
-        if (o.erkundung[i] > 0) {
-            t.grenzen.baumErkundung = o.erkundung[i];
-            t.name.append("e").append(std::to_string(static_cast<int>(100 * o.erkundung[i])));
-        }
-        if (o.gleich[i] >= 0) {
-            t.grenzen.gleichstand = o.gleich[i];
-            t.name.append("t").append(std::to_string(o.gleich[i]));
-        }
-        if (o.sperre[i]) {
-            t.grenzen.sperre = true;
-            t.name.append("x");
-        }
-        if (o.reduktion[i] > 0) {
-            t.grenzen.reduktion = o.reduktion[i];
-            t.name.append("r").append(std::to_string(o.reduktion[i]));
-        }
-        if (o.abfall[i] >= 0) {
-            t.grenzen.abfall = o.abfall[i];
-            t.name.append("n").append(std::to_string(o.abfall[i]));
-        }
-        if (o.gierig[i] >= 0) {
-            t.grenzen.baumGierig = o.gierig[i];
-            t.name.append("g").append(std::to_string(o.gierig[i]));
-        }
-    }
+    Teilnehmer a = Mache(o.a, o.tiefeA, o.msA, o.wand);
+    Teilnehmer b = Mache(o.b, o.tiefeB, o.msB, o.wand);
     a.zufall = o.seed * 2 + 1'000'003;
     b.zufall = o.seed * 2 + 2'000'003;
     if (a.name == b.name) {

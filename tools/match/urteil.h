@@ -1,10 +1,16 @@
-// How a match scores a game that has stalled.
+// How a match scores a game that has stalled, and when a meadow is split.
 #pragma once
 
 #include "rules/gruppen.h"
 #include "rules/suche.h"
 
 namespace fesko::match {
+
+// True while some free group can still be reached from both territories
+// through free groups: the sides can still take cells from each other.
+inline bool BeruehrenSich(const Gruppengraph& g, const Stellung& st) {
+    return !(ErreichbareGruppen(g, st, 1) & ErreichbareGruppen(g, st, 2)).Leer();
+}
 
 // A stalled game (many moves in a row that won no cell) whose meadow is
 // split: the only side that can still reach the winning score `schwelle`,

@@ -7,7 +7,7 @@
 #include "rules/computer.h"
 #include "rules/spielende.h"
 #include "rules/wiesen.h"
-#include "rules/zug.h"
+#include "rules/zugfolge.h"
 #include "view/szene.h"
 
 #include <QDir>
@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 using namespace fesko;
@@ -44,17 +45,17 @@ struct Stumm : Klang {
 };
 
 struct ImmerJa : Fragesteller {
-    Antwort Frage(const std::string&) override { return Antwort::Ja; }
+    void Frage(const std::string&, std::function<void(Antwort)> antwort) override {
+        antwort(Antwort::Ja);
+    }
 };
 
 // One greedy move for the player to move; false if he has no colour left.
 bool GierigerZug(Spielzustand& s, const Einstellungen& e, Szene& szene) {
-    TSpielerFelder& spieler = s.Spieler(s.AmZug);
-    const int farbe = GierigeFarbe(s, e, spieler);
+    const int farbe = GierigeFarbe(s, e, s.Spieler(s.AmZug));
     if (farbe == 0)
         return false;
-    spieler.Farbe = static_cast<std::uint16_t>(farbe);
-    TesteZug(s, spieler, &szene);
+    szene.ZeigeZug(Wachse(s, farbe));
     return true;
 }
 
@@ -151,7 +152,11 @@ int main(int argc, char** argv) {
         s.AmZug = static_cast<std::uint8_t>(3 - s.AmZug);
         szene.SpielerWechsel();
     }
-    ablauf.Spielende();
+    if (SpielIstAus(s, e)) {
+        s.SpielAus = 1;
+        szene.ZeigeSpielende(Sieger(s, e));
+        szene.SetzeAuswahlSichtbar(false);
+    }
     gut &= Speichere(szene, ordner + QStringLiteral("/spielende.png"));
 
     return gut ? 0 : 1;

@@ -1,0 +1,44 @@
+// The computer as a player: it searches on a worker thread, never on the
+// window's, and answers through the window's event loop.
+#pragma once
+
+#include "play/spieler.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+
+namespace fesko {
+
+class Computerspieler : public QObject, public Spieler {
+    Q_OBJECT
+public:
+    explicit Computerspieler(QObject* eltern = nullptr);
+    ~Computerspieler() override;
+
+    // Starts the search for the strength in `frage.e`; the colour arrives as
+    // an event once it is found.
+    void Frage(const Zugfrage& frage) override;
+    // Stops a running search at once; its answer is dropped.
+    void ZieheZurueck() override;
+    Zustand Wartet() const override { return Zustand::ComputerDenkt; }
+    bool MitZugton() const override { return false; }
+    bool Markieren() const override { return true; }
+
+    bool Denkt() const { return denkt_; }
+    // Waits for the running search and gives its answer now, instead of
+    // through the event loop: for games played without one (the recorded
+    // games, tools). Nothing when no search runs.
+    void WarteAufAntwort();
+
+private:
+    void Fertig();
+
+    QFutureWatcher<int> waechter_;
+    std::shared_ptr<std::atomic<bool>> halt_;
+    bool denkt_ = false;
+};
+
+} // namespace fesko
