@@ -87,6 +87,16 @@ if [[ "${1:-}" == "--im-x" ]]; then
         return 1
     }
     fenster_da() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+    # Waits up to $2 seconds for a visible window titled $1. Asked again and
+    # again: one search fails as a whole when a window vanishes during it.
+    warte_auf_fenster() {
+        local ende=$((SECONDS + $2))
+        while ((SECONDS <= ende)); do
+            fenster_da "$1" && return 0
+            sleep 0.2
+        done
+        return 1
+    }
     menue() { # Optionen > Sound an > the item with access key $1
         xdotool key alt+o
         sleep 0.3
@@ -97,18 +107,29 @@ if [[ "${1:-}" == "--im-x" ]]; then
 
     # The desktop entry's command, its words split as the desktop does.
     read -ra befehl <<<"$programm"
-    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$audio "${befehl[@]}" >"$protokoll/ausgabe" 2>&1 &
+    umgebung=(SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$audio")
+    if [[ "$variante" == ohne ]]; then
+        # The error box's text is read through the accessibility bus, which
+        # runs before the game starts so that Qt finds it.
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null
+        umgebung+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    fi
+    env "${umgebung[@]}" "${befehl[@]}" >"$protokoll/ausgabe" 2>&1 &
     pid=$!
     # The options dialog opens at start; Enter takes "Übernehmen".
-    if ! timeout 60 xdotool search --sync --onlyvisible --name '^Optionen$' >/dev/null 2>&1; then
+    if ! warte_auf_fenster '^Optionen$' 60; then
         echo "Der Optionen-Dialog erscheint nicht."
         cat "$protokoll/ausgabe"
         exit "$FEHLGESCHLAGEN"
     fi
     sleep 0.5
     xdotool key Return
-    if ! timeout 20 xdotool search --sync --onlyvisible --name '^Fesko $' >/dev/null 2>&1; then
-        echo "Das Hauptfenster erscheint nicht."
+    if ! warte_auf_fenster '^Fesko $' 20; then
+        echo "Das Hauptfenster erscheint nicht. Sichtbare Fenster:"
+        for f in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+            echo "  $f \"$(xdotool getwindowname "$f" 2>/dev/null)\""
+        done
         cat "$protokoll/ausgabe"
         exit "$FEHLGESCHLAGEN"
     fi
@@ -129,7 +150,7 @@ if [[ "${1:-}" == "--im-x" ]]; then
         # until the screen changes (the move and the computer's answer).
         menue k
         warte_auf_stille || fehlt "Nach Kein Sound bleibt der Klang nicht stumm."
-        eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^Fesko $' | head -n 1)")"
+        eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^Fesko $' 2>/dev/null | head -n 1)")"
         angenommen=0
         for ((slot = 0; slot < 8 && !angenommen; ++slot)); do
             # Eight colours in play: the palette's flowers 45 px apart from
@@ -155,9 +176,46 @@ if [[ "${1:-}" == "--im-x" ]]; then
         ((angenommen)) || fehlt "Keine Blume der Palette wird als Zug angenommen."
         fenster_da '^Fehler$' && fehlt "Ein Fehlerfenster ist erschienen."
     else
-        # No soundfont: the tune cannot be played, the error box says so.
-        if timeout 15 xdotool search --sync --onlyvisible --name '^Fehler$' >/dev/null 2>&1; then
+        # No soundfont: the tune cannot be played, the error box says so
+        # with the tune's full path, in the game's data folder.
+        erwartet="Datei $(dpkg -L fesko | grep '/harm\.mid$')
+
+konnte nicht gefunden werden."
+        if warte_auf_fenster '^Fehler$' 15; then
             kill -0 "$pid" 2>/dev/null || fehlt "Das Spiel endet mit dem Fehlerfenster."
+            text=
+            for _ in $(seq 20); do
+                text=$(timeout 20 python3 - Fehler 2>>"$protokoll/atspi" <<'PYTHON'
+# Prints the labels of the dialog whose title is argv[1], as the
+# accessibility bus shows them.
+import sys
+import pyatspi
+
+
+def alle(objekt):
+    yield objekt
+    for i in range(objekt.childCount):
+        kind = objekt.getChildAtIndex(i)
+        if kind is not None:
+            yield from alle(kind)
+
+
+for programm in pyatspi.Registry.getDesktop(0):
+    if programm is None:
+        continue
+    for objekt in alle(programm):
+        if objekt.name == sys.argv[1] and objekt.getRole() in (pyatspi.ROLE_DIALOG,
+                                                                pyatspi.ROLE_ALERT):
+            for teil in alle(objekt):
+                if teil.getRole() == pyatspi.ROLE_LABEL and teil.name:
+                    print(teil.name)
+PYTHON
+                ) || true
+                [[ -n "$text" ]] && break
+                sleep 0.5
+            done
+            [[ "$text" == "$erwartet" ]] ||
+                fehlt "Das Fehlerfenster sagt \"$text\" statt \"$erwartet\"."
             xdotool key Return
             sleep 1
             fenster_da '^Fehler$' && fehlt "Das Fehlerfenster schließt auf Enter nicht."
@@ -207,7 +265,9 @@ if [[ "${1:-}" == "--in-wurzel" ]]; then
     export XDG_RUNTIME_DIR=/tmp/xdg
     heim=$(mktemp -d)
     cd "$heim"
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+    sitzung=()
+    [[ "$2" == ohne ]] && sitzung=(dbus-run-session --)
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "${sitzung[@]}" \
         bash /var/tmp/paket_test.sh --im-x "$2" "$programm" "$protokoll"
 fi
 
@@ -296,7 +356,7 @@ spiegel=$(awk -F '\t' '$2 == "bookworm" { print $1; exit }' <<<"$quellen")
 # The root's sources: the same suites (bookworm, -updates, -security).
 sources_list=$(awk -F '\t' '{ print "deb " $1 " " $2 " " $3 }' <<<"$quellen")
 # The key names what the root is made of; a new way of making it changes it too.
-schluessel=$(printf 'minbase 1\n%s\n' "$sources_list" | sha256sum | cut -d' ' -f1)
+schluessel=$(printf 'minbase 2\n%s\n' "$sources_list" | sha256sum | cut -d' ' -f1)
 
 cache=${FESKO_PAKETTEST_CACHE:-/var/cache/fesko-pakettest}
 mkdir -p "$cache/archiv/partial"
@@ -353,6 +413,9 @@ if [[ "$(cat "$cache/schluessel" 2>/dev/null)" != "$schluessel" ]] ||
     chmod 755 "$bau/usr/sbin/policy-rc.d"
     in_wurzel "$bau" /bin/true 2>"$arbeit/chroot" ||
         ueberspringen "Namensraum, mount oder chroot verweigert: $(head -n 1 "$arbeit/chroot")"
+    # man-db's index is rebuilt after every install otherwise, the slowest
+    # step of all; nothing here reads it.
+    in_wurzel "$bau" sh -c 'echo "man-db man-db/auto-update boolean false" | debconf-set-selections'
     apt_in "$bau" update >"$arbeit/apt-update" 2>&1 || {
         cat "$arbeit/apt-update"
         fehlschlag "apt-get update in der neuen Wurzel schlägt fehl."
@@ -413,13 +476,28 @@ installiere "$arbeit/mit" "$arbeit/apt-mit" "$deb"
 pruefe_bibliotheken "$arbeit/mit" "mit Empfehlungen"
 installiere "$arbeit/ohne" "$arbeit/apt-ohne" --no-install-recommends "$deb"
 pruefe_bibliotheken "$arbeit/ohne" "ohne Empfehlungen"
-if compgen -G "$arbeit/ohne/usr/share/sounds/sf2/*.sf2" >/dev/null; then
-    fehlschlag "Ohne Empfehlungen ist doch ein Soundfont installiert: $(ls "$arbeit/ohne/usr/share/sounds/sf2")."
-fi
-# Only now the test's own tools.
+# Only now the test's own tools; the error box is read through the
+# accessibility bus (AT-SPI).
 werkzeuge=(xvfb xauth openbox xdotool x11-apps)
 installiere "$arbeit/mit" "$arbeit/apt-werkzeuge" --no-install-recommends "${werkzeuge[@]}"
-installiere "$arbeit/ohne" "$arbeit/apt-werkzeuge" --no-install-recommends "${werkzeuge[@]}"
+installiere "$arbeit/ohne" "$arbeit/apt-werkzeuge" --no-install-recommends "${werkzeuge[@]}" \
+    dbus at-spi2-core python3-pyatspi
+# Debian's FluidSynth, which SDL2_mixer brings, depends on a General MIDI
+# soundfont itself, so one comes even without recommendations. For the game
+# to meet a machine without any, the soundfont packages leave that root
+# again, whatever depends on them (apt is not used there after this).
+soundfonts=$(in_wurzel "$arbeit/ohne" sh -c 'dpkg -S /usr/share/sounds/sf2 /usr/share/sounds/sf3 2>/dev/null || true' |
+    sed 's/:.*//' | tr ',' '\n' | tr -d ' ' | sort -u)
+if [[ -n "$soundfonts" ]]; then
+    # shellcheck disable=SC2086 # one word per package
+    in_wurzel "$arbeit/ohne" dpkg --purge --force-depends $soundfonts >"$arbeit/dpkg-soundfont" 2>&1 || {
+        cat "$arbeit/dpkg-soundfont"
+        fehlschlag "Die Soundfonts lassen sich aus der Wurzel ohne Empfehlungen nicht entfernen."
+    }
+fi
+if compgen -G "$arbeit/ohne/usr/share/sounds/sf[23]/*" >/dev/null; then
+    fehlschlag "In der Wurzel ohne Empfehlungen bleibt ein Soundfont: $(ls "$arbeit"/ohne/usr/share/sounds/sf[23])."
+fi
 # Packages the mirror no longer has leave the shared cache.
 apt_in "$arbeit/mit" autoclean >/dev/null 2>&1 || true
 flock -u 9
