@@ -89,6 +89,10 @@ const char* ArtName(Art a) {
         return "Lebenszeichen";
     case Art::Tschuess:
         return "Abschied";
+    case Art::Aufgenommen:
+        return "Zusage";
+    case Art::Besetzt:
+        return "Besetztmeldung";
     }
     return "?";
 }
@@ -191,6 +195,18 @@ Nachricht Nachricht::Tschuess() {
     return n;
 }
 
+Nachricht Nachricht::Aufnahme() {
+    Nachricht n;
+    n.art = Art::Aufgenommen;
+    return n;
+}
+
+Nachricht Nachricht::Besetztmeldung() {
+    Nachricht n;
+    n.art = Art::Besetzt;
+    return n;
+}
+
 Spielregeln RegelnAus(const Einstellungen& e, std::uint32_t nummer) {
     Spielregeln r;
     r.wiese = e.Wiese;
@@ -259,6 +275,8 @@ std::vector<std::uint8_t> Schreibe(const Nachricht& n) {
     case Art::RevancheAngebot:
     case Art::Herzschlag:
     case Art::Tschuess:
+    case Art::Aufgenommen:
+    case Art::Besetzt:
         break;
     default:
         return {};
@@ -325,6 +343,8 @@ bool Leser::Lies(const std::uint8_t* body, std::size_t laenge) {
     case Art::RevancheAngebot:
     case Art::Herzschlag:
     case Art::Tschuess:
+    case Art::Aufgenommen:
+    case Art::Besetzt:
         break;
     default:
         fehler_ = "unbekannte Nachricht (Art " + std::to_string(body[0]) + ")";

@@ -21,8 +21,11 @@
 namespace fesko {
 
 inline constexpr char ProgrammName[] = "Fesko";
-// Raised whenever a message changes its layout or meaning; both sides must agree.
-inline constexpr std::uint16_t ProtokollVersion = 1;
+// Raised whenever a message changes its layout or meaning; both sides must
+// agree. The greeting's layout never changes, so that each side can tell the
+// other which version it speaks. Version 2: the host answers a greeting with
+// its own and then takes the guest or says that it is busy.
+inline constexpr std::uint16_t ProtokollVersion = 2;
 // No body is longer: the longest real one (the rules of a game with two names
 // of 10 characters of up to 4 bytes) has 92 bytes.
 inline constexpr std::size_t MaxNachricht = 128;
@@ -38,6 +41,8 @@ enum class Art : std::uint8_t {
     RevancheAntwort = 6, // yes or no to it
     Herzschlag = 7,      // "still here"
     Tschuess = 8,        // the other side leaves
+    Aufgenommen = 9,     // host to guest after the greetings: the duel begins
+    Besetzt = 10,        // host to caller: too many callers at once, try again
 };
 
 // What shapes a game of the duel; the host decides it.
@@ -74,6 +79,8 @@ struct Nachricht {
     static Nachricht Revancheantwort(bool ja);
     static Nachricht Herzschlag();
     static Nachricht Tschuess();
+    static Nachricht Aufnahme();
+    static Nachricht Besetztmeldung();
 };
 
 // A name as both sides accept it: valid UTF-8, 1 to 10 characters, no control characters.

@@ -1,14 +1,13 @@
 #include "net/verbindung.h"
 
-#include "net/sockel.h"
-
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QNetworkProxy>
 #include <QSignalBlocker>
+#include <QTcpServer>
+#include <QTcpSocket>
 
-#include <arpa/inet.h>
-#include <cerrno>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <netinet/in.h>
+#include <algorithm>
 #include <unistd.h>
 
 namespace fesko {
@@ -16,12 +15,32 @@ namespace fesko {
 namespace {
 
 // Bytes read from the socket at a time; the reader needs nothing bigger.
-constexpr std::size_t LeseStueck = 4096;
+constexpr qint64 LeseStueck = 4096;
+// What Qt may read ahead of us: a peer cannot make it hold more.
+constexpr qint64 LesePuffer = 4 * LeseStueck;
 // A peer that does not read what we send is as good as dead.
-constexpr std::size_t MaxUngesendet = 64 * 1024;
+constexpr qint64 MaxUngesendet = 64 * 1024;
+// How long the listener pauses when taking a caller failed, for example
+// because the system had no descriptor left.
+constexpr int AnnahmePauseMs = 200;
+// Callers told that the host is busy whose connections may still be open,
+// waiting for them to hang up; beyond that they are cut off at once.
+constexpr int MaxBesetzte = 16;
 
 QString Deutsch(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+void SchreibeAuf(QTcpSocket& s, const Nachricht& n) {
+    const std::vector<std::uint8_t> b = Schreibe(n);
+    s.write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
+}
+
+QTcpSocket* UebernimmDeskriptor(int fd) {
+    auto* s = new QTcpSocket;
+    if (fd >= 0 && !s->setSocketDescriptor(fd))
+        ::close(fd);
+    return s;
 }
 
 } // namespace
@@ -38,10 +57,15 @@ QString PruefeGruss(const Nachricht& n) {
     return {};
 }
 
-Verbindung::Verbindung(int fd, const Zeiten& zeiten, QObject* eltern)
-    : QObject(eltern), socket_(new Sockel(fd, this)) {
-    connect(socket_, &Sockel::Lesbar, this, &Verbindung::Lies);
-    connect(socket_, &Sockel::Gebrochen, this, &Verbindung::Abgebrochen);
+Verbindung::Verbindung(QTcpSocket* socket, const Zeiten& zeiten, QObject* eltern)
+    : QObject(eltern), socket_(socket) {
+    socket_->setParent(this);
+    socket_->setReadBufferSize(LesePuffer);
+    // Moves are a few bytes each; they go out at once.
+    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(socket_, &QIODevice::readyRead, this, &Verbindung::Lies);
+    connect(socket_, &QAbstractSocket::disconnected, this, &Verbindung::Abgebrochen);
+    connect(socket_, &QAbstractSocket::errorOccurred, this, &Verbindung::Abgebrochen);
     herzschlag_.setInterval(zeiten.herzschlag);
     connect(&herzschlag_, &QTimer::timeout, this, [this] { Sende(Nachricht::Herzschlag()); });
     herzschlag_.start();
@@ -53,9 +77,24 @@ Verbindung::Verbindung(int fd, const Zeiten& zeiten, QObject* eltern)
                       .arg((stille_.interval() + 999) / 1000));
     });
     stille_.start();
-    if (!socket_->Offen())
+    if (socket_->state() != QAbstractSocket::ConnectedState) {
         offen_ = false;
+        herzschlag_.stop();
+        stille_.stop();
+        return;
+    }
+    // A caller over IPv4 on the listener for both kinds of address.
+    const QHostAddress a = socket_->peerAddress();
+    bool v4 = false;
+    const quint32 ip = a.toIPv4Address(&v4);
+    gegenstelle_ = v4 ? QHostAddress(ip).toString() : a.toString();
+    // What came before this object took over is read once control is back.
+    if (socket_->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &Verbindung::Lies, Qt::QueuedConnection);
 }
+
+Verbindung::Verbindung(int fd, const Zeiten& zeiten, QObject* eltern)
+    : Verbindung(UebernimmDeskriptor(fd), zeiten, eltern) {}
 
 Verbindung::~Verbindung() {
     Trenne();
@@ -69,18 +108,29 @@ void Verbindung::Sende(const Nachricht& n) {
     const std::vector<std::uint8_t> b = Schreibe(n);
     if (b.empty())
         return;
-    if (socket_->Ungesendet() > MaxUngesendet) {
+    if (socket_->bytesToWrite() > MaxUngesendet) {
         Abbrechen(Trennung::Stille, QStringLiteral("Die andere Seite nimmt nichts mehr an."));
         return;
     }
     // Out at once, not when control is back in the event loop: the other
-    // side can show a move while this side is still drawing it.
-    if (!socket_->Schreibe(b.data(), b.size()))
-        Abgebrochen();
+    // side can show a move while this side is still drawing it. A failure
+    // ends the connection from within flush().
+    sendet_ = true;
+    socket_->write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
+    socket_->flush();
+    sendet_ = false;
 }
 
 void Verbindung::Abgebrochen() {
-    Abbrechen(Trennung::Abbruch, QStringLiteral("Die Verbindung ist abgebrochen."));
+    if (!offen_)
+        return;
+    // What came before the end is delivered first, but not into the middle
+    // of a send: the sender learns of the end alone.
+    QPointer<Verbindung> lebt(this);
+    if (!sendet_)
+        Lies();
+    if (lebt)
+        Abbrechen(Trennung::Abbruch, QStringLiteral("Die Verbindung ist abgebrochen."));
 }
 
 void Verbindung::Trenne() {
@@ -93,7 +143,7 @@ void Verbindung::Trenne() {
     herzschlag_.stop();
     stille_.stop();
     // The goodbye still goes out; the socket closes once it has been written.
-    socket_->Schliesse();
+    socket_->disconnectFromHost();
 }
 
 void Verbindung::Abbrechen(Trennung art, const QString& grund) {
@@ -102,7 +152,7 @@ void Verbindung::Abbrechen(Trennung art, const QString& grund) {
     offen_ = false;
     herzschlag_.stop();
     stille_.stop();
-    socket_->Verwirf();
+    socket_->abort();
     emit Getrennt(art, grund);
 }
 
@@ -113,16 +163,18 @@ void Verbindung::Halte(bool an) {
 }
 
 QString Verbindung::Gegenstelle() const {
-    return socket_->Gegenstelle();
+    return gegenstelle_;
 }
 
 void Verbindung::Lies() {
     if (!offen_)
         return;
     char puffer[LeseStueck];
-    long n = 0;
     bool etwas = false;
-    while (offen_ && (n = socket_->Lies(puffer, LeseStueck)) > 0) {
+    for (;;) {
+        const qint64 n = socket_->read(puffer, LeseStueck);
+        if (n <= 0)
+            break;
         etwas = true;
         if (!leser_.Fuettere(reinterpret_cast<const std::uint8_t*>(puffer),
                              static_cast<std::size_t>(n))) {
@@ -134,11 +186,7 @@ void Verbindung::Lies() {
     }
     if (etwas)
         stille_.start();
-    // What came before the end is delivered first.
-    QPointer<Verbindung> lebt(this);
     Liefere();
-    if (lebt && n < 0)
-        Abgebrochen();
 }
 
 void Verbindung::Liefere() {
@@ -163,12 +211,11 @@ void Verbindung::Liefere() {
 }
 
 Anbieter::Anbieter(const QString& name, const Zeiten& zeiten, QObject* eltern)
-    : QObject(eltern), name_(name), zeiten_(zeiten), server_(new Lauscher(this)) {
-    connect(server_, &Lauscher::Anruf, this, &Anbieter::NeuerAnruf);
-    frist_.setSingleShot(true);
-    frist_.setInterval(zeiten.handschlag);
-    connect(&frist_, &QTimer::timeout, this,
-            [this] { Weist(QStringLiteral("Ein Anrufer hat sich nicht rechtzeitig gemeldet.")); });
+    : QObject(eltern), name_(name), zeiten_(zeiten), server_(new QTcpServer(this)) {
+    // A duel goes straight from one computer to the other.
+    server_->setProxy(QNetworkProxy::NoProxy);
+    connect(server_, &QTcpServer::newConnection, this, &Anbieter::NeuerAnruf);
+    connect(server_, &QTcpServer::acceptError, this, &Anbieter::AnnahmeFehler);
 }
 
 Anbieter::~Anbieter() {
@@ -176,111 +223,169 @@ Anbieter::~Anbieter() {
 }
 
 bool Anbieter::Lausche(quint16 port, QString* fehler) {
-    const int f = server_->Lausche(port);
-    if (f == 0)
+    HoereAuf();
+    abgewiesene_ = 0;
+    // Callers over IPv6 and IPv4 alike; IPv4 alone where the machine has no IPv6.
+    if (server_->listen(QHostAddress::Any, port))
         return true;
     if (fehler) {
         *fehler =
-            f == EADDRINUSE
+            server_->serverError() == QAbstractSocket::AddressInUseError
                 ? QStringLiteral("Port %1 ist schon belegt. Bitte einen anderen wählen.").arg(port)
                 : QStringLiteral("Auf Port %1 kann kein Spiel angeboten werden (%2).")
                       .arg(port)
-                      .arg(Systemfehler(f));
+                      .arg(server_->errorString());
     }
     return false;
 }
 
 quint16 Anbieter::Port() const {
-    return server_->Port();
+    return server_->isListening() ? server_->serverPort() : 0;
 }
 
 bool Anbieter::Lauscht() const {
-    return server_->Lauscht();
+    return server_->isListening();
 }
 
 void Anbieter::HoereAuf() {
-    server_->Schliesse();
-    frist_.stop();
-    if (kandidat_)
-        delete kandidat_.data();
+    server_->close();
+    std::vector<Wartender> weg;
+    weg.swap(wartende_);
+    for (const Wartender& w : weg) {
+        disconnect(w.v, nullptr, this, nullptr);
+        w.v->Trenne();
+        // One of them may be what called us.
+        w.v->deleteLater();
+    }
 }
 
 QStringList Anbieter::Adressen() {
     QStringList aussen;
     QStringList innen;
-    ifaddrs* liste = nullptr;
-    if (::getifaddrs(&liste) != 0)
-        return {};
-    for (const ifaddrs* i = liste; i; i = i->ifa_next) {
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
         // Addresses of interfaces that are down cannot be reached.
-        if (!i->ifa_addr || !(i->ifa_flags & IFF_UP))
+        if (!i.flags().testFlag(QNetworkInterface::IsUp))
             continue;
-        char text[INET6_ADDRSTRLEN] = {};
-        bool schleife = false;
-        if (i->ifa_addr->sa_family == AF_INET) {
-            const in_addr& a = reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr;
-            schleife = (ntohl(a.s_addr) >> 24) == 127;
-            inet_ntop(AF_INET, &a, text, sizeof text);
-        } else if (i->ifa_addr->sa_family == AF_INET6) {
+        for (const QNetworkAddressEntry& e : i.addressEntries()) {
+            QHostAddress a = e.ip();
             // Link-local addresses need the interface's name to be reached.
-            const in6_addr& a = reinterpret_cast<const sockaddr_in6*>(i->ifa_addr)->sin6_addr;
-            if (IN6_IS_ADDR_LINKLOCAL(&a))
+            if ((a.protocol() != QAbstractSocket::IPv4Protocol &&
+                 a.protocol() != QAbstractSocket::IPv6Protocol) ||
+                a.isLinkLocal())
                 continue;
-            schleife = IN6_IS_ADDR_LOOPBACK(&a);
-            inet_ntop(AF_INET6, &a, text, sizeof text);
-        } else {
-            continue;
+            a.setScopeId(QString());
+            (a.isLoopback() ? innen : aussen) << a.toString();
         }
-        if (text[0])
-            (schleife ? innen : aussen) << QString::fromLatin1(text);
     }
-    ::freeifaddrs(liste);
+    aussen.removeDuplicates();
+    innen.removeDuplicates();
     return aussen.isEmpty() ? innen : aussen;
 }
 
+void Anbieter::AnnahmeFehler() {
+    // Qt stops taking callers after a failed accept (no descriptor left, the
+    // system short of memory); the caller stays in the system's queue. The
+    // offer tries again a little later instead of going deaf for good, and
+    // without spinning the window meanwhile.
+    QTimer::singleShot(AnnahmePauseMs, server_, [s = server_] {
+        if (s->isListening())
+            s->resumeAccepting();
+    });
+}
+
 void Anbieter::NeuerAnruf() {
-    for (int fd = server_->NimmAn(); fd >= 0; fd = server_->NimmAn()) {
-        if (kandidat_) {
-            // One caller at a time; the next may try again.
-            ::close(fd);
+    while (QTcpSocket* s = server_->nextPendingConnection()) {
+        if (Wartende() >= MaxWartend) {
+            Besetzt(s);
             continue;
         }
-        kandidat_ = new Verbindung(fd, zeiten_, this);
-        connect(kandidat_, &Verbindung::Empfangen, this, &Anbieter::Begruesst);
-        connect(kandidat_, &Verbindung::Getrennt, this,
-                [this](Trennung, const QString& grund) { Weist(grund); });
-        frist_.start();
+        auto* v = new Verbindung(s, zeiten_, this);
+        auto* frist = new QTimer(v);
+        frist->setSingleShot(true);
+        frist->setInterval(zeiten_.handschlag);
+        connect(frist, &QTimer::timeout, this, [this, v] {
+            Weist(v, QStringLiteral("Ein Anrufer hat sich nicht rechtzeitig gemeldet."));
+        });
+        wartende_.push_back({v, frist});
+        connect(v, &Verbindung::Empfangen, this,
+                [this, v](const Nachricht& n) { Begruesst(v, n); });
+        connect(v, &Verbindung::Getrennt, this,
+                [this, v](Trennung, const QString& grund) { Weist(v, grund); });
+        if (!v->Offen()) {
+            Weist(v, QStringLiteral("Die Verbindung ist abgebrochen."));
+            continue;
+        }
+        frist->start();
     }
 }
 
-void Anbieter::Begruesst(const Nachricht& n) {
-    Verbindung* v = kandidat_;
+void Anbieter::Besetzt(QTcpSocket* s) {
+    // The greeting first: a Fesko of another version reads only that and
+    // learns why it cannot join; one of this version reads the notice.
+    SchreibeAuf(*s, Nachricht::Hallo(name_.toStdString()));
+    SchreibeAuf(*s, Nachricht::Besetztmeldung());
+    s->flush();
+    ++abgewiesene_;
+    if (besetzte_ >= MaxBesetzte) {
+        s->abort();
+        s->deleteLater();
+    } else {
+        // The caller hangs up once it has read the notice; what it sends
+        // meanwhile is read and dropped, so that the connection ends in
+        // order and the notice is not lost to a reset.
+        ++besetzte_;
+        connect(s, &QObject::destroyed, this, [this] { --besetzte_; });
+        connect(s, &QIODevice::readyRead, s, [s] { s->readAll(); });
+        connect(s, &QAbstractSocket::disconnected, s, &QObject::deleteLater);
+        QTimer::singleShot(zeiten_.handschlag, s, [s] {
+            s->abort();
+            s->deleteLater();
+        });
+    }
+    emit Abgewiesen(
+        QStringLiteral("Es melden sich mehr als %1 Anrufer auf einmal.").arg(MaxWartend));
+}
+
+void Anbieter::Vergiss(Verbindung* v) {
+    wartende_.erase(std::remove_if(wartende_.begin(), wartende_.end(),
+                                   [v](const Wartender& w) { return w.v == v; }),
+                    wartende_.end());
+    disconnect(v, nullptr, this, nullptr);
+}
+
+void Anbieter::Begruesst(Verbindung* v, const Nachricht& n) {
     const QString fehler = PruefeGruss(n);
     if (!fehler.isEmpty()) {
         // Another version learns ours, so that its player is told why.
         if (n.art == Art::Hallo && n.programm == ProgrammName)
             v->Sende(Nachricht::Hallo(name_.toStdString()));
-        Weist(fehler);
+        Weist(v, fehler);
         return;
     }
-    frist_.stop();
-    server_->Schliesse();
+    // The first valid greeting joins; listening ends and the other callers go.
+    QTimer* frist = nullptr;
+    for (const Wartender& w : wartende_)
+        if (w.v == v)
+            frist = w.frist;
+    Vergiss(v);
+    delete frist;
+    HoereAuf();
     v->Halte(true);
-    disconnect(v, nullptr, this, nullptr);
     v->setParent(nullptr);
-    kandidat_ = nullptr;
     v->Sende(Nachricht::Hallo(name_.toStdString()));
+    v->Sende(Nachricht::Aufnahme());
     emit Verbunden(v, QString::fromStdString(n.name));
 }
 
-void Anbieter::Weist(const QString& grund) {
-    frist_.stop();
-    if (Verbindung* v = kandidat_) {
-        kandidat_ = nullptr;
-        disconnect(v, nullptr, this, nullptr);
-        v->Trenne();
-        v->deleteLater();
-    }
+void Anbieter::Weist(Verbindung* v, const QString& grund) {
+    if (std::none_of(wartende_.begin(), wartende_.end(),
+                     [v](const Wartender& w) { return w.v == v; }))
+        return;
+    Vergiss(v);
+    v->Trenne();
+    // It may be what called us.
+    v->deleteLater();
+    ++abgewiesene_;
     emit Abgewiesen(grund);
 }
 
@@ -299,57 +404,82 @@ Beitritt::~Beitritt() {
 
 void Beitritt::Verbinde(const QString& rechner, quint16 port) {
     Abbrechen();
+    rechner_ = rechner;
     ziel_ = QStringLiteral("%1:%2").arg(rechner).arg(port);
-    anruf_ = new Anruf(this);
+    gastgeber_.clear();
+    anruf_ = new QTcpSocket(this);
+    anruf_->setProxy(QNetworkProxy::NoProxy);
+    connect(anruf_, &QAbstractSocket::connected, this, &Beitritt::Angeschlossen);
     connect(
-        anruf_, &Anruf::Gescheitert, this,
-        [this, rechner](Anruf::Ausgang ausgang, const QString& text) {
-            switch (ausgang) {
-            case Anruf::Ausgang::Unbekannt:
-                Scheitert(QStringLiteral("Der Rechner „%1“ wurde nicht gefunden.").arg(rechner));
+        anruf_, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError fehler) {
+            switch (fehler) {
+            case QAbstractSocket::HostNotFoundError:
+                Scheitert(QStringLiteral("Der Rechner „%1“ wurde nicht gefunden.").arg(rechner_));
                 break;
-            case Anruf::Ausgang::Abgewiesen:
+            case QAbstractSocket::ConnectionRefusedError:
                 Scheitert(QStringLiteral("Auf %1 wird gerade kein Spiel angeboten.").arg(ziel_));
                 break;
-            case Anruf::Ausgang::Anders:
-                Scheitert(QStringLiteral("Keine Verbindung zu %1 (%2).").arg(ziel_, text));
+            default:
+                Scheitert(QStringLiteral("Keine Verbindung zu %1 (%2).")
+                              .arg(ziel_, anruf_->errorString()));
                 break;
             }
         });
-    connect(anruf_, &Anruf::Verbunden, this, [this](int fd) {
-        disconnect(anruf_, nullptr, this, nullptr);
-        anruf_->deleteLater();
-        anruf_ = nullptr;
-        verbindung_ = new Verbindung(fd, zeiten_, this);
-        connect(verbindung_, &Verbindung::Getrennt, this,
-                [this](Trennung, const QString& grund) { Scheitert(grund); });
-        connect(verbindung_, &Verbindung::Empfangen, this, [this](const Nachricht& n) {
-            const QString fehler = PruefeGruss(n);
-            if (!fehler.isEmpty()) {
-                Scheitert(fehler);
-                return;
-            }
-            frist_.stop();
-            Verbindung* v = verbindung_;
-            verbindung_ = nullptr;
-            v->Halte(true);
-            disconnect(v, nullptr, this, nullptr);
-            v->setParent(nullptr);
-            emit Verbunden(v, QString::fromStdString(n.name));
-        });
-        verbindung_->Sende(Nachricht::Hallo(name_.toStdString()));
-    });
     frist_.start();
-    anruf_->Starte(rechner, port);
+    // Looks the name up, then tries each of its addresses in turn; the
+    // outcome is signalled once control is back in the event loop.
+    anruf_->connectToHost(rechner, port);
+}
+
+void Beitritt::Angeschlossen() {
+    QTcpSocket* s = anruf_;
+    anruf_ = nullptr;
+    disconnect(s, nullptr, this, nullptr);
+    verbindung_ = new Verbindung(s, zeiten_, this);
+    connect(verbindung_, &Verbindung::Getrennt, this,
+            [this](Trennung, const QString& grund) { Scheitert(grund); });
+    connect(verbindung_, &Verbindung::Empfangen, this, &Beitritt::Gehoert);
+    verbindung_->Sende(Nachricht::Hallo(name_.toStdString()));
+}
+
+void Beitritt::Gehoert(const Nachricht& n) {
+    // First the host's greeting, then its word: taken, or busy.
+    if (gastgeber_.isEmpty()) {
+        const QString fehler = PruefeGruss(n);
+        if (!fehler.isEmpty()) {
+            Scheitert(fehler);
+            return;
+        }
+        gastgeber_ = QString::fromStdString(n.name);
+        return;
+    }
+    if (n.art == Art::Besetzt) {
+        Scheitert(QStringLiteral("%1 ist gerade beschäftigt: dort melden sich eben zu viele "
+                                 "Anrufer auf einmal. Bitte gleich noch einmal beitreten.")
+                      .arg(gastgeber_));
+        return;
+    }
+    if (n.art != Art::Aufgenommen) {
+        Scheitert(QStringLiteral("Die Gegenstelle ist kein Fesko."));
+        return;
+    }
+    frist_.stop();
+    Verbindung* v = verbindung_;
+    verbindung_ = nullptr;
+    v->Halte(true);
+    disconnect(v, nullptr, this, nullptr);
+    v->setParent(nullptr);
+    emit Verbunden(v, gastgeber_);
 }
 
 void Beitritt::Abbrechen() {
     frist_.stop();
-    if (anruf_) {
-        disconnect(anruf_, nullptr, this, nullptr);
-        anruf_->Abbrechen();
-        anruf_->deleteLater();
+    if (QTcpSocket* s = anruf_) {
         anruf_ = nullptr;
+        disconnect(s, nullptr, this, nullptr);
+        // Also stops a name lookup that is still running: nobody is called.
+        s->abort();
+        s->deleteLater();
     }
     if (Verbindung* v = verbindung_) {
         verbindung_ = nullptr;

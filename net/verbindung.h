@@ -1,6 +1,6 @@
-// The network duel's connection over TCP: the greeting, the heartbeat, the
-// timeouts, and listening while a duel is offered. No widgets; the game flow
-// and the dialog sit on top of it.
+// The network duel's connection over TCP (Qt Network): the greeting, the
+// heartbeat, the timeouts, and listening while a duel is offered. No widgets;
+// the game flow and the dialog sit on top of it.
 #pragma once
 
 #include "net/nachricht.h"
@@ -11,11 +11,12 @@
 #include <QStringList>
 #include <QTimer>
 
-namespace fesko {
+#include <vector>
 
-class Anruf;
-class Lauscher;
-class Sockel;
+class QTcpServer;
+class QTcpSocket;
+
+namespace fesko {
 
 // The times the connection works with, in milliseconds. Tests shorten them.
 struct Zeiten {
@@ -40,6 +41,8 @@ enum class Trennung {
 class Verbindung : public QObject {
     Q_OBJECT
 public:
+    // Takes over a connected socket; it becomes this object's child.
+    Verbindung(QTcpSocket* socket, const Zeiten& zeiten, QObject* eltern = nullptr);
     // Takes over a connected socket descriptor.
     Verbindung(int fd, const Zeiten& zeiten, QObject* eltern = nullptr);
     // Says goodbye if the connection is still open.
@@ -53,7 +56,8 @@ public:
     void Abbrechen(Trennung art, const QString& grund);
     // While held, received messages wait in order; they follow when released.
     void Halte(bool an);
-    // The other side's address, for messages.
+    // The other side's address, for messages (an IPv4 caller on the
+    // listener for both kinds of address shows as plain IPv4).
     QString Gegenstelle() const;
 
 signals:
@@ -67,20 +71,30 @@ private:
     void Liefere();
     void Abgebrochen();
 
-    Sockel* socket_;
+    QTcpSocket* socket_;
+    QString gegenstelle_;
     Leser leser_;
     QTimer herzschlag_;
     QTimer stille_;
     bool offen_ = true;
     bool gehalten_ = false;
+    bool sendet_ = false; // within Sende: a failure there delivers nothing more
 };
 
 // Offers a duel: listens on a port until one player has joined with a valid
-// greeting, then stops listening. A caller that is refused (other program,
-// other version, garbage, silence) is reported and the offer goes on.
+// greeting, then stops listening. Several callers are greeted at once, each
+// within its own time limit, so that a silent caller or one that calls again
+// and again keeps nobody out; the first valid greeting joins. A caller that is
+// refused (other program, other version, garbage, silence) is reported and
+// the offer goes on; one beyond `MaxWartend` callers at once is told that the
+// host is busy.
 class Anbieter : public QObject {
     Q_OBJECT
 public:
+    // Callers greeted at once; a real guest greets within a round trip, so a
+    // few are plenty, and each costs a socket until it greets or its time is up.
+    static constexpr int MaxWartend = 4;
+
     Anbieter(const QString& name, const Zeiten& zeiten, QObject* eltern = nullptr);
     ~Anbieter() override;
 
@@ -88,11 +102,16 @@ public:
     bool Lausche(quint16 port, QString* fehler);
     quint16 Port() const;
     bool Lauscht() const;
-    // Stops listening and drops a caller that is still greeting.
+    // Stops listening and drops the callers that are still greeting.
     void HoereAuf();
     // This machine's addresses to tell the other player (loopback left out
     // unless it is the only one).
     static QStringList Adressen();
+    // Callers being greeted now.
+    int Wartende() const { return static_cast<int>(wartende_.size()); }
+    // Callers turned away since listening began (refused, silent, gone, or
+    // told that the host was busy).
+    int Abgewiesene() const { return abgewiesene_; }
 
 signals:
     // A player has joined. The receiver owns `v` (held: see Verbindung::Halte).
@@ -102,17 +121,28 @@ signals:
 
 private:
     void NeuerAnruf();
-    void Begruesst(const Nachricht& n);
-    void Weist(const QString& grund);
+    void Besetzt(QTcpSocket* s);
+    void Begruesst(Verbindung* v, const Nachricht& n);
+    void Weist(Verbindung* v, const QString& grund);
+    void Vergiss(Verbindung* v);
+    void AnnahmeFehler();
+
+    // A caller being greeted and the timer of its own time limit.
+    struct Wartender {
+        Verbindung* v; // a child of this object
+        QTimer* frist; // a child of `v`
+    };
 
     QString name_;
     Zeiten zeiten_;
-    Lauscher* server_;
-    QPointer<Verbindung> kandidat_;
-    QTimer frist_;
+    QTcpServer* server_;
+    std::vector<Wartender> wartende_;
+    int abgewiesene_ = 0;
+    int besetzte_ = 0; // callers told that the host is busy whose sockets still close
 };
 
-// Joins an offered duel: connects, greets and waits for the host's greeting.
+// Joins an offered duel: connects (looking the host's name up first), greets
+// and waits for the host's greeting and its word that the duel begins.
 class Beitritt : public QObject {
     Q_OBJECT
 public:
@@ -129,13 +159,17 @@ signals:
     void Fehlgeschlagen(const QString& grund);
 
 private:
+    void Angeschlossen();
+    void Gehoert(const Nachricht& n);
     void Scheitert(const QString& grund);
 
     QString name_;
     Zeiten zeiten_;
+    QString rechner_;
     QString ziel_;
-    Anruf* anruf_ = nullptr;
+    QTcpSocket* anruf_ = nullptr; // connecting
     QPointer<Verbindung> verbindung_;
+    QString gastgeber_; // the host's name once its greeting has come
     QTimer frist_;
 };
 

@@ -1,8 +1,6 @@
 // The sound output device: counted once at start-up, opened only when a
 // sound is first needed, closed again when nothing has sounded for a while,
 // and never opened when the computer has none.
-// Nothing here needs Qt: the helper program that counts the devices for the
-// game (shell/audiogeraete) links this alone.
 #pragma once
 
 #include <string>
@@ -11,12 +9,9 @@ namespace fesko {
 
 // Number of audio output devices present. Starts SDL's audio subsystem only
 // for the count and stops it again right away (unless the mixer is open), so
-// no device-watching thread of SDL's stays behind; when no sound has been
-// needed yet, SDL itself is unloaded again. Safe to call from another
+// no device-watching thread of SDL's stays behind. Safe to call from another
 // thread while the window is being built, as long as no sound is played
-// meanwhile. The game asks the helper program for this count
-// (shell/audiozaehlung.h) and counts in its own process only when the helper
-// gives no answer.
+// meanwhile (shell/audiozaehlung.h).
 int AnzahlAudiogeraete();
 
 // Opens the mixer on the default device, starting SDL's audio subsystem

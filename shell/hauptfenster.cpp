@@ -35,6 +35,11 @@ QSize BildschirmGroesse() {
     return s ? s->size() : QSize();
 }
 
+qreal PixelVerhaeltnis() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->devicePixelRatio() : 1;
+}
+
 int Farbtiefe() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->depth() : 0;
@@ -66,7 +71,8 @@ TMainform::TMainform(const Startwerte& werte)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     PruefeSystem(werte.bildschirm.value_or(BildschirmGroesse()),
-                 werte.farbtiefe.value_or(Farbtiefe()));
+                 werte.farbtiefe.value_or(Farbtiefe()),
+                 werte.pixelVerhaeltnis.value_or(PixelVerhaeltnis()));
 
     werte_ = Einstellungen{};
     werte_.Melodie = 0;
@@ -127,8 +133,11 @@ TFOptionen* TMainform::FOptionen() {
     return optionen_;
 }
 
-bool TMainform::SystemGenuegt(QSize bildschirm, int farbtiefe) {
-    return bildschirm.width() >= 800 && bildschirm.height() >= 600 && farbtiefe >= 16;
+bool TMainform::SystemGenuegt(QSize bildschirm, int farbtiefe, qreal pixelVerhaeltnis) {
+    // Qt's pixels of a scaled screen are whole device pixels only after
+    // rounding (1920 / 1.5 = 1280, but 1366 / 1.25 = 1092.8 shows as 1093).
+    const QSize geraet = (QSizeF(bildschirm) * pixelVerhaeltnis).toSize();
+    return geraet.width() >= 800 && geraet.height() >= 600 && farbtiefe >= 16;
 }
 
 QString TMainform::SystemMeldung() {
@@ -138,8 +147,8 @@ QString TMainform::SystemMeldung() {
                           "Bitte Einstellungen berichtigen und Programm neu starten.");
 }
 
-void TMainform::PruefeSystem(QSize bildschirm, int farbtiefe) {
-    if (SystemGenuegt(bildschirm, farbtiefe))
+void TMainform::PruefeSystem(QSize bildschirm, int farbtiefe, qreal pixelVerhaeltnis) {
+    if (SystemGenuegt(bildschirm, farbtiefe, pixelVerhaeltnis))
         return;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), SystemMeldung(),
                     QMessageBox::Ok);

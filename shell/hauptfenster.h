@@ -33,9 +33,12 @@ class TNetzwerk;
 // What start-up takes from the machine; tests replace it.
 struct Startwerte {
     std::optional<std::uint64_t> seed; // default: the clock
-    std::optional<QSize> bildschirm;   // default: the primary screen's size
-    std::optional<int> farbtiefe;      // default: the primary screen's depth
-    std::optional<int> audioGeraete;   // default: counted at start-up
+    std::optional<QSize> bildschirm;   // default: the primary screen's size (Qt's pixels)
+    // Device pixels per Qt pixel on that screen (the desktop's or
+    // QT_SCALE_FACTOR's scale); default: the primary screen's.
+    std::optional<qreal> pixelVerhaeltnis;
+    std::optional<int> farbtiefe;    // default: the primary screen's depth
+    std::optional<int> audioGeraete; // default: counted at start-up
     // The count made beside the start (main, shell/audiozaehlung.h); without
     // it and audioGeraete the window counts in its own process (tests and
     // benchmarks do; the game always passes this count).
@@ -51,8 +54,11 @@ public:
     explicit TMainform(const Startwerte& werte = {});
     ~TMainform() override;
 
-    // The machine meets the requirements: at least 800 x 600 pixels and 16 bits per pixel.
-    static bool SystemGenuegt(QSize bildschirm, int farbtiefe);
+    // The machine meets the requirements: at least 800 x 600 pixels and 16
+    // bits per pixel. The screen counts in the device's real pixels: a large
+    // screen shown at 200 % has half as many of Qt's pixels, but the game is
+    // drawn on the real ones.
+    static bool SystemGenuegt(QSize bildschirm, int farbtiefe, qreal pixelVerhaeltnis = 1);
     static QString SystemMeldung();
     // The requirements check failed at start-up: the program ends without playing.
     bool StartAbgebrochen() const { return startAbgebrochen_; }
@@ -131,7 +137,7 @@ private:
     void ErzeugeMenue();
     // Runs a new game's set-up; bad settings are reported and change nothing.
     void StarteMit(const std::function<void()>& neuesSpiel);
-    void PruefeSystem(QSize bildschirm, int farbtiefe);
+    void PruefeSystem(QSize bildschirm, int farbtiefe, qreal pixelVerhaeltnis);
 
     Spielzustand zustand_;
     Einstellungen werte_;

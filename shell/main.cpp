@@ -1,9 +1,11 @@
 // Fesko: start-up of the application and its main window.
 #include "shell/audiogeraet.h"
 #include "shell/audiozaehlung.h"
+#include "shell/befehlszeile.h"
 #include "shell/datenordner.h"
 #include "shell/hauptfenster.h"
 #include "shell/signale.h"
+#include "shell/sprache.h"
 #include "view/bilder.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QTranslator>
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 #include <thread>
@@ -42,12 +45,17 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("Fesko"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(FESKO_VERSION));
+    // `fesko --help` and `fesko --version` answer without opening a window.
+    fesko::BeantworteAuskunft(argc, argv);
     // The game's few threads allocate little; sharing the main heap spares
     // each of them a heap of its own, most of a page or more left unused in
     // every one.
     mallopt(M_ARENA_MAX, 1);
     // Counting the audio devices wakes the sound system, which takes a while
-    // (a sound server is asked); it runs beside Qt's own start.
+    // (a sound server is asked); it runs on a thread of its own beside Qt's
+    // own start.
     const fesko::Audiozaehlung audioZaehlung;
     // Qt reads the font configuration when the window is first built, a good
     // part of the window's start; read beforehand on a thread of its own, it
@@ -56,6 +64,11 @@ int main(int argc, char** argv) {
     // The pictures were drawn when the game was built.
     fesko::SetzeBildquelle(&fesko::EingebauteBilder);
     QApplication app(argc, argv);
+    fesko::PruefeArgumente();
+    // Wayland desktops match the window to its launcher and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(FESKO_ID));
+    QTranslator qtTexte;
+    fesko::LadeQtUebersetzung(qtTexte);
     QApplication::setStyle(new Programmstil);
     fesko::WechsleInDatenordner(QStringLiteral(FESKO_DATENORDNER));
     // SIGINT, SIGTERM and SIGHUP end the program the way "&Beenden" does.
@@ -67,7 +80,6 @@ int main(int argc, char** argv) {
         else
             fesko::VerlasseAlleSchleifen();
     });
-    QApplication::setApplicationName(QStringLiteral("Fesko"));
     QApplication::setWindowIcon(fesko::AlleBilder().Icon);
     int ergebnis = 0;
     {

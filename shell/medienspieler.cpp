@@ -2,7 +2,8 @@
 
 #include "audiogeraet.h"
 #include "klangdatei.h"
-#include "sdlbibliothek.h"
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -217,11 +218,11 @@ void Medienspieler::Open() {
         throw MedienFehler("kein General-MIDI-Soundfont vorhanden");
     if (!OeffneAudio())
         throw MedienFehler(std::string("kein Audiogerät: ") + AudioFehler());
-    Mixer()->SetSoundFonts(QFile::encodeName(soundFont_).constData());
+    Mix_SetSoundFonts(QFile::encodeName(soundFont_).constData());
     // The tune plays from the checked bytes in memory: the file is never
     // opened a second time, where something else might stand by then.
     daten_ = std::move(*daten);
-    musik_ = Mixer()->LoadMUS_RW(Sdl()->RWFromConstMem(daten_.constData(), int(daten_.size())), 1);
+    musik_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(daten_.constData(), int(daten_.size())), 1);
     if (!musik_) {
         daten_.clear();
         throw MedienFehler(std::string("SDL_mixer kann die Datei nicht laden: ") + AudioFehler());
@@ -230,7 +231,7 @@ void Medienspieler::Open() {
         const std::lock_guard sperre(hakenSperre);
         aktiverSpieler = this;
     }
-    Mixer()->HookMusicFinished(&Medienspieler::MusikFertigHaken);
+    Mix_HookMusicFinished(&Medienspieler::MusikFertigHaken);
     amEnde_ = true;
     spielt_ = false;
     notifyGesetzt_ = -1;
@@ -264,16 +265,16 @@ void Medienspieler::Play() {
         throw MedienFehler("Play ohne geöffnetes Gerät");
     const bool notify = WillNotify(Befehl::Play);
     BeendeWartendenPlay(); // a play still waiting for its end is superseded
-    if (!(spielt_ && Mixer()->PlayingMusic())) {
+    if (!(spielt_ && Mix_PlayingMusic())) {
         // spielt_ without playing music: the tune has just ended and its end
         // report is still on its way; that counts as being at the end.
         if (amEnde_ || spielt_) {
             NeuesSpiel();
-            if (Mixer()->PlayMusic(musik_, 1) != 0)
+            if (Mix_PlayMusic(musik_, 1) != 0)
                 throw MedienFehler(std::string("SDL_mixer spielt nicht: ") + AudioFehler());
             amEnde_ = false;
         } else {
-            Mixer()->ResumeMusic();
+            Mix_ResumeMusic();
         }
         spielt_ = true;
     }
@@ -285,8 +286,8 @@ void Medienspieler::Stop() {
         throw MedienFehler("Stop ohne geöffnetes Gerät");
     const bool notify = WillNotify(Befehl::Stop);
     BeendeWartendenPlay(); // the play is aborted
-    if (spielt_ && Mixer()->PlayingMusic())
-        Mixer()->PauseMusic();
+    if (spielt_ && Mix_PlayingMusic())
+        Mix_PauseMusic();
     else if (spielt_)
         amEnde_ = true;
     spielt_ = false;
@@ -301,8 +302,8 @@ void Medienspieler::Close() {
         return;
     BeendeWartendenPlay();
     NeuesSpiel(); // the halt below reports an end that belongs to no play
-    Mixer()->HaltMusic();
-    Mixer()->FreeMusic(musik_);
+    Mix_HaltMusic();
+    Mix_FreeMusic(musik_);
     musik_ = nullptr;
     daten_.clear();
     spielt_ = false;
@@ -315,7 +316,7 @@ void Medienspieler::Close() {
 Medienspieler::Modus Medienspieler::Mode() const {
     if (!musik_)
         return Modus::NichtOffen;
-    return spielt_ && Mixer()->PlayingMusic() ? Modus::Spielt : Modus::Gestoppt;
+    return spielt_ && Mix_PlayingMusic() ? Modus::Spielt : Modus::Gestoppt;
 }
 
 void Medienspieler::MusikZuEnde(std::uint64_t nummer) {

@@ -3,7 +3,8 @@
 #include "audiogeraet.h"
 #include "klangdatei.h"
 #include "platzierung.h"
-#include "sdlbibliothek.h"
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <QAction>
 #include <QApplication>
@@ -55,10 +56,10 @@ bool Musik::TonAn() const {
 
 void Musik::GibEffekteFrei() {
     if (!effekte_.empty() && AudioGeoeffnet())
-        Mixer()->HaltChannel(EffektKanal);
+        Mix_HaltChannel(EffektKanal);
     for (const auto& [pfad, klang] : effekte_)
         if (klang)
-            Mixer()->FreeChunk(klang);
+            Mix_FreeChunk(klang);
     effekte_.clear();
 }
 
@@ -71,8 +72,8 @@ Mix_Chunk* Musik::Effektklang(const std::string& datei) {
         daten = effektDaten_.emplace(pfad, LeseKlangdatei(pfad)).first;
     Mix_Chunk* klang = nullptr;
     if (daten->second)
-        klang = Mixer()->LoadWAV_RW(
-            Sdl()->RWFromConstMem(daten->second->constData(), int(daten->second->size())), 1);
+        klang = Mix_LoadWAV_RW(
+            SDL_RWFromConstMem(daten->second->constData(), int(daten->second->size())), 1);
     effekte_.emplace(pfad, klang);
     return klang;
 }
@@ -87,7 +88,7 @@ void Musik::RuheEingetreten() {
         return;
     if (mediaPlayer_.Mode() != Medienspieler::Modus::NichtOffen)
         return; // a tune is open; its stop plans the next pause
-    if (Mixer()->Playing(-1) != 0) {
+    if (Mix_Playing(-1) != 0) {
         ruhe_.start(); // an effect still sounds
         return;
     }
@@ -115,7 +116,7 @@ void Musik::Effekt(const std::string& datei) {
         return;
     }
     // Playing on the one effect channel cuts off the effect still sounding.
-    if (Mixer()->PlayChannelTimed(EffektKanal, klang, 0, -1) < 0)
+    if (Mix_PlayChannelTimed(EffektKanal, klang, 0, -1) < 0)
         piep();
     PlaneRuhe();
 }

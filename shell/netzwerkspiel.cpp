@@ -45,6 +45,15 @@ QString Vorschlag(const std::string& name, const QString& ersatz) {
     return name == "SPIELER" ? ersatz : QString::fromStdString(name);
 }
 
+// A box of the duel. Its text holds names that came over the network or were
+// typed by a player: shown as they are, never read as markup.
+QMessageBox* Box(QMessageBox::Icon art, const QString& text, QMessageBox::StandardButtons knoepfe,
+                 QWidget* eltern) {
+    auto* box = new QMessageBox(art, QStringLiteral("Netzwerkspiel"), text, knoepfe, eltern);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
 QSpinBox* Portfeld(QWidget* eltern) {
     auto* p = new QSpinBox(eltern);
     p->setRange(1024, 65535);
@@ -118,10 +127,12 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     Anbieten = new QPushButton(QStringLiteral("Spiel &anbieten"), anbieten);
     form->addRow(QString(), Anbieten);
     StatusAnbieten = new QLabel(anbieten);
+    StatusAnbieten->setTextFormat(Qt::PlainText);
     StatusAnbieten->setWordWrap(true);
     StatusAnbieten->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Room for the addresses and the firewall note without the dialog growing.
-    StatusAnbieten->setMinimumHeight(StatusAnbieten->fontMetrics().lineSpacing() * 6);
+    // Room for the addresses, the notes and the refused callers without the
+    // dialog growing.
+    StatusAnbieten->setMinimumHeight(StatusAnbieten->fontMetrics().lineSpacing() * 12);
     StatusAnbieten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(StatusAnbieten);
     Seiten->addTab(anbieten, QStringLiteral("Spiel anbieten"));
@@ -140,6 +151,8 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     Beitreten = new QPushButton(QStringLiteral("&Beitreten"), beitreten);
     form2->addRow(QString(), Beitreten);
     StatusBeitreten = new QLabel(beitreten);
+    // The reasons hold the host's name as it came over the network.
+    StatusBeitreten->setTextFormat(Qt::PlainText);
     StatusBeitreten->setWordWrap(true);
     StatusBeitreten->setMinimumHeight(StatusBeitreten->fontMetrics().lineSpacing() * 4);
     StatusBeitreten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -212,13 +225,20 @@ void TNetzwerkDialog::AnbietenClick() {
     SperreEingaben(true);
     const QString wohin =
         QStringLiteral("Warte auf einen Mitspieler …\n\nSag ihm deine Adresse (%1) "
-                       "und den Port %2. Eine Firewall muss TCP-Port %2 durchlassen.")
+                       "und den Port %2. Eine Firewall muss TCP-Port %2 durchlassen.\n\n"
+                       "Beitreten kann jeder, der diesen Rechner auf Port %2 erreicht: "
+                       "Wer sich zuerst als Fesko meldet, spielt mit.")
             .arg(Anbieter::Adressen().join(QStringLiteral(" oder ")))
             .arg(port);
     StatusAnbieten->setText(wohin);
-    connect(anbieter_.get(), &Anbieter::Abgewiesen, this, [this, wohin](const QString& grund) {
-        StatusAnbieten->setText(
-            QStringLiteral("Ein Anrufer wurde abgewiesen: %1\n\n%2").arg(grund, wohin));
+    Anbieter* a = anbieter_.get();
+    connect(a, &Anbieter::Abgewiesen, this, [this, a, wohin](const QString& grund) {
+        const int zahl = a->Abgewiesene();
+        StatusAnbieten->setText(QStringLiteral("%1\n\n%2 abgewiesen, zuletzt: %3")
+                                    .arg(wohin,
+                                         zahl == 1 ? QStringLiteral("Ein Anrufer wurde")
+                                                   : QStringLiteral("%1 Anrufer wurden").arg(zahl),
+                                         grund));
     });
     connect(anbieter_.get(), &Anbieter::Verbunden, this,
             [this, name](Verbindung* v, const QString& gast) { Fertig(v, 1, name, gast); });
@@ -329,7 +349,9 @@ void TNetzwerk::Warten(bool an, const QString& wer) {
     d->setObjectName(QStringLiteral("DuellWarten"));
     d->setWindowTitle(QStringLiteral("Netzwerkspiel"));
     auto* l = new QVBoxLayout(d);
-    l->addWidget(new QLabel(QStringLiteral("Warte auf die Antwort von %1 …").arg(wer), d));
+    auto* text = new QLabel(QStringLiteral("Warte auf die Antwort von %1 …").arg(wer), d);
+    text->setTextFormat(Qt::PlainText);
+    l->addWidget(text);
     // Nobody has to wait for ever: the duel can be left from here, and the
     // game goes on at this computer as if the question had been closed.
     auto* aufgeben = new QPushButton(QStringLiteral("Netzwerkspiel &beenden"), d);
@@ -344,10 +366,9 @@ void TNetzwerk::Warten(bool an, const QString& wer) {
 }
 
 void TNetzwerk::RevancheAngeboten(const QString& wer) {
-    auto* box =
-        new QMessageBox(QMessageBox::Question, QStringLiteral("Netzwerkspiel"),
-                        QStringLiteral("%1 bietet ein neues Spiel an.\n\nAnnehmen?").arg(wer),
-                        QMessageBox::NoButton, &fenster_);
+    QMessageBox* box = Box(QMessageBox::Question,
+                           QStringLiteral("%1 bietet ein neues Spiel an.\n\nAnnehmen?").arg(wer),
+                           QMessageBox::NoButton, &fenster_);
     box->setObjectName(QStringLiteral("Revanche"));
     QAbstractButton* ja = box->addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     box->addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
@@ -362,8 +383,7 @@ void TNetzwerk::RevancheAngeboten(const QString& wer) {
 void TNetzwerk::Hinweis(const QString& text) {
     if (hinweis_)
         hinweis_->close();
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Netzwerkspiel"), text,
-                                QMessageBox::Ok, &fenster_);
+    QMessageBox* box = Box(QMessageBox::Information, text, QMessageBox::Ok, &fenster_);
     box->setObjectName(QStringLiteral("DuellHinweis"));
     hinweis_ = box;
     Zeige(box);
@@ -392,8 +412,7 @@ void TNetzwerk::Beendet(const QString& meldung) {
     fenster_.ZeigeSpielstand();
     if (meldung.isEmpty())
         return;
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Netzwerkspiel"), meldung,
-                                QMessageBox::Ok, &fenster_);
+    QMessageBox* box = Box(QMessageBox::Warning, meldung, QMessageBox::Ok, &fenster_);
     box->setObjectName(QStringLiteral("DuellEnde"));
     meldung_ = box;
     Zeige(box);

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/paket/fesko_<version>_amd64.deb: a plain
 # optimised build without presets, tests or benchmarks, laid out as Debian
-# ships games (/usr/games/fesko, /usr/share/games/fesko, the helper program
-# in /usr/lib/games/fesko) and hardened with
+# ships games (/usr/games/fesko, /usr/share/games/fesko) and hardened with
 # Debian's build flags. Further arguments go to cmake.
 # Usage: tools/paket.sh [-DNAME=VALUE ...]
 set -euo pipefail
@@ -22,7 +21,6 @@ if ! {
     cmake -S . -B "$ordner" -G Ninja --log-level=WARNING -Wno-dev \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
         -DFESKO_INSTALL_BINDIR=games -DFESKO_INSTALL_DATADIR=share/games/fesko \
-        -DFESKO_INSTALL_HELFERDIR=lib/games/fesko \
         -DBUILD_TESTING=OFF "$@" &&
         cmake --build "$ordner" -j "$(nproc)" --target fesko fesko_assets fesko_icons fesko_doku &&
         (cd "$ordner" && cpack -G DEB)

@@ -37,7 +37,9 @@ std::vector<Nachricht> AlleArten() {
             Nachricht::Revancheantwort(true),
             Nachricht::Revancheantwort(false),
             Nachricht::Herzschlag(),
-            Nachricht::Tschuess()};
+            Nachricht::Tschuess(),
+            Nachricht::Aufnahme(),
+            Nachricht::Besetztmeldung()};
 }
 
 // Feeds the bytes in pieces of `stueck` bytes and collects what comes out.
@@ -99,6 +101,8 @@ TEST(Nachricht, KaputteEingabeHaeltDenLeserMitGrundAn) {
         {"Antwort 3", {0, 2, 4, 3}, "fehlerhafte"},
         {"Revancheantwort 2", {0, 2, 6, 2}, "fehlerhafte"},
         {"Herzschlag mit Anhang", {0, 2, 7, 0}, "fehlerhafte"},
+        {"Besetztmeldung mit Anhang", {0, 2, 10, 0}, "fehlerhafte"},
+        {"unbekannte Art 11", {0, 1, 11}, "unbekannte"},
         {"Name länger als die Nachricht", {0, 6, 1, 0, 0, 1, 5, 'A'}, "fehlerhafte"},
         {"überlanges UTF-8", {0, 6, 1, 0, 0, 1, 2, 0xc0, 0x80}, "fehlerhafte"},
         {"Ersatzzeichen-Hälfte", {0, 7, 1, 0, 0, 1, 3, 0xed, 0xa0, 0x80}, "fehlerhafte"},

@@ -9,7 +9,8 @@
 #    the main window, at every opening;
 #  - SIGTERM ends the program with status 0;
 #  - on a display of 8 bits per pixel the requirements message is readable,
-#    its corner at the screen's centre, and Enter ends the program.
+#    its corner at the screen's centre, and Enter ends the program;
+#  - a screen shown at 200 % passes the requirements check by its real pixels.
 # Usage: fenster_x11.sh <fesko program>. Exits 77 (skipped) without the tools.
 set -uo pipefail
 
@@ -48,6 +49,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 export DISPLAY=":$(head -n1 "$tmp/display")"
+display24="$DISPLAY"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 # In the sanitizer build: leaks of the libraries at the end, not the game's.
 export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
@@ -232,5 +234,18 @@ if [[ -n "$meldung" ]]; then
 fi
 beendet
 pruefe "Enter auf der Meldung beendet das Programm" 0 "$status"
+
+# The 1280 x 1024 screen at 200 %: Qt sees 640 x 512 of its pixels, but the
+# screen has enough real ones, so the game starts.
+lauf=skaliert
+export DISPLAY="$display24"
+(cd "$tmp/start" && QT_SCALE_FACTOR=2 exec "$fesko") >/dev/null 2>&1 &
+spiel=$!
+optionen="$(fenster Optionen)"
+pruefe "Optionen erscheinen bei Skala 2" ja "$([[ -n "$optionen" ]] && echo ja)"
+pruefe "keine Anforderungsmeldung bei Skala 2" "" "$(xdotool search --onlyvisible --name '^Fehler$' 2>/dev/null)"
+kill -TERM "$spiel" 2>/dev/null
+beendet
+pruefe "SIGTERM beendet das Programm bei Skala 2" 0 "$status"
 
 exit $fehler

@@ -453,15 +453,45 @@ TEST_F(Hauptfenster, NeuesSpielWaehrendUndNachDemSpiel) {
     EXPECT_EQ(S().Spieler2.Farbe, c);
 }
 
+// The check counts the screen's device pixels: Qt reports a scaled screen
+// in its own, fewer pixels.
 TEST(Systempruefung, Grenzen) {
     struct Fall {
         int b, h, tiefe;
+        qreal skala;
         bool gut;
     };
-    for (const auto& f :
-         {Fall{800, 600, 16, true}, Fall{800, 599, 16, false}, Fall{799, 600, 16, false},
-          Fall{800, 600, 8, false}, Fall{1920, 1080, 32, true}})
-        EXPECT_EQ(TMainform::SystemGenuegt(QSize(f.b, f.h), f.tiefe), f.gut);
+    for (const auto& f : {
+             Fall{800, 600, 16, 1, true},
+             Fall{800, 599, 16, 1, false},
+             Fall{799, 600, 16, 1, false},
+             Fall{800, 600, 8, 1, false},
+             Fall{1920, 1080, 32, 1, true},
+             Fall{1280, 720, 24, 1.5, true},  // 1920 x 1080 at 150 %
+             Fall{960, 540, 24, 2, true},     // 1920 x 1080 at 200 %
+             Fall{1093, 614, 24, 1.25, true}, // 1366 x 768 at 125 %, rounded by Qt
+             Fall{640, 480, 24, 1, false},
+             Fall{400, 300, 24, 2, true},    // a real 800 x 600
+             Fall{532, 400, 24, 1.5, false}, // 798 x 600
+             Fall{960, 540, 8, 2, false},
+         }) {
+        SCOPED_TRACE(testing::Message() << f.b << "x" << f.h << " x" << f.skala);
+        EXPECT_EQ(TMainform::SystemGenuegt(QSize(f.b, f.h), f.tiefe, f.skala), f.gut);
+    }
+}
+
+TEST(Systempruefung, EinSkalierterGrosserBildschirmStartetDasSpiel) {
+    FakeKlang klang;
+    Startwerte s;
+    s.seed = 5;
+    s.bildschirm = QSize(960, 540);
+    s.pixelVerhaeltnis = 2;
+    s.farbtiefe = 24;
+    s.audioGeraete = 0;
+    s.optionenBeimStart = false;
+    s.klang = &klang;
+    TMainform w(s);
+    EXPECT_FALSE(w.StartAbgebrochen());
 }
 
 TEST(Systempruefung, MeldungInDerBildschirmmitte) {
@@ -538,68 +568,20 @@ TEST(Audiozaehlung, OpeningTheMenuBeforeTheCountIsInWaitsForIt) {
     zaehler.join();
 }
 
-// The count comes from the first helper program that answers; a helper that
-// is missing, cannot be started or gives no proper answer leaves the count to
-// the game itself, and the sound items follow whichever count it is.
-TEST(Audiozaehlung, TheFirstHelperThatAnswersGivesTheCountElseTheGameCountsItself) {
-    const int selbst = AnzahlAudiogeraete();
-    ASSERT_EQ(selbst, 1) << "the dummy driver counts as one device, no helper answers so here";
-    // A helper is a shell script; no script: nothing at its path.
-    struct Helfer {
-        const char* skript;
-        bool ausfuehrbar = true;
-    };
-    struct Fall {
-        const char* name;
-        std::vector<Helfer> helfer;
-        int anzahl;
-    };
-    const Fall faelle[] = {
-        {"answers none", {{"echo 0"}}, 0},
-        {"answers three", {{"echo 3"}}, 3},
-        {"sees the game's environment", {{"[ \"$SDL_AUDIODRIVER\" = dummy ] && echo 0"}}, 0},
-        {"missing, then one that answers", {{nullptr}, {"echo 0"}}, 0},
-        {"the first answer counts", {{"echo 3"}, {"echo 0"}}, 3},
-        {"missing", {{nullptr}}, selbst},
-        {"no helper at all", {}, selbst},
-        {"not executable", {{"echo 0", false}}, selbst},
-        {"fails after answering", {{"echo 0; exit 1"}}, selbst},
-        {"crashes after answering", {{"echo 0; kill -SEGV $$"}}, selbst},
-        {"prints a word", {{"echo keins"}}, selbst},
-        {"prints nothing", {{"true"}}, selbst},
-        {"prints a negative count", {{"echo -1"}}, selbst},
-        {"prints a count beyond int", {{"echo 99999999999"}}, selbst},
-        {"prints two lines", {{"echo 0; echo 0"}}, selbst},
-        {"prints no newline", {{"printf 0"}}, selbst},
-        {"prints trailing blanks", {{"echo '0 '"}}, selbst},
-        {"never stops writing", {{"yes 0 2>/dev/null"}}, selbst},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        QTemporaryDir ordner;
-        ASSERT_TRUE(ordner.isValid());
-        std::vector<std::string> pfade;
-        for (const Helfer& h : f.helfer) {
-            const QString pfad = ordner.filePath(QString::number(pfade.size()));
-            pfade.push_back(pfad.toStdString());
-            if (!h.skript)
-                continue;
-            QFile datei(pfad);
-            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-            datei.write(QByteArray("#!/bin/sh\n") + h.skript + "\n");
-            datei.close();
-            if (h.ausfuehrbar)
-                datei.setPermissions(datei.permissions() | QFileDevice::ExeOwner);
-        }
-        FakeKlang klang;
-        const Audiozaehlung zaehlung(pfade);
-        TMainform w(MitZaehlung(klang, zaehlung.Ergebnis()));
-        emit w.Optionen->aboutToShow(); // takes the count, waiting for it
-        EXPECT_EQ(zaehlung.Ergebnis().result(), f.anzahl);
-        EXPECT_EQ(w.TonAn->isEnabled(), f.anzahl > 0);
-        EXPECT_EQ(w.SoundAuswahl->isEnabled(), f.anzahl > 0);
-        EXPECT_EQ(w.Werte().SoundGeraet, f.anzahl > 0 ? 1 : 0);
-    }
+// The game counts in its own process on a thread of its own; once the count
+// is in, SDL's audio subsystem is stopped again, so a silent game keeps no
+// thread of SDL's that wakes up (the dummy driver counts as one device).
+TEST(Audiozaehlung, TheGameCountsOnAThreadAndLeavesTheAudioSubsystemStopped) {
+    ASSERT_FALSE(AudioSystemLaeuft());
+    FakeKlang klang;
+    const Audiozaehlung zaehlung;
+    TMainform w(MitZaehlung(klang, zaehlung.Ergebnis()));
+    emit w.Optionen->aboutToShow(); // takes the count, waiting for it
+    EXPECT_EQ(zaehlung.Ergebnis().result(), 1);
+    EXPECT_TRUE(w.TonAn->isEnabled());
+    EXPECT_TRUE(w.SoundAuswahl->isEnabled());
+    EXPECT_EQ(w.Werte().SoundGeraet, 1);
+    EXPECT_FALSE(AudioSystemLaeuft());
 }
 
 // The options dialog opens by itself once, at the first activation.

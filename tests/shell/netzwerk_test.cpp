@@ -1,9 +1,10 @@
 // The network duel between two real main windows in one process, over the
 // loopback address: whole games by mouse and keyboard with the same state on
 // both sides after every move, the early-end question asked on the side
-// concerned, a new game agreed by both; and a table of faults of the other
-// side, each of which must end the duel with its message and leave a window
-// that plays on.
+// concerned, a new game agreed by both; a table of faults of the other side,
+// each of which must end the duel with its message and leave a window that
+// plays on; and every box of the duel showing the players' names as typed,
+// never as markup.
 #include "net/nachricht.h"
 #include "net/verbindung.h"
 #include "rules/computer.h"
@@ -27,11 +28,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace fesko;
@@ -60,6 +63,28 @@ std::unique_ptr<TMainform> Fenster(StillerKlang& klang, std::uint64_t seed,
 
 bool Warte(const std::function<bool()>& bedingung) {
     return QTest::qWaitFor(bedingung, 30000);
+}
+
+// The text a label shows the player, decided as QLabel decides it: rich text
+// is rendered (its tags vanish, its entities turn into characters).
+QString Angezeigt(const QLabel* l) {
+    if (!l)
+        return QStringLiteral("(kein Text)");
+    const bool reich = l->textFormat() == Qt::RichText ||
+                       (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    if (!reich && l->textFormat() != Qt::MarkdownText)
+        return l->text();
+    QTextDocument d;
+    if (reich)
+        d.setHtml(l->text());
+    else
+        d.setMarkdown(l->text());
+    return d.toPlainText();
+}
+
+QString Angezeigt(const QMessageBox* box) {
+    return box ? Angezeigt(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+               : QStringLiteral("(keine Box)");
 }
 
 bool GleicherStand(const Spielzustand& a, const Spielzustand& b) {
@@ -171,14 +196,14 @@ public:
     StillerKlang k1, k2;
     std::unique_ptr<TMainform> host, gast;
 
-    void Starte(bool vorzeitig) {
+    void Starte(bool vorzeitig, const QString& hostName = QStringLiteral("HOST"),
+                const QString& gastName = QStringLiteral("GAST")) {
         host = Fenster(k1, 11);
         gast = Fenster(k2, 22);
         auto [v1, v2] = Paar(Geduldig());
         ASSERT_TRUE(v1 && v2);
-        host->Netz().Starte(
-            {v1, 1, QStringLiteral("HOST"), QStringLiteral("GAST"), Regeln(vorzeitig)});
-        gast->Netz().Starte({v2, 2, QStringLiteral("GAST"), QStringLiteral("HOST"), {}});
+        host->Netz().Starte({v1, 1, hostName, gastName, Regeln(vorzeitig)});
+        gast->Netz().Starte({v2, 2, gastName, hostName, {}});
         ASSERT_TRUE(Warte([&] { return Gleich(); }));
     }
 
@@ -335,6 +360,74 @@ TEST_F(Duelltest, VerbindungEndetWaehrendDerFrage) {
         }
         host.reset();
         gast.reset();
+    }
+}
+
+// Names come from the other computer or from the player's keyboard; every
+// box of the duel shows them as they are. The guest's name is a piece of
+// markup, the host's one with an entity.
+TEST_F(Duelltest, JedeBoxZeigtDieNamenAlsKlartext) {
+    const QString hostName = QStringLiteral("<b>AN&amp;");
+    const QString gastName = QStringLiteral("<h1><u>BO");
+    Starte(true, hostName, gastName);
+    std::map<std::string, QString> gezeigt; // box -> the text the player sees
+
+    // The early-end question at the guest, naming the host as the winner,
+    // and the host's wait for the answer, naming the guest.
+    QTimer uhr;
+    uhr.setInterval(5);
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<FrageBox*>(t);
+            if (!box || !box->isVisible() || gezeigt.count("Frage"))
+                continue;
+            gezeigt["Frage"] = Angezeigt(box);
+            QDialog* warten = host->Netz().WarteFenster();
+            gezeigt["Warten"] = Angezeigt(warten ? warten->findChild<QLabel*>() : nullptr);
+            box->Ja()->click();
+        }
+    });
+    uhr.start();
+    SpieleAus(false);
+    uhr.stop();
+    ASSERT_EQ(host->Zustand().SpielAus, 1);
+
+    // The guest offers a new game, the host declines.
+    gast->NewGame->trigger();
+    ASSERT_TRUE(Warte([&] { return host->Netz().AngebotsFenster(); }));
+    gezeigt["Angebot"] = Angezeigt(host->Netz().AngebotsFenster());
+    gezeigt["Hinweis: angeboten"] =
+        Angezeigt(gast->findChild<QMessageBox*>(QStringLiteral("DuellHinweis")));
+    host->Netz().AngebotsFenster()->buttons().at(1)->click(); // "&Nein"
+    ASSERT_TRUE(Warte([&] {
+        QMessageBox* h = gast->findChild<QMessageBox*>(QStringLiteral("DuellHinweis"));
+        return h && h->isVisible() && h->text().contains(QStringLiteral("kein neues Spiel"));
+    }));
+    gezeigt["Hinweis: abgelehnt"] =
+        Angezeigt(gast->findChild<QMessageBox*>(QStringLiteral("DuellHinweis")));
+
+    // The host leaves: the guest is told.
+    host->NetzwerkEnde->trigger();
+    ASSERT_TRUE(Warte([&] { return gast->Netz().Meldung(); }));
+    gezeigt["Ende"] = Angezeigt(gast->Netz().Meldung());
+
+    struct Zeile {
+        const char* box;
+        QString text; // what the player must read, literally
+    };
+    const std::vector<Zeile> tabelle = {
+        {"Frage", hostName + QStringLiteral(" steht  bereits als Sieger fest.")},
+        {"Warten", QStringLiteral("Warte auf die Antwort von ") + gastName},
+        {"Angebot", gastName + QStringLiteral(" bietet ein neues Spiel an.")},
+        {"Hinweis: angeboten", hostName + QStringLiteral(" ist ein neues Spiel angeboten.")},
+        {"Hinweis: abgelehnt", hostName + QStringLiteral(" möchte jetzt kein neues Spiel.")},
+        {"Ende",
+         QStringLiteral("Die Verbindung zu ") + hostName + QStringLiteral(" wurde getrennt.")},
+    };
+    for (const Zeile& z : tabelle) {
+        SCOPED_TRACE(z.box);
+        ASSERT_TRUE(gezeigt.count(z.box)) << "the box did not come up";
+        EXPECT_TRUE(gezeigt[z.box].contains(z.text)) << gezeigt[z.box].toStdString();
     }
 }
 
@@ -553,6 +646,13 @@ TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
     ASSERT_TRUE(hallo);
     EXPECT_EQ(hallo->version, ProtokollVersion);
     EXPECT_NE(anbieten.AngebotenerPort(), 0);
+    // The host sees how many callers were turned away, and that anyone who
+    // reaches the port may join.
+    EXPECT_TRUE(
+        anbieten.StatusAnbieten->text().contains(QStringLiteral("3 Anrufer wurden abgewiesen")))
+        << anbieten.StatusAnbieten->text().toStdString();
+    EXPECT_TRUE(anbieten.StatusAnbieten->text().contains(
+        QStringLiteral("Beitreten kann jeder, der diesen Rechner auf Port 47999 erreicht")));
 
     TNetzwerkDialog beitreten(gast->Werte(), Geduldig(), gast.get());
     beitreten.Seiten->setCurrentIndex(1);
@@ -600,6 +700,25 @@ TEST(Netzwerkdialog, BeitrittScheitertMitGrund) {
                                               static_cast<qint64>(b.size()));
          },
          "kein Fesko"},
+        // The host's name shows as it came, not as markup.
+        {"besetzt",
+         [](QTcpServer& s) {
+             auto b = Schreibe(Nachricht::Hallo("<b>AN&amp;"));
+             const auto besetzt = Schreibe(Nachricht::Besetztmeldung());
+             b.insert(b.end(), besetzt.begin(), besetzt.end());
+             s.nextPendingConnection()->write(reinterpret_cast<const char*>(b.data()),
+                                              static_cast<qint64>(b.size()));
+         },
+         "<b>AN&amp; ist gerade beschäftigt"},
+        {"begrüßt, aber nimmt nicht auf",
+         [](QTcpServer& s) {
+             auto b = Schreibe(Nachricht::Hallo("HOST"));
+             const auto zug = Schreibe(Nachricht::Zug(1));
+             b.insert(b.end(), zug.begin(), zug.end());
+             s.nextPendingConnection()->write(reinterpret_cast<const char*>(b.data()),
+                                              static_cast<qint64>(b.size()));
+         },
+         "kein Fesko"},
     };
     StillerKlang klang;
     auto w = Fenster(klang, 9);
@@ -613,7 +732,7 @@ TEST(Netzwerkdialog, BeitrittScheitertMitGrund) {
         d.show();
         d.BeitretenClick();
         ASSERT_TRUE(Warte([&] { return d.Beitreten->isEnabled(); }));
-        EXPECT_TRUE(d.StatusBeitreten->text().contains(QString::fromUtf8(f.grund)))
+        EXPECT_TRUE(Angezeigt(d.StatusBeitreten).contains(QString::fromUtf8(f.grund)))
             << d.StatusBeitreten->text().toStdString();
         EXPECT_NE(d.result(), QDialog::Accepted);
     }

@@ -1,0 +1,318 @@
+// The duel's connection over the loopback address: a peer that stops reading
+// is dropped; the port of another listener is refused; the offer names
+// addresses a player can type; a host name that does not exist is reported,
+// and a join given up while its name is looked up stays silent. An offer
+// greets several callers at once: a silent caller and one that calls again
+// and again keep no real guest out, callers beyond a few are told that the
+// host is busy, and an offer the system briefly has no descriptor for goes on
+// once it has one again.
+#include "net/verbindung.h"
+
+#include <QHostAddress>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fesko {
+namespace {
+
+bool Warte(const std::function<bool()>& bedingung) {
+    return QTest::qWaitFor(bedingung, 30000);
+}
+
+// Generous limits: a slow test machine must never look like a dead peer.
+const Zeiten Geduldig{200, 60000, 60000};
+
+// Messages a hand-made caller has received so far.
+std::vector<Nachricht> Gelesen(QTcpSocket& s, Leser& l) {
+    const QByteArray b = s.readAll();
+    l.Fuettere(reinterpret_cast<const std::uint8_t*>(b.data()), static_cast<std::size_t>(b.size()));
+    std::vector<Nachricht> aus;
+    while (auto n = l.Naechste())
+        aus.push_back(*n);
+    return aus;
+}
+
+TEST(Verbindung, WerNichtsMehrAnnimmtWirdGetrennt) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    QTcpSocket gast;
+    gast.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    ASSERT_TRUE(Warte([&] { return server.hasPendingConnections(); }));
+    Verbindung v(server.nextPendingConnection(), {60000, 60000, 60000});
+    EXPECT_EQ(v.Gegenstelle(), QStringLiteral("127.0.0.1"));
+    QSignalSpy getrennt(&v, &Verbindung::Getrennt);
+    // The other side reads nothing; the system's buffers fill first, then ours.
+    int gesendet = 0;
+    while (v.Offen() && gesendet < 10'000'000) {
+        v.Sende(Nachricht::Hallo("NIEMAND"));
+        ++gesendet;
+    }
+    ASSERT_EQ(getrennt.size(), 1);
+    EXPECT_EQ(getrennt.at(0).at(0).value<Trennung>(), Trennung::Stille);
+    EXPECT_EQ(getrennt.at(0).at(1).toString(),
+              QStringLiteral("Die andere Seite nimmt nichts mehr an."));
+}
+
+TEST(Anbieter, BelegterPortUndDieAdressenDesRechners) {
+    Anbieter erster(QStringLiteral("A"), {});
+    QString fehler;
+    ASSERT_TRUE(erster.Lausche(0, &fehler)) << fehler.toStdString();
+    const quint16 port = erster.Port();
+    Anbieter zweiter(QStringLiteral("B"), {});
+    EXPECT_FALSE(zweiter.Lausche(port, &fehler));
+    EXPECT_EQ(fehler,
+              QStringLiteral("Port %1 ist schon belegt. Bitte einen anderen wählen.").arg(port));
+    EXPECT_FALSE(zweiter.Lauscht());
+    EXPECT_EQ(zweiter.Port(), 0);
+    // Once the first stops, the port is free again.
+    erster.HoereAuf();
+    EXPECT_TRUE(zweiter.Lausche(port, &fehler)) << fehler.toStdString();
+    EXPECT_EQ(zweiter.Port(), port);
+
+    // Addresses a player can type: no link-local ones, loopback only when
+    // there is nothing else.
+    const QStringList adressen = Anbieter::Adressen();
+    ASSERT_FALSE(adressen.isEmpty());
+    int schleifen = 0;
+    for (const QString& a : adressen) {
+        SCOPED_TRACE(a.toStdString());
+        in_addr v4{};
+        in6_addr v6{};
+        const QByteArray t = a.toLatin1();
+        const bool ist4 = inet_pton(AF_INET, t.constData(), &v4) == 1;
+        ASSERT_TRUE(ist4 || inet_pton(AF_INET6, t.constData(), &v6) == 1);
+        EXPECT_FALSE(!ist4 && IN6_IS_ADDR_LINKLOCAL(&v6));
+        schleifen += ist4 ? (ntohl(v4.s_addr) >> 24) == 127 : IN6_IS_ADDR_LOOPBACK(&v6);
+    }
+    EXPECT_TRUE(schleifen == 0 || schleifen == adressen.size());
+}
+
+TEST(Beitritt, UnbekannterRechnerUndAufgebenWaehrendDerNameGesuchtWird) {
+    {
+        Beitritt b(QStringLiteral("GAST"), {});
+        QSignalSpy fehl(&b, &Beitritt::Fehlgeschlagen);
+        // A name no resolver asks a server about: it cannot be a host name.
+        b.Verbinde(QStringLiteral("kein..rechner"), StandardPort);
+        EXPECT_TRUE(fehl.isEmpty()) << "never before control is back in the event loop";
+        ASSERT_TRUE(Warte([&] { return !fehl.isEmpty(); }));
+        EXPECT_EQ(fehl.at(0).at(0).toString(),
+                  QStringLiteral("Der Rechner „kein..rechner“ wurde nicht gefunden."));
+    }
+    // Given up, or gone, while the name is looked up: nothing follows and
+    // nobody calls.
+    for (const bool zerstoert : {false, true}) {
+        SCOPED_TRACE(zerstoert ? "zerstört" : "abgebrochen");
+        QTcpServer server;
+        ASSERT_TRUE(server.listen(QHostAddress::Any, 0));
+        auto b = std::make_unique<Beitritt>(QStringLiteral("GAST"), Zeiten{});
+        int signale = 0;
+        QObject::connect(b.get(), &Beitritt::Fehlgeschlagen, [&] { ++signale; });
+        QObject::connect(b.get(), &Beitritt::Verbunden, [&] { ++signale; });
+        b->Verbinde(QStringLiteral("localhost"), server.serverPort());
+        if (zerstoert)
+            b.reset();
+        else
+            b->Abbrechen();
+        QTest::qWait(300);
+        EXPECT_EQ(signale, 0);
+        EXPECT_FALSE(server.hasPendingConnections());
+    }
+}
+
+// Calls the offer again and again, hanging up the previous call each time,
+// as a broken or hostile program might.
+struct Dauerrufer {
+    quint16 port;
+    int anrufe = 0;
+    std::unique_ptr<QTcpSocket> s;
+    QTimer uhr;
+
+    explicit Dauerrufer(quint16 p) : port(p) {
+        uhr.setInterval(50);
+        QObject::connect(&uhr, &QTimer::timeout, [this] {
+            if (s)
+                s->abort();
+            s = std::make_unique<QTcpSocket>();
+            s->connectToHost(QHostAddress::LocalHost, port);
+            ++anrufe;
+        });
+        uhr.start();
+    }
+};
+
+TEST(Anbieter, EinStummerUndEinDauerrufenderHaltenDenGastNichtAuf) {
+    Anbieter a(QStringLiteral("HOST"), Geduldig);
+    QString fehler;
+    ASSERT_TRUE(a.Lausche(0, &fehler)) << fehler.toStdString();
+    // A caller that connects and says nothing, for longer than the test runs.
+    QTcpSocket stumm;
+    stumm.connectToHost(QHostAddress::LocalHost, a.Port());
+    ASSERT_TRUE(stumm.waitForConnected(10000));
+    Dauerrufer dauer(a.Port());
+    // The offer has taken the silent caller and several of the others by now.
+    ASSERT_TRUE(Warte([&] { return dauer.anrufe >= 6; }));
+
+    Verbindung* beimGast = nullptr;
+    Verbindung* beimHost = nullptr;
+    QString gastName;
+    QStringList fehlschlaege;
+    QObject::connect(&a, &Anbieter::Verbunden, [&](Verbindung* v, const QString& name) {
+        beimHost = v;
+        gastName = name;
+    });
+    Beitritt b(QStringLiteral("GAST"), Geduldig);
+    QObject::connect(&b, &Beitritt::Verbunden, [&](Verbindung* v, const QString& name) {
+        beimGast = v;
+        EXPECT_EQ(name, QStringLiteral("HOST"));
+    });
+    QObject::connect(&b, &Beitritt::Fehlgeschlagen,
+                     [&](const QString& grund) { fehlschlaege << grund; });
+    b.Verbinde(QStringLiteral("127.0.0.1"), a.Port());
+    ASSERT_TRUE(Warte([&] { return (beimGast && beimHost) || !fehlschlaege.isEmpty(); }));
+    EXPECT_TRUE(fehlschlaege.isEmpty()) << fehlschlaege.join('\n').toStdString();
+    ASSERT_TRUE(beimGast && beimHost);
+    EXPECT_EQ(gastName, QStringLiteral("GAST"));
+    EXPECT_FALSE(a.Lauscht()) << "listening ends once a player has joined";
+    // The silent caller is dropped with the offer.
+    EXPECT_TRUE(Warte([&] { return stumm.state() == QAbstractSocket::UnconnectedState; }));
+    dauer.uhr.stop();
+
+    // The two that joined talk to each other.
+    QSignalSpy angekommen(beimGast, &Verbindung::Empfangen);
+    beimGast->Halte(false);
+    beimHost->Sende(Nachricht::Zug(3));
+    ASSERT_TRUE(Warte([&] { return !angekommen.isEmpty(); }));
+    EXPECT_EQ(angekommen.at(0).at(0).value<Nachricht>().farbe, 3);
+    delete beimGast;
+    delete beimHost;
+}
+
+TEST(Anbieter, WerUeberDieWartendenHinausAnruftHoertDassBesetztIst) {
+    Anbieter a(QStringLiteral("ANNA"), Geduldig);
+    QString fehler;
+    ASSERT_TRUE(a.Lausche(0, &fehler)) << fehler.toStdString();
+    std::vector<std::unique_ptr<QTcpSocket>> stumme;
+    for (int i = 0; i < Anbieter::MaxWartend; ++i) {
+        stumme.push_back(std::make_unique<QTcpSocket>());
+        stumme.back()->connectToHost(QHostAddress::LocalHost, a.Port());
+        ASSERT_TRUE(stumme.back()->waitForConnected(10000));
+    }
+    ASSERT_TRUE(Warte([&] { return a.Wartende() == Anbieter::MaxWartend; }));
+
+    // A real guest: told that the host is busy, not that the connection broke.
+    Beitritt b(QStringLiteral("GAST"), Geduldig);
+    QSignalSpy fehl(&b, &Beitritt::Fehlgeschlagen);
+    QSignalSpy verbunden(&b, &Beitritt::Verbunden);
+    b.Verbinde(QStringLiteral("127.0.0.1"), a.Port());
+    ASSERT_TRUE(Warte([&] { return !fehl.isEmpty(); }));
+    EXPECT_TRUE(verbunden.isEmpty());
+    EXPECT_EQ(fehl.at(0).at(0).toString().toStdString(),
+              "ANNA ist gerade beschäftigt: dort melden sich eben zu viele Anrufer auf einmal. "
+              "Bitte gleich noch einmal beitreten.");
+    EXPECT_EQ(a.Abgewiesene(), 1);
+
+    // A Fesko of the previous version reads the host's greeting first, so it
+    // tells its player which version the host speaks.
+    QTcpSocket alt;
+    alt.connectToHost(QHostAddress::LocalHost, a.Port());
+    ASSERT_TRUE(alt.waitForConnected(10000));
+    const auto gruss = Schreibe(Nachricht::Hallo("ALT", ProtokollVersion - 1));
+    alt.write(reinterpret_cast<const char*>(gruss.data()), static_cast<qint64>(gruss.size()));
+    Leser l;
+    std::vector<Nachricht> antwort;
+    ASSERT_TRUE(Warte([&] {
+        const auto neu = Gelesen(alt, l);
+        antwort.insert(antwort.end(), neu.begin(), neu.end());
+        return antwort.size() >= 2 || l.Kaputt();
+    }));
+    EXPECT_EQ(antwort.at(0).art, Art::Hallo);
+    EXPECT_EQ(antwort.at(0).version, ProtokollVersion);
+    EXPECT_EQ(antwort.at(0).name, "ANNA");
+    EXPECT_EQ(antwort.at(1).art, Art::Besetzt);
+    EXPECT_EQ(a.Abgewiesene(), 2);
+
+    // Once a waiting caller has gone, the next real guest joins.
+    stumme.front()->abort();
+    ASSERT_TRUE(Warte([&] { return a.Wartende() == Anbieter::MaxWartend - 1; }));
+    EXPECT_EQ(a.Abgewiesene(), 3);
+    QSignalSpy beigetreten(&a, &Anbieter::Verbunden);
+    b.Verbinde(QStringLiteral("127.0.0.1"), a.Port());
+    ASSERT_TRUE(Warte([&] { return !verbunden.isEmpty() || fehl.size() > 1; }));
+    ASSERT_EQ(verbunden.size(), 1) << fehl.last().at(0).toString().toStdString();
+    ASSERT_EQ(beigetreten.size(), 1);
+    delete verbunden.at(0).at(0).value<Verbindung*>();
+    delete beigetreten.at(0).at(0).value<Verbindung*>();
+}
+
+TEST(Anbieter, WerSichNichtRechtzeitigMeldetWirdAbgewiesen) {
+    // Each caller has its own time limit; the heartbeats do not count as a greeting.
+    Anbieter a(QStringLiteral("HOST"), {50, 60000, 300});
+    QString fehler;
+    ASSERT_TRUE(a.Lausche(0, &fehler)) << fehler.toStdString();
+    QSignalSpy abgewiesen(&a, &Anbieter::Abgewiesen);
+    QTcpSocket stumm;
+    stumm.connectToHost(QHostAddress::LocalHost, a.Port());
+    ASSERT_TRUE(Warte([&] { return !abgewiesen.isEmpty(); }));
+    EXPECT_EQ(abgewiesen.at(0).at(0).toString(),
+              QStringLiteral("Ein Anrufer hat sich nicht rechtzeitig gemeldet."));
+    EXPECT_EQ(a.Wartende(), 0);
+    EXPECT_EQ(a.Abgewiesene(), 1);
+    EXPECT_TRUE(a.Lauscht());
+    ASSERT_TRUE(Warte([&] { return stumm.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+// Not in the sanitizer build: the sanitizers check memory through a pipe of
+// their own, which a full descriptor table denies them, so they would report
+// every object as broken.
+#ifndef __SANITIZE_ADDRESS__
+// A caller the system has no descriptor for stays in the queue. Qt's listener
+// then stops taking callers and reports it; the offer pauses and takes the
+// caller once a descriptor is free, instead of going deaf for good or
+// spinning the window meanwhile.
+TEST(Anbieter, OhneFreienDeskriptorWartetEsUndNimmtDenAnruferDanach) {
+    Anbieter a(QStringLiteral("HOST"), Geduldig);
+    QString fehler;
+    ASSERT_TRUE(a.Lausche(0, &fehler)) << fehler.toStdString();
+    auto* server = a.findChild<QTcpServer*>();
+    ASSERT_NE(server, nullptr);
+    int fehlschlaege = 0;
+    QObject::connect(server, &QTcpServer::acceptError, [&] { ++fehlschlaege; });
+    // The caller's socket exists before the limit drops to the descriptors in use.
+    const int anrufer = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(anrufer, 0);
+    sockaddr_in ziel{};
+    ziel.sin_family = AF_INET;
+    ziel.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ziel.sin_port = htons(a.Port());
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &vorher), 0);
+    const int frei = ::dup(0);
+    ASSERT_GE(frei, 0);
+    ::close(frei); // the lowest free descriptor: everything below it is in use
+    rlimit knapp = vorher;
+    knapp.rlim_cur = static_cast<rlim_t>(frei);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &knapp), 0);
+    ASSERT_EQ(::connect(anrufer, reinterpret_cast<const sockaddr*>(&ziel), sizeof ziel), 0);
+    QTest::qWait(500);
+    const int imMangel = fehlschlaege;
+    const int wartendImMangel = a.Wartende();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &vorher), 0);
+    EXPECT_EQ(wartendImMangel, 0);
+    EXPECT_GE(imMangel, 1);
+    EXPECT_LE(imMangel, 4) << "the listener spun while no descriptor was free";
+    EXPECT_TRUE(Warte([&] { return a.Wartende() == 1; }));
+    ::close(anrufer);
+}
+#endif
+
+} // namespace
+} // namespace fesko

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The command line: --help and --version answer on the terminal with status 0
+# and need no display (the X platform is asked for, but there is no display);
+# an unknown option or a stray argument is refused with status 1 and a message.
+# Usage: befehlszeile.sh <fesko program>
+set -uo pipefail
+fesko="$1"
+fehler=0
+# name, expected status, pattern the output must hold, arguments...
+pruefe() {
+    local name=$1 status=$2 muster=$3
+    shift 3
+    local ausgabe ist
+    ausgabe="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="${plattform:-xcb}" \
+        timeout 10 "$fesko" "$@" 2>&1)"
+    ist=$?
+    if ((ist != status)) || ! grep -qE -- "$muster" <<<"$ausgabe"; then
+        echo "FEHLER $name: Status $ist (erwartet $status), Ausgabe:"
+        echo "$ausgabe"
+        fehler=1
+    fi
+}
+pruefe version 0 '^Fesko [0-9]+\.[0-9]+\.[0-9]+$' --version
+pruefe version-kurz 0 '^Fesko [0-9]+\.[0-9]+\.[0-9]+$' -v
+pruefe hilfe 0 'Strategiespiel.*Blumenwiese' --help
+pruefe hilfe-optionen 0 '--version' --help
+pruefe hilfe-kurz 0 'TCP-Port 47110' -h
+# Qt's own texts in German where its catalogue is installed (tools/deps.sh).
+pruefe hilfe-deutsch 0 'Optionen:' --help
+# Anything else starts the game, which needs a platform to get that far.
+plattform=offscreen
+pruefe unbekannt 1 'unbekannt|Unknown|Unbekannte' --gibtsnicht
+pruefe argument 1 'unerwartetes Argument "datei.txt"' datei.txt
+exit $fehler
