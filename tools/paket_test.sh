@@ -9,9 +9,11 @@
 #    desktop entry's command under Xvfb and openbox with SDL's disk audio
 #    driver, really sounds: "Sound Nr. 1" writes a non-silent tune, and an
 #    accepted colour with the music off writes the effect;
-#  - and once without recommendations: no soundfont, and "Sound Nr. 1" shows
-#    the error box of a tune that cannot be played while the game goes on.
-# The test's own tools (Xvfb, openbox, xdotool, xwd) go into each root only
+#  - and once without recommendations: the libraries again, then, with the
+#    soundfont that Debian's FluidSynth depends on removed again, "Sound
+#    Nr. 1" shows the error box of a tune that cannot be played (its text
+#    read through AT-SPI) while the game goes on.
+# The test's own tools (Xvfb, openbox, xdotool, xwd, AT-SPI) go into each root only
 # after the package's dependencies have been checked, so they cannot stand in
 # for a missing one.
 #
