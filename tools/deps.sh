@@ -9,7 +9,7 @@ pakete=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     fonts-dejavu-core
-    dpkg-dev file lintian desktop-file-utils appstream man-db
+    dpkg-dev file lintian desktop-file-utils appstream man-db debootstrap zstd
     xvfb xauth openbox xdotool x11-utils x11-apps inotify-tools
 )
 if [[ "${1:-}" == "--spielen" ]]; then
