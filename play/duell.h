@@ -65,7 +65,6 @@ public:
     // Spieler: the other side, whose moves and answers arrive as messages.
     void Frage(const Zugfrage&) override {}
     Zustand Wartet() const override { return Zustand::WartetAufGegenseite; }
-    bool Markieren() const override { return true; }
     void Gezogen(int spieler, int farbe) override;
     bool BeantwortetFrageSelbst() const override { return laeuft_; }
     void StelleFrage(const std::string& text) override;

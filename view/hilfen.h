@@ -36,9 +36,8 @@ public:
     // Whether scene point (x, y) lies on the hand zone of a blocked slot.
     bool GesperrtBei(int x, int y) const;
 
-    // The computer's move (or the other side's in a duel) that `r` tells of,
-    // just played: the cells it won are marked. True when there is something
-    // to mark.
+    // The computer's move that `r` tells of, just played: the cells it won
+    // are marked. True when there is something to mark.
     bool Markiere(const Zugergebnis& r);
     void LoescheMarke() { markiert_.clear(); }
     // The cells of the marked move, as long as the game still stands where

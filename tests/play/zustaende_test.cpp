@@ -59,8 +59,8 @@ struct Tisch {
     Szene szene{s, e};
     StillerKlang klang;
     HaltendeFrage frage;
+    Fern fern; // outlives the game that seats it
     Spielablauf ablauf{s, e, z, szene, klang, frage};
-    Fern fern;
 
     // The first allowed colour, and one that is not allowed.
     int Erlaubt() const {
