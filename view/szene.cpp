@@ -386,15 +386,9 @@ void Szene::ZeigeSpielende(int sieger) {
 
 void Szene::ZeichneSpielstand() {
     ShowBackground();
-    for (const int spieler : {1, 2})
-        Startkachel(spieler, s_.MarkerPos[Index(spieler)]);
     // A flower replaces exactly its cell's hexagon, so each cell drawn once
     // in its present colour looks as if sown and recoloured move by move.
-    for (int k = 1; k <= ZellenZahl; ++k) {
-        const int c = s_.Blumen[Index(k)];
-        if (c >= 1 && c <= FarbenGesamt)
-            ZeichneBlume(k, c);
-    }
+    ZeichneAufbau();
     for (const int spieler : {1, 2})
         ZeichneMarker(spieler, s_.Spieler(spieler).Farbe, s_.MarkerPos[Index(spieler)]);
     {

@@ -24,18 +24,6 @@ Spielzustand Geteilt(int von, int bis) {
     return s;
 }
 
-// Positions of a game of random moves, every `abstand`-th.
-std::vector<Spielzustand> Stellungen(const Partie& partie, int abstand) {
-    std::vector<Spielzustand> v;
-    int zug = 0;
-    SpielePartie(partie, [&](Spielzustand& s, Zufall& z) {
-        if (zug++ % abstand == 0)
-            v.push_back(s);
-        return ZufallsFarbe(s, partie.e, z);
-    });
-    return v;
-}
-
 } // namespace
 
 TEST(Stillstand, GehtAnDieSeiteDieNochDieSiegschwelleErreicht) {

@@ -53,18 +53,6 @@ Voll Minimax(const Gruppengraph& g, const Stellung& st, const Einstellungen& e, 
     return bester;
 }
 
-// Positions along random games: the start and every `abstand`-th move after.
-std::vector<Spielzustand> Stellungen(const Partie& partie, int abstand) {
-    std::vector<Spielzustand> v;
-    int zug = 0;
-    SpielePartie(partie, [&](Spielzustand& s, Zufall& z) {
-        if (zug++ % abstand == 0)
-            v.push_back(s);
-        return ZufallsFarbe(s, partie.e, z);
-    });
-    return v;
-}
-
 // The cells that each player reaches first, counted on cells: entering a free
 // cell of the colour of the cell one comes from costs nothing, any other free
 // cell one move. A cell next to the territory costs one move. Index 0 counts

@@ -75,4 +75,17 @@ inline void SpielePartie(const Partie& partie,
             break;
 }
 
+// Positions along a game of random moves: the start and every `abstand`-th
+// move after.
+inline std::vector<Spielzustand> Stellungen(const Partie& partie, int abstand) {
+    std::vector<Spielzustand> v;
+    int zug = 0;
+    SpielePartie(partie, [&](Spielzustand& s, Zufall& z) {
+        if (zug++ % abstand == 0)
+            v.push_back(s);
+        return ZufallsFarbe(s, partie.e, z);
+    });
+    return v;
+}
+
 } // namespace fesko::test
