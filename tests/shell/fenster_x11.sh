@@ -121,11 +121,12 @@ weg() {
     done
 }
 
-# Waits up to 15 seconds for the program to end; its exit status goes into
-# $status ("läuft noch" when it did not end).
+# Waits up to 60 seconds for the program to end (the sanitizer build checks
+# its whole heap on the way out, slowly on a busy machine); its exit status
+# goes into $status ("läuft noch" when it did not end).
 beendet() {
     status="läuft noch"
-    for _ in $(seq 150); do
+    for _ in $(seq 600); do
         if ! kill -0 "$spiel" 2>/dev/null; then
             wait "$spiel"
             status=$?
