@@ -4,12 +4,22 @@
 // and with the peer, so that one sees how much of the start is the toolkit's:
 //
 //   start_bench 15 ./start_grundlinie -- /usr/games/sgt-flood
+//
+// Built as start_grundlinie_bibliotheken it links, and so loads at start, the
+// libraries the game links besides Qt Widgets, and does nothing with them:
+//
+//   start_bench 15 ./fesko -- ./start_grundlinie_bibliotheken
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QWidget>
+
+#ifdef FESKO_WIE_DAS_SPIEL_GELINKT
+#include <QTcpSocket>
+#include <SDL_mixer.h>
+#endif
 
 namespace {
 
@@ -35,6 +45,12 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef FESKO_WIE_DAS_SPIEL_GELINKT
+    // One reference into each library keeps the linker from dropping it.
+    const void* volatile bezug[] = {&QTcpSocket::staticMetaObject,
+                                    reinterpret_cast<const void*>(&Mix_Linked_Version)};
+    (void)bezug;
+#endif
     QApplication app(argc, argv);
     QMainWindow fenster;
     QMenu* spiel = fenster.menuBar()->addMenu(QStringLiteral("&Spiel"));

@@ -1,7 +1,7 @@
 // The duel's connection over the loopback address: a peer that stops reading
 // is dropped; the port of another listener is refused; the offer names
 // addresses a player can type; a host name that does not exist is reported,
-// and a join given up while its name is looked up stays silent. An offer
+// and a join given up at once stays silent and leaves no caller on the line. An offer
 // greets several callers at once: a silent caller and one that calls again
 // and again keep no real guest out, callers beyond a few are told that the
 // host is busy, and an offer the system briefly has no descriptor for goes on
@@ -107,8 +107,9 @@ TEST(Beitritt, UnbekannterRechnerUndAufgebenWaehrendDerNameGesuchtWird) {
         EXPECT_EQ(fehl.at(0).at(0).toString(),
                   QStringLiteral("Der Rechner „kein..rechner“ wurde nicht gefunden."));
     }
-    // Given up, or gone, while the name is looked up: nothing follows and
-    // nobody calls.
+    // Given up, or gone, at once: nothing follows and no caller stays on the
+    // line. Qt keeps looked-up names for a while and calls a known name at
+    // once, so the host may see a call begin; it must end without a word.
     for (const bool zerstoert : {false, true}) {
         SCOPED_TRACE(zerstoert ? "zerstört" : "abgebrochen");
         QTcpServer server;
@@ -124,7 +125,13 @@ TEST(Beitritt, UnbekannterRechnerUndAufgebenWaehrendDerNameGesuchtWird) {
             b->Abbrechen();
         QTest::qWait(300);
         EXPECT_EQ(signale, 0);
-        EXPECT_FALSE(server.hasPendingConnections());
+        while (QTcpSocket* anrufer = server.nextPendingConnection()) {
+            EXPECT_TRUE(Warte([&] {
+                return anrufer->state() == QAbstractSocket::UnconnectedState || !anrufer->isValid();
+            }));
+            EXPECT_EQ(anrufer->readAll(), QByteArray());
+            delete anrufer;
+        }
     }
 }
 
