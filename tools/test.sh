@@ -9,6 +9,11 @@ bash tools/deps.sh
 
 # Keep the log readable: no platform chatter from the Qt and audio tests.
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+# Where no session bus runs, libdbus would fork a helper to start one, from
+# Qt's and from SDL's threads at once; in the sanitizer build such a child can
+# stay stuck on the allocator's lock, and the program with it. A bus address
+# that does not exist makes both give up at once.
+export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=/nonexistent/fesko-test-bus}"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/fesko-xdg}"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 

@@ -51,6 +51,10 @@ done
 export DISPLAY=":$(head -n1 "$tmp/display")"
 display24="$DISPLAY"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+# No session bus here: without this, libdbus forks a helper to start one (from
+# Qt's and SDL's threads), and in the sanitizer build that child can hang on
+# the allocator's lock, taking the game with it.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/kein-bus"
 # In the sanitizer build: leaks of the libraries at the end, not the game's.
 export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
