@@ -4,9 +4,37 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+#include <cerrno>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace fesko {
 
+namespace {
+
+// The thread that thinks gives way to the window's: on a busy machine (a
+// build, a video) the window still gets the processor first and answers at
+// once. The search stops by its own processor time, so it plays just as
+// strongly; only its answer comes later. Linux schedules threads one by one,
+// so this lowers only the calling thread. A thread cannot take the step back
+// without privileges, which is why the computer has threads of its own.
+void GibDemFensterVorrang() {
+    thread_local bool gesenkt = false;
+    if (gesenkt)
+        return;
+    gesenkt = true;
+    const auto faden = static_cast<id_t>(gettid());
+    errno = 0;
+    const int jetzt = getpriority(PRIO_PROCESS, faden);
+    if (errno == 0)
+        setpriority(PRIO_PROCESS, faden, std::min(jetzt + Computerspieler::Nachrang, 19));
+}
+
+} // namespace
+
 Computerspieler::Computerspieler(QObject* eltern) : QObject(eltern) {
+    denker_.setMaxThreadCount(1);
     connect(&waechter_, &QFutureWatcher<int>::finished, this, &Computerspieler::Fertig);
 }
 
@@ -23,7 +51,8 @@ void Computerspieler::Frage(const Zugfrage& frage) {
     // the next.
     halt_ = std::make_shared<std::atomic<bool>>(false);
     denkt_ = true;
-    waechter_.setFuture(QtConcurrent::run([frage, halt = halt_] {
+    waechter_.setFuture(QtConcurrent::run(&denker_, [frage, halt = halt_] {
+        GibDemFensterVorrang();
         return frage.gruppen ? ComputerFarbe(*frage.gruppen, frage.s, frage.e, halt.get())
                              : ComputerFarbe(frage.s, frage.e, halt.get());
     }));

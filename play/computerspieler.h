@@ -6,6 +6,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
@@ -28,6 +29,9 @@ public:
     bool Markieren() const override { return true; }
 
     bool Denkt() const { return denkt_; }
+    // How many steps of niceness the thinking thread stands below the
+    // window's thread.
+    static constexpr int Nachrang = 10;
     // Waits for the running search and gives its answer now, instead of
     // through the event loop: for games played without one (the recorded
     // games, tools). Nothing when no search runs.
@@ -36,6 +40,8 @@ public:
 private:
     void Fertig();
 
+    // One thread, kept below the window's priority.
+    QThreadPool denker_;
     QFutureWatcher<int> waechter_;
     std::shared_ptr<std::atomic<bool>> halt_;
     bool denkt_ = false;

@@ -2,15 +2,21 @@
 // state with each event gives the next state, or the event is refused and
 // the game stays exactly as it was.
 #include "partie.h"
+#include "play/computerspieler.h"
 #include "play/spielablauf.h"
 #include "rules/computer.h"
 #include "stiller_klang.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace fesko;
 
@@ -295,4 +301,43 @@ TEST(Zustaende, ZuruecknahmeWaehrendDesDenkens) {
     EXPECT_EQ(t.s.Spieler2, anfang.Spieler2);
     EXPECT_EQ(t.s.Blumen, anfang.Blumen);
     EXPECT_EQ(t.ablauf.Stand(), Zustand::WartetAufZug);
+}
+
+// The nice value of every thread of this process, from /proc.
+std::vector<int> Nettigkeiten() {
+    std::vector<int> werte;
+    for (const QString& faden :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(QStringLiteral("/proc/self/task/%1/stat").arg(faden));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        // The fields after the command name, which ends with the last ')':
+        // the nice value is the 19th field of the line, the 17th after it.
+        const QByteArray zeile = f.readAll();
+        const QList<QByteArray> felder = zeile.mid(zeile.lastIndexOf(')') + 2).split(' ');
+        if (felder.size() > 16)
+            werte.push_back(felder.at(16).toInt());
+    }
+    return werte;
+}
+
+// The computer thinks on a thread below the window's priority, so that a
+// busy machine gives the window the processor first; the window's own
+// thread keeps its priority.
+TEST(Zustaende, DerComputerDenktUnterDemVorrangDesFensters) {
+    errno = 0;
+    const int fenster = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    ASSERT_EQ(errno, 0);
+    if (fenster + Computerspieler::Nachrang > 19)
+        GTEST_SKIP() << "der Test läuft schon mit der geringsten Priorität";
+    Tisch t;
+    t.ablauf.NeueWiese(11);
+    t.Klicke(t.Erlaubt());
+    ASSERT_EQ(t.ablauf.Stand(), Zustand::ComputerDenkt);
+    t.ablauf.WarteAufComputer();
+    EXPECT_EQ(t.ablauf.Stand(), Zustand::WartetAufZug);
+    // The thinking thread waits in its pool for the next move.
+    const std::vector<int> werte = Nettigkeiten();
+    EXPECT_EQ(std::count(werte.begin(), werte.end(), fenster + Computerspieler::Nachrang), 1);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), fenster);
 }
