@@ -51,8 +51,11 @@ void Computerspieler::Frage(const Zugfrage& frage) {
     // the next.
     halt_ = std::make_shared<std::atomic<bool>>(false);
     denkt_ = true;
-    waechter_.setFuture(QtConcurrent::run(&denker_, [frage, halt = halt_] {
-        GibDemFensterVorrang();
+    // Waiting for a search that has not begun yet runs it on the waiting
+    // thread (Qt takes it back from the pool); that thread keeps its rank.
+    waechter_.setFuture(QtConcurrent::run(&denker_, [frage, halt = halt_, fragender = gettid()] {
+        if (gettid() != fragender)
+            GibDemFensterVorrang();
         return frage.gruppen ? ComputerFarbe(*frage.gruppen, frage.s, frage.e, halt.get())
                              : ComputerFarbe(frage.s, frage.e, halt.get());
     }));

@@ -340,4 +340,12 @@ TEST(Zustaende, DerComputerDenktUnterDemVorrangDesFensters) {
     const std::vector<int> werte = Nettigkeiten();
     EXPECT_EQ(std::count(werte.begin(), werte.end(), fenster + Computerspieler::Nachrang), 1);
     EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), fenster);
+    // Waiting at once takes the search back from the pool and runs it on
+    // the window's thread, which must keep its rank.
+    for (int i = 0; i < 20 && t.ablauf.Stand() != Zustand::Aus; ++i) {
+        t.SpieleIrgendwas();
+        if (t.ablauf.Stand() == Zustand::ComputerDenkt)
+            t.ablauf.WarteAufComputer();
+    }
+    EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), fenster);
 }
