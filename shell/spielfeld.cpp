@@ -171,17 +171,19 @@ void TSpielfeld::paintEvent(QPaintEvent* ereignis) {
     if (!szene_.Fein() || szene_.Fein()->Skala() != skala)
         PasseFeinAn(!szene_.Fein());
 
+    // The ground first, then the scene over it: the scene's edges need not
+    // fall on whole logical pixels.
     const QRectF flaeche(lage.versatz, QSizeF(Szene::Breite, Szene::Hoehe) * lage.faktor);
-    const QRegion rand = QRegion(rect()).subtracted(QRegion(flaeche.toAlignedRect()));
-    for (const QRect& r : rand)
-        p.fillRect(r, QColor(Randfarbe));
+    p.fillRect(ereignis->rect(), QColor(Randfarbe));
 
     const Feinbild* fein = szene_.Fein();
     if (fein && fein->Skala() == skala) {
         // Drawn at the screen's own pixels: no scaling on the way.
         QImage bild = fein->Bild();
         bild.setDevicePixelRatio(devicePixelRatioF());
-        p.drawImage(lage.versatz, bild);
+        p.drawImage(lage.versatz, bild,
+                    QRect(0, 0, static_cast<int>(std::lround(Szene::Breite * skala)),
+                          static_cast<int>(std::lround(Szene::Hoehe * skala))));
     } else {
         // The size is still changing: the last picture, scaled, until the
         // fine one for the new size is drawn.

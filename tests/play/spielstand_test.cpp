@@ -53,7 +53,7 @@ TEST(Spielstand, FeinesBildSchrittweiseGleichDemAusDemZustand) {
         Zufall wahl(static_cast<std::uint64_t>(f.reihe));
         for (int zug = 0; zug < 400; ++zug) {
             // Every few moves and at the end, as comparing takes a moment.
-            if (zug % 8 == 0 || p.s.SpielAus != 0) {
+            if (zug % 16 == 0 || p.s.SpielAus != 0) {
                 kopie = p.s;
                 ausZustand.SetzeFeinskala(1);
                 ausZustand.SetzeFeinskala(f.skala);

@@ -880,12 +880,13 @@ TEST_F(Hauptfenster, FenstergroesseSzeneUndKlicksSkalieren) {
             Bewege(feld, ImFeld(*feld, {SlotLinks(E(), k) + 42, 470}));
             EXPECT_EQ(feld->cursor().shape(), Qt::ArrowCursor) << "gap after slot " << k;
         }
-        // A click on the middle of a slot chooses its colour.
+        // A click on the middle of a slot chooses its colour (for the person,
+        // player 2, against the computer).
         const int c = ErsteErlaubte();
         const QPoint ziel = ImFeld(*feld, {SlotLinks(E(), SlotVon(c)) + 20, 470});
         QTest::mouseClick(feld, Qt::LeftButton, {}, ziel);
         test::WarteAufRuhe(*w);
-        EXPECT_EQ(S().Spieler1.Farbe, c) << groesse.width() << "x" << groesse.height();
+        EXPECT_EQ(S().Spieler2.Farbe, c) << groesse.width() << "x" << groesse.height();
     }
 }
 
