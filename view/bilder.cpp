@@ -6,10 +6,13 @@
 
 #include "bilder_intern.h"
 
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <QTransform>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -137,11 +140,53 @@ Bilder ErzeugeBilder() {
     return b;
 }
 
+namespace {
+
+// The application icon at whatever size it is asked for: the sizes drawn
+// beforehand as they are, any other drawn on first need and kept, so the
+// icon is as sharp on a screen at 1.5x or 3x as at 1x.
+class IconMaler : public QIconEngine {
+public:
+    explicit IconMaler(const std::array<QImage, 4>& bilder) {
+        for (const QImage& bild : bilder)
+            if (!bild.isNull()) {
+                fertig_.emplace(bild.width(), QPixmap::fromImage(bild));
+                groessen_.append(bild.size());
+            }
+    }
+    QPixmap pixmap(const QSize& groesse, QIcon::Mode, QIcon::State) override {
+        const int g = std::max(1, std::min(groesse.width(), groesse.height()));
+        auto ort = fertig_.find(g);
+        if (ort == fertig_.end())
+            ort = fertig_.emplace(g, QPixmap::fromImage(IconBild(g))).first;
+        return ort->second;
+    }
+    QPixmap scaledPixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand,
+                         qreal skala) override {
+        QPixmap bild = pixmap((QSizeF(groesse) * skala).toSize(), modus, zustand);
+        bild.setDevicePixelRatio(skala);
+        return bild;
+    }
+    void paint(QPainter* p, const QRect& r, QIcon::Mode modus, QIcon::State zustand) override {
+        const qreal skala = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        p->drawPixmap(r, scaledPixmap(r.size(), modus, zustand, skala));
+    }
+    QSize actualSize(const QSize& groesse, QIcon::Mode, QIcon::State) override {
+        const int g = std::max(1, std::min(groesse.width(), groesse.height()));
+        return {g, g};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return groessen_; }
+    QIconEngine* clone() const override { return new IconMaler(*this); }
+
+private:
+    std::map<int, QPixmap> fertig_;
+    QList<QSize> groessen_;
+};
+
+} // namespace
+
 QIcon IconAus(const std::array<QImage, 4>& bilder) {
-    QIcon icon;
-    for (const QImage& bild : bilder)
-        icon.addPixmap(QPixmap::fromImage(bild));
-    return icon;
+    return QIcon(new IconMaler(bilder));
 }
 
 namespace {

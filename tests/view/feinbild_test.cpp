@@ -139,5 +139,15 @@ TEST(Feinbild, GeraetebereicheSchliessenAneinanderAn) {
         }
 }
 
+// The application icon is drawn at the size asked for, such as a window
+// icon on a screen at 1.5x or 3x needs, not enlarged from a smaller one.
+TEST(Icon, InJederGroesseGezeichnet) {
+    for (const int groesse : {16, 24, 96, 192}) {
+        const QImage bild = AlleBilder().Icon.pixmap(groesse, groesse).toImage();
+        EXPECT_EQ(bild.convertToFormat(QImage::Format_ARGB32_Premultiplied), IconBild(groesse))
+            << groesse;
+    }
+}
+
 } // namespace
 } // namespace fesko
