@@ -48,8 +48,8 @@ if [[ "${1:-}" == "--im-x" ]]; then
     # at 2 the scene is drawn anew with four times the pixels, not enlarged.
     foto 1 "$2" "$tmp/1.png"
     foto 2 "$2" "$tmp/2.png"
-    convert "$tmp/1.png" "$tmp/2.png" -background white -gravity north -splice 16x0 +append \
-        -chop 16x0 doc/screenshot.png
+    convert "$tmp/1.png" -size 16x1 xc:white "$tmp/2.png" -background white -gravity north \
+        +append +repage doc/screenshot.png
     exit 0
 fi
 
