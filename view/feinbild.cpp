@@ -67,12 +67,22 @@ void Feinbild::Kopiere(const QImage& einfach, const QRect& quelle, QPoint ziel) 
     // no resampling, so the fine picture's pixels reach the screen as drawn.
     const int dx = ErstesPixel(ziel.x() - quelle.x(), skala_);
     const int dy = ErstesPixel(ziel.y() - quelle.y(), skala_);
+    // Columns whose source lies inside the picture are copied as a block;
+    // a device pixel beyond its edge repeats the edge.
+    const int innenLinks = std::max(bereich.left(), dx);
+    const int innenRechts = std::min(bereich.right(), dx + fein->width() - 1);
     for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
         auto* z = reinterpret_cast<QRgb*>(bild_.scanLine(y));
         const auto* q = reinterpret_cast<const QRgb*>(
             fein->constScanLine(std::clamp(y - dy, 0, fein->height() - 1)));
-        for (int x = bereich.left(); x <= bereich.right(); ++x)
+        for (int x = bereich.left(); x <= bereich.right(); ++x) {
+            if (x == innenLinks && innenLinks <= innenRechts) {
+                std::copy(q + (innenLinks - dx), q + (innenRechts - dx) + 1, z + innenLinks);
+                x = innenRechts;
+                continue;
+            }
             z[x] = q[std::clamp(x - dx, 0, fein->width() - 1)];
+        }
     }
 }
 
@@ -115,20 +125,19 @@ void Feinbild::Startkachel(const QImage& einfach, QPoint ziel) {
 
 const Feinbild::Schablone& Feinbild::SchabloneVon(int k) {
     Schablone& s = schablonen_[static_cast<std::size_t>(k)];
-    if (!s.art.empty() || s.bereich.isValid())
+    if (s.fertig)
         return s;
+    s.fertig = true;
     const QPoint pos = Szene::ZellenPosition(k);
-    s.bereich = Geraetebereich(QRect(pos, QSize(20, 18))).intersected(bild_.rect());
-    s.art.resize(static_cast<std::size_t>(s.bereich.width() * s.bereich.height()));
+    const QRect bereich = Geraetebereich(QRect(pos, QSize(20, 18))).intersected(bild_.rect());
     // The bevel is one scene pixel wide, in whole device pixels, as on the
     // 1x flowers: lit along the upper edges, shaded along the lower ones.
     const double b = std::max(1L, std::lround(skala_)) / skala_;
     auto innen = [](double u, double v) { return kunst::ImHexagonF(u, v); };
-    std::size_t i = 0;
-    for (int y = s.bereich.top(); y <= s.bereich.bottom(); ++y)
-        for (int x = s.bereich.left(); x <= s.bereich.right(); ++x, ++i) {
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
+        const double v = (y + 0.5) / skala_ - pos.y();
+        for (int x = bereich.left(); x <= bereich.right(); ++x) {
             const double u = (x + 0.5) / skala_ - pos.x();
-            const double v = (y + 0.5) / skala_ - pos.y();
             std::uint8_t art = 0;
             if (innen(u, v)) {
                 const bool seite = !innen(u - b, v) || !innen(u + b, v);
@@ -139,8 +148,15 @@ const Feinbild::Schablone& Feinbild::SchabloneVon(int k) {
                 else
                     art = 3;
             }
-            s.art[i] = art;
+            if (art == 0)
+                continue;
+            if (!s.laeufe.empty() && s.laeufe.back().y == y && s.laeufe.back().x1 == x &&
+                s.laeufe.back().art == art)
+                ++s.laeufe.back().x1;
+            else
+                s.laeufe.push_back({y, x, x + 1, art});
         }
+    }
     return s;
 }
 
@@ -148,30 +164,22 @@ void Feinbild::Blume(int k, int c) {
     if (k < 1 || k > ZellenZahl || c < 1 || c > FarbenGesamt)
         return;
     const QImage& blume = fein_->B[static_cast<std::size_t>(c)];
-    const Schablone& s = SchabloneVon(k);
     const QPoint pos = Szene::ZellenPosition(k);
     const int dx = ErstesPixel(pos.x(), skala_);
     const int dy = ErstesPixel(pos.y(), skala_);
-    std::size_t i = 0;
-    for (int y = s.bereich.top(); y <= s.bereich.bottom(); ++y) {
-        auto* z = reinterpret_cast<QRgb*>(bild_.scanLine(y));
-        const auto* q = reinterpret_cast<const QRgb*>(
-            blume.constScanLine(std::clamp(y - dy, 0, blume.height() - 1)));
-        for (int x = s.bereich.left(); x <= s.bereich.right(); ++x, ++i) {
-            switch (s.art[i]) {
-            case 1:
-                z[x] = qRgb(52, 106, 46);
-                break;
-            case 2:
-                z[x] = qRgb(14, 42, 16);
-                break;
-            case 3:
-                z[x] = q[std::clamp(x - dx, 0, blume.width() - 1)];
-                break;
-            default:
-                break;
-            }
+    for (const Lauf& l : SchabloneVon(k).laeufe) {
+        auto* z = reinterpret_cast<QRgb*>(bild_.scanLine(l.y));
+        if (l.art != 3) {
+            std::fill(z + l.x0, z + l.x1, l.art == 1 ? qRgb(52, 106, 46) : qRgb(14, 42, 16));
+            continue;
         }
+        const auto* q = reinterpret_cast<const QRgb*>(
+            blume.constScanLine(std::clamp(l.y - dy, 0, blume.height() - 1)));
+        if (l.x0 - dx >= 0 && l.x1 - dx <= blume.width())
+            std::copy(q + (l.x0 - dx), q + (l.x1 - dx), z + l.x0);
+        else
+            for (int x = l.x0; x < l.x1; ++x)
+                z[x] = q[std::clamp(x - dx, 0, blume.width() - 1)];
     }
 }
 

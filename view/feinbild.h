@@ -61,11 +61,15 @@ public:
               int links);
 
 private:
-    // A cell's device pixels: 0 outside its hexagon, 1 lit edge, 2 shaded
-    // edge, 3 inside.
+    // A cell's device pixels as runs along its rows: the lit edge (1), the
+    // shaded edge (2) and the inside (3), where the flower shows.
+    struct Lauf {
+        int y, x0, x1; // x1 exclusive
+        std::uint8_t art;
+    };
     struct Schablone {
-        QRect bereich;
-        std::vector<std::uint8_t> art;
+        bool fertig = false;
+        std::vector<Lauf> laeufe;
     };
     const Schablone& SchabloneVon(int k);
     const QImage* Fein(const QImage& einfach) const;

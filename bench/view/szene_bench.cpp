@@ -110,6 +110,19 @@ void BM_FeinesBildAusDemZustand(benchmark::State& state) {
 }
 BENCHMARK(BM_FeinesBildAusDemZustand)->Arg(200)->Arg(423)->Unit(benchmark::kMillisecond);
 
+// The whole scene drawn from the game state with the fine picture kept
+// along, as a take-back draws it (argument: scale x 100; 100: none).
+void BM_SpielstandMitFeinemBild(benchmark::State& state) {
+    Anwendung();
+    SpaeteStellung st(500);
+    st.szene.SetzeFeinskala(state.range(0) / 100.0);
+    for (auto _ : state) {
+        st.szene.ZeichneSpielstand();
+        benchmark::DoNotOptimize(st.szene.Kopie().constBits());
+    }
+}
+BENCHMARK(BM_SpielstandMitFeinemBild)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
 // The pictures drawn at a scale not seen before.
 void BM_FeineBilder(benchmark::State& state) {
     Anwendung();
