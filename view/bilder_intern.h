@@ -1,6 +1,7 @@
-// Helpers shared by the files that draw the game's pictures. Nothing here is
-// used outside view/bilder*.cpp; the pictures themselves are reached through
-// bilder.h.
+// Helpers shared by the files that draw the game's pictures, and by the fine
+// scene (feinbild.cpp), which cuts out cells and start areas with the same
+// geometry. Nothing here is used outside view/; the pictures themselves are
+// reached through bilder.h.
 #pragma once
 
 #include <QColor>
