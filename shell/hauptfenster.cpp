@@ -53,10 +53,11 @@ TMainform::TMainform(const Startwerte& werte)
       optionenBeimStart_(werte.optionenBeimStart) {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Fesko "));
-    // A fixed client area and no maximize box: the meadow has one size.
+    // The window opens at the meadow's size and may grow: maximised, dragged
+    // larger or full screen (F11), the scene scales to fit.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(128, 128, 0));
     setPalette(pal);
@@ -68,7 +69,12 @@ TMainform::TMainform(const Startwerte& werte)
     szene_.SetzeBildschirm(spielfeld_);
     spielfeld_->SetzeHilfen(&hilfen_);
     ErzeugeMenue();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    resize(sizeHint());
+    auto* vollbild = new QAction(this);
+    vollbild->setShortcut(QKeySequence(Qt::Key_F11));
+    vollbild->setShortcutContext(Qt::WindowShortcut);
+    connect(vollbild, &QAction::triggered, this, &TMainform::Vollbild);
+    addAction(vollbild);
 
     PruefeSystem(werte.bildschirm.value_or(BildschirmGroesse()),
                  werte.farbtiefe.value_or(Farbtiefe()),
@@ -384,7 +390,23 @@ void TMainform::showEvent(QShowEvent* ereignis) {
     }
 }
 
+void TMainform::Vollbild() {
+    if (isFullScreen()) {
+        if (warMaximiert_)
+            showMaximized();
+        else
+            showNormal();
+    } else {
+        warMaximiert_ = isMaximized();
+        showFullScreen();
+    }
+}
+
 void TMainform::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape && isFullScreen()) {
+        Vollbild();
+        return;
+    }
     if (!spielfeld_->isEnabled()) {
         QMainWindow::keyPressEvent(ereignis);
         return;

@@ -128,6 +128,8 @@ public slots:
     void FeldwahlClick(bool ersteAnzeige = false);
     void HilfeClick();
     void InfoClick();
+    // Full screen and back (F11; Escape leaves it too), to the size it had.
+    void Vollbild();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -147,6 +149,7 @@ private:
     Szene szene_;
     Spielhilfen hilfen_;
     TSpielfeld* spielfeld_ = nullptr;
+    bool warMaximiert_ = false;
     std::unique_ptr<Klang> musik_;
     Klang* klang_ = nullptr; // the music, or what a test put in its place
     TFOptionen* optionen_ = nullptr;

@@ -3,10 +3,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace fesko {
 
-TSpielfeld::TSpielfeld(const Szene& szene, QWidget* parent) : QWidget(parent), szene_(szene) {
-    setFixedSize(Szene::Breite, Szene::Hoehe);
+TSpielfeld::TSpielfeld(Szene& szene, QWidget* parent) : QWidget(parent), szene_(szene) {
+    // The window opens at the scene's size and may grow, never shrink below it.
+    setMinimumSize(Szene::Breite, Szene::Hoehe);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    resize(Szene::Breite, Szene::Hoehe);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -19,8 +25,67 @@ TSpielfeld::TSpielfeld(const Szene& szene, QWidget* parent) : QWidget(parent), s
             return;
         const QRect marke = hilfen_->MarkenBereich();
         hilfen_->LoescheMarke();
-        update(marke);
+        update(Bereich(marke));
     });
+    // Drawing the fine picture takes a moment at a large scale; while the
+    // window is being dragged to a new size the last one is shown scaled.
+    feinUhr_.setSingleShot(true);
+    feinUhr_.setInterval(150);
+    connect(&feinUhr_, &QTimer::timeout, this, [this] {
+        PasseFeinAn(true);
+        update();
+    });
+}
+
+TSpielfeld::Lage TSpielfeld::LageIn(QSize groesse, double pixelVerhaeltnis) {
+    Lage lage;
+    lage.faktor = std::max(1.0, std::min(double(groesse.width()) / Szene::Breite,
+                                         double(groesse.height()) / Szene::Hoehe));
+    const double dpr = pixelVerhaeltnis > 0 ? pixelVerhaeltnis : 1.0;
+    auto rand = [&](int platz, int mass) {
+        return std::max(0.0, std::floor((platz - mass * lage.faktor) / 2 * dpr)) / dpr;
+    };
+    lage.versatz =
+        QPointF(rand(groesse.width(), Szene::Breite), rand(groesse.height(), Szene::Hoehe));
+    return lage;
+}
+
+TSpielfeld::Lage TSpielfeld::AktuelleLage() const {
+    return LageIn(size(), devicePixelRatioF());
+}
+
+QPoint TSpielfeld::SzenenPunkt(const Lage& lage, QPointF punkt) {
+    const QPointF p = (punkt - lage.versatz) / lage.faktor;
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+double TSpielfeld::Anzeigeskala() const {
+    return AktuelleLage().faktor * devicePixelRatioF();
+}
+
+QRect TSpielfeld::Bereich(const QRect& szene) const {
+    const Lage lage = AktuelleLage();
+    if (lage.faktor == 1 && lage.versatz.isNull())
+        return szene;
+    const QRectF r(lage.versatz + QPointF(szene.topLeft()) * lage.faktor,
+                   QSizeF(szene.size()) * lage.faktor);
+    return r.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void TSpielfeld::PasseFeinAn(bool sofort) {
+    const double skala = Anzeigeskala();
+    const Feinbild* fein = szene_.Fein();
+    if (skala <= 1 || sofort || !fein) {
+        feinUhr_.stop();
+        szene_.SetzeFeinskala(skala);
+    } else if (fein->Skala() != skala) {
+        feinUhr_.start();
+    }
+}
+
+void TSpielfeld::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    PasseFeinAn(false);
 }
 
 void TSpielfeld::SchalteHilfen(bool an) {
@@ -40,7 +105,7 @@ void TSpielfeld::VorEingabe() {
     const QRect marke = hilfen_->MarkenBereich();
     hilfen_->LoescheMarke();
     if (hilfen_->An())
-        update(marke);
+        update(Bereich(marke));
 }
 
 void TSpielfeld::NachEingabe() {
@@ -62,7 +127,7 @@ void TSpielfeld::Markiere(const Zugergebnis& r) {
     }
     if (hilfen_->Markiere(r))
         markenUhr_.start();
-    update(alt);
+    update(Bereich(alt));
     update();
     ZeigerNeu();
 }
@@ -75,43 +140,97 @@ void TSpielfeld::ZeigerNeu() {
 void TSpielfeld::Zeige(const QRect& bereich) {
     // Painted with the next pass of the event loop, which the computer's
     // search never holds up: it thinks on a thread of its own.
-    update(bereich);
+    update(Bereich(bereich));
 }
 
 void TSpielfeld::AuswahlGeaendert() {
-    update(auswahlGezeichnet_);
-    update(szene_.AuswahlRechteck());
+    update(Bereich(auswahlGezeichnet_));
+    update(Bereich(szene_.AuswahlRechteck()));
 }
 
 void TSpielfeld::paintEvent(QPaintEvent* ereignis) {
     QPainter p(this);
-    const QRect r = ereignis->rect();
-    p.drawImage(r, szene_.Kopie(), r);
+    const Lage lage = AktuelleLage();
+    const double skala = lage.faktor * devicePixelRatioF();
+    if (skala == 1 && lage.versatz.isNull()) {
+        // One scene pixel to one screen pixel: the scene as it is.
+        if (szene_.Fein())
+            szene_.SetzeFeinskala(1);
+        const QRect r = ereignis->rect();
+        p.drawImage(r, szene_.Kopie(), r);
+        if (hilfen_)
+            hilfen_->Zeichne(p, szene_.Kopie(), r);
+        auswahlGezeichnet_ = szene_.AuswahlRechteck();
+        if (szene_.AuswahlSichtbar()) {
+            p.setPen(QPen(QColor(255, 255, 0), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(auswahlGezeichnet_.adjusted(0, 0, -1, -1));
+        }
+        return;
+    }
+    if (!szene_.Fein() || szene_.Fein()->Skala() != skala)
+        PasseFeinAn(!szene_.Fein());
+
+    // The ground first, then the scene over it: the scene's edges need not
+    // fall on whole logical pixels.
+    const QRectF flaeche(lage.versatz, QSizeF(Szene::Breite, Szene::Hoehe) * lage.faktor);
+    p.fillRect(ereignis->rect(), QColor(Randfarbe));
+
+    const Feinbild* fein = szene_.Fein();
+    if (fein && fein->Skala() == skala) {
+        // Drawn at the screen's own pixels: no scaling on the way.
+        QImage bild = fein->Bild();
+        bild.setDevicePixelRatio(devicePixelRatioF());
+        p.drawImage(lage.versatz, bild,
+                    QRect(0, 0, static_cast<int>(std::lround(Szene::Breite * skala)),
+                          static_cast<int>(std::lround(Szene::Hoehe * skala))));
+    } else {
+        // The size is still changing: the last picture, scaled, until the
+        // fine one for the new size is drawn.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (fein)
+            p.drawImage(flaeche, fein->Bild(),
+                        QRectF(0, 0, Szene::Breite * fein->Skala(), Szene::Hoehe * fein->Skala()));
+        else
+            p.drawImage(flaeche, szene_.Kopie());
+    }
+
+    // The aids and the frame in scene coordinates, scaled: drawn as shapes,
+    // they are sharp at any scale.
+    p.translate(lage.versatz);
+    p.scale(lage.faktor, lage.faktor);
+    const QRect szenenBereich =
+        QRectF(QPointF(ereignis->rect().topLeft()) - lage.versatz, QSizeF(ereignis->rect().size()))
+            .toAlignedRect();
+    const QRect r = QRect(szenenBereich.topLeft() / lage.faktor - QPoint(1, 1),
+                          szenenBereich.size() / lage.faktor + QSize(3, 3))
+                        .intersected(szene_.Kopie().rect());
     if (hilfen_)
-        hilfen_->Zeichne(p, szene_.Kopie(), r);
+        hilfen_->Zeichne(p, szene_.Kopie(), r, fein && fein->Skala() == skala ? fein : nullptr);
     auswahlGezeichnet_ = szene_.AuswahlRechteck();
     if (szene_.AuswahlSichtbar()) {
-        p.setPen(QPen(QColor(255, 255, 0), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(auswahlGezeichnet_.adjusted(0, 0, -1, -1));
+        const QRectF a(auswahlGezeichnet_);
+        const QColor gelb(255, 255, 0);
+        p.fillRect(QRectF(a.left(), a.top(), a.width(), 1), gelb);
+        p.fillRect(QRectF(a.left(), a.bottom() - 1, a.width(), 1), gelb);
+        p.fillRect(QRectF(a.left(), a.top(), 1, a.height()), gelb);
+        p.fillRect(QRectF(a.right() - 1, a.top(), 1, a.height()), gelb);
     }
 }
 
 void TSpielfeld::mousePressEvent(QMouseEvent* ereignis) {
     if (!ablauf_)
         return;
-    maus_ = ereignis->position().toPoint();
+    maus_ = SzenenPunkt(AktuelleLage(), ereignis->position());
     VorEingabe();
-    ablauf_->SpielfeldMouseDown(ereignis->button() == Qt::LeftButton,
-                                ereignis->position().toPoint().x(),
-                                ereignis->position().toPoint().y());
+    ablauf_->SpielfeldMouseDown(ereignis->button() == Qt::LeftButton, maus_->x(), maus_->y());
     NachEingabe();
 }
 
 void TSpielfeld::mouseMoveEvent(QMouseEvent* ereignis) {
     if (!ablauf_)
         return;
-    maus_ = ereignis->position().toPoint();
+    maus_ = SzenenPunkt(AktuelleLage(), ereignis->position());
     SetzeZeiger(*maus_);
 }
 

@@ -1,11 +1,16 @@
-// The paint box `Spielfeld`: shows the scene one to one, draws the selection
-// frame over it and passes mouse input to the game flow.
+// The paint box `Spielfeld`: shows the scene, draws the selection frame over
+// it and passes mouse input to the game flow. At its first size and a device
+// pixel ratio of 1 it shows the scene one to one; grown, it scales the scene
+// to fit with its proportions kept, centred on a calm ground, and maps the
+// mouse back to scene coordinates. Above one device pixel per scene pixel it
+// shows the scene's fine picture, drawn at exactly that scale.
 #pragma once
 
 #include "play/spielablauf.h"
 #include "view/hilfen.h"
 #include "view/szene.h"
 
+#include <QPointF>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,7 +21,28 @@ namespace fesko {
 class TSpielfeld : public QWidget, public Bildschirm {
     Q_OBJECT
 public:
-    TSpielfeld(const Szene& szene, QWidget* parent = nullptr);
+    TSpielfeld(Szene& szene, QWidget* parent = nullptr);
+
+    // Where the scene lies in a paint box of `groesse` logical pixels at
+    // `pixelVerhaeltnis` device pixels each: scaled by `faktor`, its top left
+    // corner at `versatz` (on a whole device pixel, so the fine picture
+    // reaches the screen pixel for pixel).
+    struct Lage {
+        double faktor = 1;
+        QPointF versatz;
+    };
+    static Lage LageIn(QSize groesse, double pixelVerhaeltnis);
+    // The ground around the scene when the paint box is not of the scene's
+    // proportions: the dark green of the hedges that frame the meadow.
+    static constexpr QRgb Randfarbe = qRgb(26, 62, 24);
+    Lage AktuelleLage() const;
+    // The scene point under a point of the paint box (outside the scene:
+    // beyond its edges, where no click target lies).
+    static QPoint SzenenPunkt(const Lage& lage, QPointF punkt);
+    // The device pixels per scene pixel the scene is shown at.
+    double Anzeigeskala() const;
+
+    QSize sizeHint() const override { return {Szene::Breite, Szene::Hoehe}; }
     void SetzeAblauf(Spielablauf* ablauf) { ablauf_ = ablauf; }
 
     // The player aids drawn over the scene while they are switched on.
@@ -40,18 +66,25 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void leaveEvent(QEvent* ereignis) override;
 
 private:
-    const Szene& szene_;
+    Szene& szene_;
     Spielablauf* ablauf_ = nullptr;
     Spielhilfen* hilfen_ = nullptr;
     QTimer markenUhr_;
     QRect auswahlGezeichnet_;    // where the frame was last painted
     std::optional<QPoint> maus_; // the pointer over the playing area, as last seen
+    QTimer feinUhr_;             // draws the fine picture once the size has settled
     void SetzeZeiger(QPoint p);
+    // Brings the scene's fine picture to the scale the paint box needs: at
+    // once when there is none yet, else once the size has stopped changing.
+    void PasseFeinAn(bool sofort);
+    // A rectangle of the scene, in paint box coordinates.
+    QRect Bereich(const QRect& szene) const;
 };
 
 } // namespace fesko

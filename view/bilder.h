@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <array>
+#include <memory>
 
 namespace fesko {
 
@@ -69,6 +70,14 @@ void SetzeBildquelle(Bilder (*quelle)());
 
 // The pictures of this run, made at the first call.
 const Bilder& AlleBilder();
+
+// The pictures the scene is composed of, drawn at `skala` device pixels per
+// scene pixel (above 1): the same drawing as the 1x pictures, with more
+// pixels of detail. The flowers B[c] are drawn over their whole cell area;
+// the scene cuts out the hexagon itself. The pictures of the dialogs and the
+// icon are left null. Made on first need for each scale and kept while
+// anyone holds them; call on the main thread only.
+std::shared_ptr<const Bilder> FeineBilder(double skala);
 
 // The application icon drawn at groesse x groesse pixels, transparent around
 // the hexagon, as the window icon is drawn; the installed theme icons.

@@ -125,9 +125,10 @@ QColor Blumenfarbe(int farbe) {
 void ZeichneBlumenform(QPainter& p, int farbe, QPointF mitte, double radius) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    const double geraet = Geraeteskala(p);
     p.translate(mitte);
     p.scale(radius / 10.0, radius / 10.0);
-    const double linie = std::max(0.7, radius / 11.0);
+    const double linie = std::max(0.7, radius / 11.0) * geraet;
     const QColor hell = Blumenfarbe(farbe);
     // Red is as dark as the cell ground to an eye that cannot tell red from
     // green, so the red flower gets a light rim instead of a dark one.
@@ -224,7 +225,7 @@ void ZeichneZellgrund(QPainter& p, const QRectF& r) {
     p.setBrush(QColor(Zellgrund));
     p.drawPolygon(ecken, 6);
     // Light falls from the top: bright upper edges, dark lower ones.
-    const double breite = std::max(1.0, w / 24.0);
+    const double breite = std::max(1.0, w / 24.0) * Geraeteskala(p);
     p.setPen(Strich(QColor(70, 130, 58), breite));
     p.drawPolyline(QPolygonF({ecken[5], ecken[0], ecken[1], ecken[2]}));
     p.setPen(Strich(QColor(18, 50, 20), breite));
@@ -273,9 +274,19 @@ QImage ErzeugeBlume(int farbe, const QImage& maske) {
     return bild;
 }
 
-QImage ErzeugeGBlume(const QImage& gras) {
-    QImage bild = GrasAusschnitt(gras, 272, 34, 0, 0);
+QImage ErzeugeFeineBlume(int farbe, double skala) {
+    QImage bild = Flaeche(Mass(20, skala) + 1, Mass(18, skala) + 1, QColor(Zellgrund));
     QPainter p(&bild);
+    p.scale(skala, skala);
+    ZeichneBlumenform(p, farbe, QPointF(10, 9), 7.9);
+    return bild;
+}
+
+QImage ErzeugeGBlume(const QImage& gras, double skala) {
+    QImage bild = GrasAusschnitt(gras, Mass(272, skala), Mass(34, skala), 0, 0);
+    QPainter p(&bild);
+    if (skala != 1)
+        p.scale(skala, skala);
     for (int c = 1; c <= 8; ++c) {
         const double x = 34.0 * (c - 1);
         ZeichneZellgrund(p, QRectF(x + 0.5, 2.2, 33.0, 29.6));

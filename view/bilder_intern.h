@@ -1,6 +1,7 @@
-// Helpers shared by the files that draw the game's pictures. Nothing here is
-// used outside view/bilder*.cpp; the pictures themselves are reached through
-// bilder.h.
+// Helpers shared by the files that draw the game's pictures, and by the fine
+// scene (feinbild.cpp), which cuts out cells and start areas with the same
+// geometry. Nothing here is used outside view/; the pictures themselves are
+// reached through bilder.h.
 #pragma once
 
 #include <QColor>
@@ -42,6 +43,14 @@ QFont Schrift(int pixel, bool fett = true);
 // cell, right and bottom edges to its neighbours, so the cells of the meadow
 // share out every pixel exactly once.
 bool ImHexagon(int x, int y);
+// The same test for any point (u, v) of the cell's 20 x 18 area, for the
+// pictures drawn finer than one device pixel per scene pixel; ImHexagon(x, y)
+// is ImHexagonF(x + 0.5, y + 0.5).
+bool ImHexagonF(double u, double v);
+
+// The size in device pixels of `n` scene pixels drawn at `skala`: enough to
+// cover every device pixel whose centre lies among them.
+int Mass(int n, double skala);
 
 // The flower colours 1..8.
 QColor Blumenfarbe(int farbe);
@@ -66,24 +75,37 @@ inline QRgb GrasBei(const QImage& gras, int x, int y) {
 // point (x0, y0), so a picture drawn there meets the grass around it.
 QImage GrasAusschnitt(const QImage& gras, int w, int h, int x0, int y0);
 
+// The scale of the device pixels a painter draws into per unit of its
+// coordinates: 1 for the 1x pictures. Cosmetic pens multiply their widths
+// by it, so lines keep their look when a picture is drawn finer.
+double Geraeteskala(const QPainter& p);
+
 QImage ErzeugeMaske();
 QImage ErzeugeBlume(int farbe, const QImage& maske);
-QImage ErzeugeGBlume(const QImage& gras);
+// The flower of colour `farbe` on its cell ground, drawn at `skala` over the
+// whole 20 x 18 area plus a device pixel: the scene cuts out the hexagon and
+// lays the bevel on it itself (Feinbild).
+QImage ErzeugeFeineBlume(int farbe, double skala);
+// The pictures below are drawn at `skala` device pixels per scene pixel; at 1
+// they are the game's own 1x pictures.
+QImage ErzeugeGBlume(const QImage& gras, double skala = 1);
 // The icon drawn at `groesse` pixels square.
 QImage ErzeugeIconBild(int groesse);
 
-QImage ErzeugeGras();
+QImage ErzeugeGras(double skala = 1);
 
 // Which sides of a 24 x 20 hedge piece the hedge leaves by.
 enum Arm : int { Oben = 1, Rechts = 2, Unten = 4, Links = 8 };
-QImage ErzeugeHecke(int arme, const QImage& gras);
+QImage ErzeugeHecke(int arme, const QImage& gras, double skala = 1);
 QImage ErzeugeVorschau(const QImage& gras);
 
-QImage ErzeugeStartkachel(QChar buchstabe);
-QImage ErzeugeKugeln();
-QImage ErzeugeZiffern();
-QImage ErzeugeGameOver(const QImage& gras);
-QImage ErzeugePokal();
+QImage ErzeugeStartkachel(QChar buchstabe, double skala = 1);
+QImage ErzeugeKugeln(double skala = 1);
+QImage ErzeugeZiffern(double skala = 1);
+QImage ErzeugeGameOver(const QImage& gras, double skala = 1);
+QImage ErzeugePokal(double skala = 1);
+// Is the point (u, v) of a start tile inside the seven cells of its start area?
+bool ImStartfeld(double u, double v);
 QImage ErzeugeHaken();
 QImage ErzeugeKreuz(bool grau);
 

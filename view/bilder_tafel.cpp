@@ -17,18 +17,6 @@ QPen Stift(QColor farbe, double breite) {
     return stift;
 }
 
-// Is pixel (x, y) of a start tile inside the seven cells of the start area?
-// The centre cell's area lies at (10, 13) in the tile, its neighbours 18
-// pixels above and below and 15 to the side and 9 up or down.
-bool ImStartfeld(int x, int y) {
-    static const int zellen[7][2] = {{10, 13}, {10, -5}, {10, 31}, {-5, 4},
-                                     {25, 4},  {-5, 22}, {25, 22}};
-    for (const auto& z : zellen)
-        if (ImHexagon(x - z[0], y - z[1]))
-            return true;
-    return false;
-}
-
 // Lettering as a path, so it can be outlined and filled.
 QPainterPath Text(const QString& text, const QFont& schrift, QPointF mitte) {
     QPainterPath pfad;
@@ -40,24 +28,37 @@ QPainterPath Text(const QString& text, const QFont& schrift, QPointF mitte) {
 
 } // namespace
 
-QImage ErzeugeStartkachel(QChar buchstabe) {
-    constexpr int W = 41;
-    constexpr int H = 45;
+// The centre cell's area lies at (10, 13) in the tile, its neighbours 18
+// pixels above and below and 15 to the side and 9 up or down.
+bool ImStartfeld(double u, double v) {
+    static const int zellen[7][2] = {{10, 13}, {10, -5}, {10, 31}, {-5, 4},
+                                     {25, 4},  {-5, 22}, {25, 22}};
+    for (const auto& z : zellen)
+        if (ImHexagonF(u - z[0], v - z[1]))
+            return true;
+    return false;
+}
+
+QImage ErzeugeStartkachel(QChar buchstabe, double skala) {
+    const int W = Mass(41, skala);
+    const int H = Mass(45, skala);
     const QPointF mulde(21, 23); // the middle of the 12 x 12 marker at (15, 17)
     QImage bild = Flaeche(W, H, QColor(128, 86, 48));
     {
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
+        if (skala != 1)
+            p.scale(skala, skala);
         QRadialGradient erde(QPointF(17, 16), 30);
         erde.setColorAt(0, QColor(166, 114, 64));
         erde.setColorAt(1, QColor(112, 72, 40));
-        p.fillRect(bild.rect(), erde);
+        p.fillRect(QRect(0, 0, 41, 45), erde);
         // Crumbs of soil.
         Zufall z(4711);
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 60; ++i) {
             p.setBrush(i % 2 == 0 ? QColor(92, 58, 32, 150) : QColor(190, 140, 90, 120));
-            p.drawEllipse(QPointF(z.Bereich(0, W), z.Bereich(0, H)), z.Bereich(0.5, 1.1),
+            p.drawEllipse(QPointF(z.Bereich(0, 41), z.Bereich(0, 45)), z.Bereich(0.5, 1.1),
                           z.Bereich(0.5, 1.0));
         }
         // The ball place: a hollow, dark in the upper left where its rim
@@ -78,19 +79,22 @@ QImage ErzeugeStartkachel(QChar buchstabe) {
         p.fillPath(text, QColor(255, 238, 196));
     }
     // The outline of the seven cells, with a bevel so the tile looks raised.
-    // Where the area runs on beyond the tile's border there is no edge.
-    auto Aussen = [](int x, int y) {
-        return x >= 0 && y >= 0 && x < W && y < H && !ImStartfeld(x, y);
+    // Where the area runs on beyond the tile's border there is no edge. The
+    // bevel is one scene pixel wide, rounded to whole device pixels.
+    auto Innen = [skala](int x, int y) {
+        return ImStartfeld((x + 0.5) / skala, (y + 0.5) / skala);
     };
+    auto Aussen = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && !Innen(x, y); };
+    const int b = std::max(1, static_cast<int>(std::lround(skala)));
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            if (!ImStartfeld(x, y)) {
+            if (!Innen(x, y)) {
                 bild.setPixel(x, y, qRgb(255, 255, 255));
                 continue;
             }
-            const bool oben = Aussen(x, y - 1) || Aussen(x - 1, y);
-            const bool unten = Aussen(x, y + 1) || Aussen(x + 1, y);
-            if (oben && y < H / 2)
+            const bool oben = Aussen(x, y - b) || Aussen(x - b, y);
+            const bool unten = Aussen(x, y + b) || Aussen(x + b, y);
+            if (oben && (y + 0.5) / skala < 45 / 2)
                 bild.setPixel(x, y, qRgb(196, 150, 100));
             else if (unten || oben)
                 bild.setPixel(x, y, qRgb(70, 44, 24));
@@ -100,10 +104,12 @@ QImage ErzeugeStartkachel(QChar buchstabe) {
     return bild;
 }
 
-QImage ErzeugeKugeln() {
-    QImage bild = Flaeche(96, 24, QColor(Kugelmulde));
+QImage ErzeugeKugeln(double skala) {
+    QImage bild = Flaeche(Mass(96, skala), Mass(24, skala), QColor(Kugelmulde));
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
+    if (skala != 1)
+        p.scale(skala, skala);
     for (int reihe = 0; reihe < 2; ++reihe)
         for (int c = 1; c <= 8; ++c) {
             const QPointF m(12.0 * (c - 1) + 6.0, 12.0 * reihe + 6.0);
@@ -123,10 +129,12 @@ QImage ErzeugeKugeln() {
     return bild;
 }
 
-QImage ErzeugeZiffern() {
-    QImage bild = Flaeche(140, 19, QColor(128, 128, 0));
+QImage ErzeugeZiffern(double skala) {
+    QImage bild = Flaeche(Mass(140, skala), Mass(19, skala), QColor(128, 128, 0));
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
+    if (skala != 1)
+        p.scale(skala, skala);
     const QFont schrift = Schrift(17);
     for (int d = 0; d <= 9; ++d) {
         const QPainterPath ziffer = Text(QString::number(d), schrift, QPointF(14 * d + 7.0, 9.5));
@@ -138,11 +146,15 @@ QImage ErzeugeZiffern() {
     return bild;
 }
 
-QImage ErzeugeGameOver(const QImage& gras) {
+QImage ErzeugeGameOver(const QImage& gras, double skala) {
     // The grass lies exactly as the scene's grass does where the banner is shown.
-    QImage bild = GrasAusschnitt(gras, 360, 40, 206, 449);
+    QImage bild = GrasAusschnitt(gras, Mass(360, skala), Mass(40, skala),
+                                 static_cast<int>(std::lround(206 * skala)),
+                                 static_cast<int>(std::lround(449 * skala)));
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
+    if (skala != 1)
+        p.scale(skala, skala);
     QPainterPath text = Text(QStringLiteral("GAME OVER"), Schrift(30), QPointF(180, 20));
     const QRectF r = text.boundingRect();
     if (r.width() > 240) { // keep the ends free for the cup
@@ -164,10 +176,12 @@ QImage ErzeugeGameOver(const QImage& gras) {
     return bild;
 }
 
-QImage ErzeugePokal() {
-    QImage bild = Flaeche(36, 34, Qt::black);
+QImage ErzeugePokal(double skala) {
+    QImage bild = Flaeche(Mass(36, skala), Mass(34, skala), Qt::black);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
+    if (skala != 1)
+        p.scale(skala, skala);
     const QColor rand(48, 28, 8);
     QLinearGradient gold(6, 0, 30, 0);
     gold.setColorAt(0.0, QColor(196, 132, 20));

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace fesko::kunst {
 
@@ -48,10 +49,12 @@ double Abstand(int arme, double u, double v, double& ox, double& oy) {
 
 } // namespace
 
-QImage ErzeugeGras() {
-    QImage bild = Flaeche(100, 100, QColor(72, 138, 50));
+QImage ErzeugeGras(double skala) {
+    QImage bild = Flaeche(Mass(100, skala), Mass(100, skala), QColor(72, 138, 50));
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
+    if (skala != 1)
+        p.scale(skala, skala);
     Zufall z(20240611);
     // Everything is drawn nine times, shifted by a tile in each direction, so
     // what leaves one edge comes back in at the other and the tile repeats
@@ -106,50 +109,76 @@ QImage ErzeugeGras() {
     return bild;
 }
 
-QImage ErzeugeHecke(int arme, const QImage& gras) {
+namespace {
+
+// The leaves of every hedge piece: one pattern that repeats every 24 x 20
+// scene pixels, drawn at `skala`.
+QImage ZeichneLaub(double skala) {
     constexpr int W = 24;
     constexpr int H = 20;
+    QImage bild(Mass(W, skala), Mass(H, skala), QImage::Format_RGB32);
+    bild.fill(QColor(40, 98, 34));
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (skala != 1)
+        p.scale(skala, skala);
+    p.setPen(Qt::NoPen);
+    Zufall z(2654435761u);
+    const QColor blaetter[] = {QColor(24, 70, 22),  QColor(34, 88, 30), QColor(52, 118, 40),
+                               QColor(70, 140, 50), QColor(30, 80, 28), QColor(88, 156, 58)};
+    for (int i = 0; i < 95; ++i) {
+        const QPointF ort(z.Bereich(0, W), z.Bereich(0, H));
+        const double winkel = z.Bereich(0, 180);
+        const QColor farbe = blaetter[z.Naechste() % 6];
+        const double rx = z.Bereich(1.3, 2.4);
+        const double ry = z.Bereich(0.8, 1.3);
+        for (int dy = -H; dy <= H; dy += H)
+            for (int dx = -W; dx <= W; dx += W) {
+                p.save();
+                p.translate(ort + QPointF(dx, dy));
+                p.rotate(winkel);
+                p.setBrush(farbe);
+                p.drawEllipse(QPointF(0, 0), rx, ry);
+                p.restore();
+            }
+    }
+    return bild;
+}
+
+const QImage& Laub(double skala) {
+    // The 1x leaves are drawn once for the game's pictures, which may be made
+    // off the main thread; finer ones only on the main thread, when a screen
+    // first needs them.
+    static const QImage einfach = ZeichneLaub(1);
+    if (skala == 1)
+        return einfach;
+    static std::map<double, QImage> fein;
+    auto [ort, neu] = fein.try_emplace(skala);
+    if (neu)
+        ort->second = ZeichneLaub(skala);
+    return ort->second;
+}
+
+} // namespace
+
+QImage ErzeugeHecke(int arme, const QImage& gras, double skala) {
     // First the leaves, over the whole piece; the rounded shape of the hedge
     // and its light are laid over them pixel by pixel afterwards. All pieces
-    // share one leaf pattern that repeats every 24 x 20 pixels, so runs of
-    // pieces drawn side by side show no seam.
-    static const QImage laub = [] {
-        QImage bild(W, H, QImage::Format_RGB32);
-        bild.fill(QColor(40, 98, 34));
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        Zufall z(2654435761u);
-        const QColor blaetter[] = {QColor(24, 70, 22),  QColor(34, 88, 30), QColor(52, 118, 40),
-                                   QColor(70, 140, 50), QColor(30, 80, 28), QColor(88, 156, 58)};
-        for (int i = 0; i < 95; ++i) {
-            const QPointF ort(z.Bereich(0, W), z.Bereich(0, H));
-            const double winkel = z.Bereich(0, 180);
-            const QColor farbe = blaetter[z.Naechste() % 6];
-            const double rx = z.Bereich(1.3, 2.4);
-            const double ry = z.Bereich(0.8, 1.3);
-            for (int dy = -H; dy <= H; dy += H)
-                for (int dx = -W; dx <= W; dx += W) {
-                    p.save();
-                    p.translate(ort + QPointF(dx, dy));
-                    p.rotate(winkel);
-                    p.setBrush(farbe);
-                    p.drawEllipse(QPointF(0, 0), rx, ry);
-                    p.restore();
-                }
-        }
-        return bild;
-    }();
-    QImage bild(W, H, QImage::Format_RGB32);
+    // share one leaf pattern that repeats every 24 x 20 scene pixels, so runs
+    // of pieces drawn side by side show no seam.
+    const QImage& laub = Laub(skala);
+    const int w = Mass(24, skala);
+    const int h = Mass(20, skala);
+    QImage bild(w, h, QImage::Format_RGB32);
     constexpr int N = 4; // samples per pixel and axis
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
             int innen = 0;
             double licht = 0;
             for (int sy = 0; sy < N; ++sy)
                 for (int sx = 0; sx < N; ++sx) {
-                    const double u = (x + (sx + 0.5) / N) / 12.0;
-                    const double v = (y + (sy + 0.5) / N) / 10.0;
+                    const double u = (x + (sx + 0.5) / N) / skala / 12.0;
+                    const double v = (y + (sy + 0.5) / N) / skala / 10.0;
                     double ox = 0;
                     double oy = 0;
                     const double d = Abstand(arme, u, v, ox, oy);

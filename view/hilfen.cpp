@@ -158,7 +158,8 @@ QRect Spielhilfen::MarkenBereich() const {
     return r;
 }
 
-void Spielhilfen::Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich) const {
+void Spielhilfen::Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich,
+                          const Feinbild* fein) const {
     if (!an_)
         return;
     p.save();
@@ -167,7 +168,11 @@ void Spielhilfen::Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich
     // Colours that may not be chosen: their flowers turn grey and dark.
     for (int k = 1; k <= e_.FarbZahl; ++k) {
         const QRect r = SlotBlume(e_, k);
-        if (Gesperrt(k) && r.intersects(bereich))
+        if (!Gesperrt(k) || !r.intersects(bereich))
+            continue;
+        if (fein)
+            p.drawImage(QRectF(r), Gedaempft(fein->Bild(), fein->Geraetebereich(r)));
+        else
             p.drawImage(r.topLeft(), Gedaempft(kopie, r));
     }
 
@@ -175,7 +180,28 @@ void Spielhilfen::Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich
     // rim, so a large win reads as one bright patch and a single cell still
     // stands out.
     const QRect marke = MarkenBereich().intersected(bereich);
-    if (!marke.isEmpty()) {
+    if (fein && !marke.isEmpty()) {
+        // Finer than the scene: the same light and rim as shapes over the
+        // cells' hexagons, so they stay sharp.
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipRect(marke);
+        for (const int k : Markiert()) {
+            const QPointF o = Szene::ZellenPosition(k);
+            const QPointF ecken[6] = {o + QPointF(5, 0),   o + QPointF(15, 0), o + QPointF(20, 9),
+                                      o + QPointF(15, 18), o + QPointF(5, 18), o + QPointF(0, 9)};
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 220, 102));
+            p.drawPolygon(ecken, 6);
+            const QPointF innen[6] = {o + QPointF(5.6, 0.5),  o + QPointF(14.4, 0.5),
+                                      o + QPointF(19.4, 9),   o + QPointF(14.4, 17.5),
+                                      o + QPointF(5.6, 17.5), o + QPointF(0.6, 9)};
+            p.setPen(QPen(QColor(255, 236, 110), 1.0));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(innen, 6);
+        }
+        p.restore();
+    } else if (!marke.isEmpty()) {
         QImage teil = kopie.copy(marke);
         const QImage& maske = AlleBilder().Maske;
         auto innen = [&maske](int x, int y) {

@@ -9,6 +9,7 @@
 #include "rules/spielzustand.h"
 #include "rules/zugfolge.h"
 #include "view/bilder.h"
+#include "view/feinbild.h"
 
 #include <QImage>
 #include <QPainter>
@@ -53,7 +54,10 @@ public:
 
     // Draws the aids that touch `bereich` over `kopie`, which the painter has
     // already drawn at the origin. Nothing when the aids are off.
-    void Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich) const;
+    // With `fein`, the scene's fine picture, the painter is scaled to it and
+    // the aids are drawn at its pixels rather than the scene's.
+    void Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich,
+                 const Feinbild* fein = nullptr) const;
 
 private:
     const Spielzustand& s_;

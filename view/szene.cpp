@@ -67,6 +67,30 @@ Szene::Szene(const Spielzustand& s, const Einstellungen& e, const Bilder& b)
     spielernamen_.fill(Qt::black);
 }
 
+void Szene::SetzeFeinskala(double skala) {
+    if (skala <= 1) {
+        fein_.reset();
+        return;
+    }
+    if (fein_ && fein_->Skala() == skala)
+        return;
+    fein_ = std::make_unique<Feinbild>(skala, b_);
+    // The fine picture is drawn from the game state, the way a loaded or
+    // taken back game is drawn; the 1x picture, the frame's slot and the
+    // screen are left as they were.
+    const QImage einfach = kopie_;
+    const int slot = auswahlSlot_;
+    Bildschirm* const bildschirm = bildschirm_;
+    bildschirm_ = nullptr;
+    if (s_.MarkerPos[1] != 0)
+        ZeichneSpielstand();
+    else if (kopie_.pixel(0, 0) != qRgb(0, 0, 0))
+        ShowBackground();
+    kopie_ = einfach;
+    auswahlSlot_ = slot;
+    bildschirm_ = bildschirm;
+}
+
 QPoint Szene::ZellenPosition(int k) {
     const int reihe = Reihe(k);
     const int spalte = Spalte(k);
@@ -96,6 +120,8 @@ void Szene::ZeichneBlume(int k, int c) {
         for (int x = 0; x < breite; ++x)
             z[x] = ((z[x] & m[x]) ^ f[x]) | 0xff000000u;
     }
+    if (fein_)
+        fein_->Blume(k, c);
 }
 
 void Szene::ZeichneBild(const QImage& bild, QPoint pos) {
@@ -103,9 +129,13 @@ void Szene::ZeichneBild(const QImage& bild, QPoint pos) {
 }
 
 void Szene::KopiereRechteck(const QImage& quelle, const QRect& bereich, QPoint ziel) {
-    QPainter p(&kopie_);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(ziel, quelle, bereich);
+    {
+        QPainter p(&kopie_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(ziel, quelle, bereich);
+    }
+    if (fein_)
+        fein_->Kopiere(quelle, bereich, ziel);
 }
 
 void Szene::ZeichneTransparent(QImage& ziel, const QImage& bild, QPoint pos) {
@@ -130,7 +160,12 @@ void Szene::ShowBackground() {
     {
         QPainter p(&kopie_);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        auto bild = [&p](const QImage& b, int x, int y) { p.drawImage(x, y, b); };
+        Feinbild* fein = fein_.get();
+        auto bild = [&p, fein](const QImage& b, int x, int y) {
+            p.drawImage(x, y, b);
+            if (fein)
+                fein->Kopiere(b, b.rect(), QPoint(x, y));
+        };
 
         for (int i = 0; i <= 7; ++i)
             for (int j = 0; j <= 5; ++j)
@@ -235,6 +270,8 @@ void Szene::ShowBackground() {
             if (e_.BlumenAktiv[Index(i)] != 1)
                 continue;
             p.drawImage(QPoint(m + 3, 452), b_.GBlume, QRect(34 * (i - 1), 0, 34, 34));
+            if (fein)
+                fein->Kopiere(b_.GBlume, QRect(34 * (i - 1), 0, 34, 34), QPoint(m + 3, 452));
             m += palette.Schritt;
         }
     }
@@ -258,6 +295,8 @@ void Szene::Startkachel(int spieler, int zentrum) {
     const QImage& kachel =
         spieler == 1 ? (mensch ? b_.LStart : b_.CStart) : (mensch ? b_.RStart : b_.SStart);
     ZeichneTransparent(kopie_, kachel, Kachelposition(zentrum));
+    if (fein_)
+        fein_->Startkachel(kachel, Kachelposition(zentrum));
 }
 
 void Szene::ZeichneAufbau() {
@@ -305,8 +344,11 @@ void Szene::ZeichneZiffern(QPainter& p, int spieler, int punkte) {
     const std::string text = Anzeigetext(punkte);
     for (int i = 0; i < 3; ++i) {
         const int d = text[Index(i)] - '0';
-        p.drawImage(QPoint(ZiffernLinks(spieler) + ZiffernBreite * i, ZiffernY), b_.Ziffern,
-                    QRect(ZiffernBreite * d, 0, ZiffernBreite, ZiffernHoehe));
+        const QPoint ziel(ZiffernLinks(spieler) + ZiffernBreite * i, ZiffernY);
+        const QRect quelle(ZiffernBreite * d, 0, ZiffernBreite, ZiffernHoehe);
+        p.drawImage(ziel, b_.Ziffern, quelle);
+        if (fein_)
+            fein_->Kopiere(b_.Ziffern, quelle, ziel);
     }
 }
 
@@ -349,13 +391,22 @@ int Szene::NamenX(int breite) {
 
 void Szene::LetterNamen(int amZug) {
     const bool eins = amZug == 1;
+    auto fein = [this](const std::string& name, const QColor& farbe, QPoint ort) {
+        if (!fein_)
+            return;
+        const QString text = QString::fromStdString(name);
+        fein_->Name(text, namenSchrift_, farbe, QRect(ort, spielernamen_.size()),
+                    NamenX(QFontMetrics(namenSchrift_).horizontalAdvance(text)));
+    };
     LetterName(eins ? e_.Name2 : e_.Name1, Qt::white);
     // Black is the name surface's transparent colour. It is named here rather
     // than read from the bottom left pixel, which a name cut at the left edge
     // could cover with a letter.
     ZeichneTransparent(kopie_, spielernamen_, eins ? NamenRechts : NamenLinks, qRgb(0, 0, 0));
+    fein(eins ? e_.Name2 : e_.Name1, Qt::white, eins ? NamenRechts : NamenLinks);
     LetterName(eins ? e_.Name1 : e_.Name2, QColor(255, 0, 0));
     ZeichneTransparent(kopie_, spielernamen_, eins ? NamenLinks : NamenRechts, qRgb(0, 0, 0));
+    fein(eins ? e_.Name1 : e_.Name2, QColor(255, 0, 0), eins ? NamenLinks : NamenRechts);
 }
 
 void Szene::SpielerWechsel() {
@@ -372,6 +423,8 @@ bool Szene::AuswahlGehoertSichtbar() const {
 void Szene::ZeichneSpielende(int sieger) {
     ZeichneBild(b_.GameOver, BannerPos);
     ZeichneTransparent(kopie_, b_.Pokal, sieger == 1 ? PokalLinks : PokalRechts);
+    if (fein_)
+        fein_->Transparent(b_.Pokal, sieger == 1 ? PokalLinks : PokalRechts, qRgb(0, 0, 0));
 }
 
 void Szene::ZeigeSpielende(int sieger) {
@@ -380,6 +433,8 @@ void Szene::ZeigeSpielende(int sieger) {
         bildschirm_->Zeige(QRect(BannerPos, b_.GameOver.size()));
     const QPoint pokal = sieger == 1 ? PokalLinks : PokalRechts;
     ZeichneTransparent(kopie_, b_.Pokal, pokal);
+    if (fein_)
+        fein_->Transparent(b_.Pokal, pokal, qRgb(0, 0, 0));
     if (bildschirm_)
         bildschirm_->Zeige(QRect(pokal, b_.Pokal.size()));
 }

@@ -5,6 +5,7 @@
 #include "rules/spielzustand.h"
 #include "rules/zugfolge.h"
 #include "view/bilder.h"
+#include "view/feinbild.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,6 +15,7 @@
 #include <QRect>
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace fesko {
@@ -38,6 +40,14 @@ public:
 
     void SetzeBildschirm(Bildschirm* bildschirm) { bildschirm_ = bildschirm; }
     const QImage& Kopie() const { return kopie_; }
+
+    // The scene drawn a second time at `skala` device pixels per scene pixel
+    // (Feinbild), for a fine screen or a grown window: drawn at once from the
+    // game state and from then on along with every drawing step of `Kopie`.
+    // At 1 or below there is none and `Kopie` alone is shown.
+    void SetzeFeinskala(double skala);
+    // The fine picture, or null.
+    const Feinbild* Fein() const { return fein_.get(); }
 
     // Top left of the 20 x 18 area of cell k.
     static QPoint ZellenPosition(int k);
@@ -131,6 +141,7 @@ private:
     const Einstellungen& e_;
     const Bilder& b_;
     QImage kopie_;
+    std::unique_ptr<Feinbild> fein_;
     QImage spielernamen_;
     QFont namenSchrift_;
     Bildschirm* bildschirm_ = nullptr;

@@ -78,6 +78,62 @@ void BM_EchterZug(benchmark::State& state) {
 }
 BENCHMARK(BM_EchterZug)->Arg(300)->Arg(500)->Unit(benchmark::kMicrosecond);
 
+// The same move with the scene's fine picture kept along, at 1.5, 2 and 3
+// device pixels per scene pixel (argument: scale x 100).
+void BM_EchterZugFein(benchmark::State& state) {
+    Anwendung();
+    SpaeteStellung st(500);
+    st.szene.SetzeFeinskala(state.range(0) / 100.0);
+    const Spielzustand ausgang = st.s;
+    int farbe = 1;
+    while (!FarbeErlaubt(st.s, st.e, farbe))
+        ++farbe;
+    for (auto _ : state) {
+        st.s = ausgang;
+        st.szene.ZeigeZug(Wachse(st.s, farbe));
+        benchmark::DoNotOptimize(st.szene.Fein()->Bild().constBits());
+    }
+}
+BENCHMARK(BM_EchterZugFein)->Arg(150)->Arg(200)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The whole fine picture drawn from the game state, as when the window has
+// been given a new size or moved to another screen; the pictures at that
+// scale already drawn (argument: scale x 100).
+void BM_FeinesBildAusDemZustand(benchmark::State& state) {
+    Anwendung();
+    SpaeteStellung st(500);
+    const double skala = state.range(0) / 100.0;
+    for (auto _ : state) {
+        st.szene.SetzeFeinskala(1);
+        st.szene.SetzeFeinskala(skala);
+    }
+}
+BENCHMARK(BM_FeinesBildAusDemZustand)->Arg(200)->Arg(423)->Unit(benchmark::kMillisecond);
+
+// The whole scene drawn from the game state with the fine picture kept
+// along, as a take-back draws it (argument: scale x 100; 100: none).
+void BM_SpielstandMitFeinemBild(benchmark::State& state) {
+    Anwendung();
+    SpaeteStellung st(500);
+    st.szene.SetzeFeinskala(state.range(0) / 100.0);
+    for (auto _ : state) {
+        st.szene.ZeichneSpielstand();
+        benchmark::DoNotOptimize(st.szene.Kopie().constBits());
+    }
+}
+BENCHMARK(BM_SpielstandMitFeinemBild)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The pictures drawn at a scale not seen before.
+void BM_FeineBilder(benchmark::State& state) {
+    Anwendung();
+    double skala = 2.0;
+    for (auto _ : state) {
+        skala += 0.001;
+        benchmark::DoNotOptimize(FeineBilder(skala).get());
+    }
+}
+BENCHMARK(BM_FeineBilder)->Unit(benchmark::kMillisecond);
+
 // One flower as the scene draws it, and for comparison through a painter's
 // AND and XOR raster operations, which the scene avoids for speed.
 void BM_ZeichneBlume(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "shell/hauptfenster.h"
 #include "shell/namensfeld.h"
 #include "shell/optionen.h"
+#include "shell/spielfeld.h"
 #include "view/palette.h"
 
 #include <QAbstractButton>
@@ -157,8 +158,9 @@ TEST_F(Hauptfenster, FensterUndMenue) {
     EXPECT_EQ(w->windowTitle(), "Fesko ");
     EXPECT_EQ(w->Spielfeld()->size(), QSize(772, 510));
     EXPECT_EQ(w->Spielfeld()->geometry().topLeft(), QPoint(0, w->menuBar()->height()));
-    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    // It may grow, never shrink below its first size.
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w->minimumSize(), w->size());
 
     QStringList leiste;
     for (QAction* a : w->menuBar()->actions())
@@ -819,4 +821,85 @@ TEST(Frage, NamenErscheinenWieGeschrieben) {
         EXPECT_EQ(gezeigt, text) << name;
         EXPECT_FALSE(alsMarkup) << name;
     }
+}
+
+namespace {
+
+// Where a scene point lies in the paint box at its present size.
+QPoint ImFeld(const TSpielfeld& feld, QPoint szene) {
+    const TSpielfeld::Lage lage = feld.AktuelleLage();
+    return (lage.versatz + (QPointF(szene) + QPointF(0.5, 0.5)) * lage.faktor).toPoint();
+}
+
+void Bewege(TSpielfeld* feld, QPoint p) {
+    QMouseEvent ereignis(QEvent::MouseMove, QPointF(p), QPointF(feld->mapToGlobal(p)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(feld, &ereignis);
+}
+
+} // namespace
+
+// Run once as it is and once each at 1.5 and 2 device pixels per pixel
+// (QT_SCALE_FACTOR): at every window size the scene fills the paint box as
+// far as its proportions allow, undistorted, and the pointer and the clicks
+// find the palette's slots where the picture shows them.
+TEST_F(Hauptfenster, FenstergroesseSzeneUndKlicksSkalieren) {
+    Starte();
+    const int menue = w->menuBar()->height();
+    const double dpr = w->Spielfeld()->devicePixelRatioF();
+    for (const QSize groesse : {QSize(772, 510 + menue), QSize(1000, 700), QSize(1920, 1080),
+                                QSize(800, 1400), QSize(1500, 560)}) {
+        w->resize(groesse);
+        test::WarteAufRuhe(*w);
+        TSpielfeld* feld = w->Spielfeld();
+        ASSERT_EQ(feld->size(), groesse - QSize(0, menue));
+        const TSpielfeld::Lage lage = feld->AktuelleLage();
+
+        // What is painted: the scene's picture, 772 : 510, touching the
+        // paint box on two opposite sides, on the calm ground elsewhere.
+        const QImage bild = feld->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QRect szene;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixel(x, y) != TSpielfeld::Randfarbe)
+                    szene |= QRect(x, y, 1, 1);
+        const double breite = Szene::Breite * lage.faktor * dpr;
+        const double hoehe = Szene::Hoehe * lage.faktor * dpr;
+        EXPECT_NEAR(szene.width(), breite, 1.0) << groesse.width() << "x" << groesse.height();
+        EXPECT_NEAR(szene.height(), hoehe, 1.0) << groesse.width() << "x" << groesse.height();
+        EXPECT_TRUE(szene.width() >= bild.width() - 1 || szene.height() >= bild.height() - 1)
+            << groesse.width() << "x" << groesse.height();
+        // Centred.
+        EXPECT_NEAR(szene.left(), bild.width() - 1 - szene.right(), 2.0);
+        EXPECT_NEAR(szene.top(), bild.height() - 1 - szene.bottom(), 2.0);
+
+        // The hand over the middle of every slot, not over the gaps.
+        for (int k = 1; k <= E().FarbZahl; ++k) {
+            Bewege(feld, ImFeld(*feld, {SlotLinks(E(), k) + 20, 470}));
+            EXPECT_EQ(feld->cursor().shape(), Qt::PointingHandCursor) << "slot " << k;
+            Bewege(feld, ImFeld(*feld, {SlotLinks(E(), k) + 42, 470}));
+            EXPECT_EQ(feld->cursor().shape(), Qt::ArrowCursor) << "gap after slot " << k;
+        }
+        // A click on the middle of a slot chooses its colour (for the person,
+        // player 2, against the computer).
+        const int c = ErsteErlaubte();
+        const QPoint ziel = ImFeld(*feld, {SlotLinks(E(), SlotVon(c)) + 20, 470});
+        QTest::mouseClick(feld, Qt::LeftButton, {}, ziel);
+        test::WarteAufRuhe(*w);
+        EXPECT_EQ(S().Spieler2.Farbe, c) << groesse.width() << "x" << groesse.height();
+    }
+}
+
+TEST_F(Hauptfenster, F11ZumVollbildUndZurueck) {
+    Starte();
+    const QSize vorher = w->size();
+    Taste(Qt::Key_F11);
+    EXPECT_TRUE(w->isFullScreen());
+    Taste(Qt::Key_Escape);
+    EXPECT_FALSE(w->isFullScreen());
+    Taste(Qt::Key_F11);
+    EXPECT_TRUE(w->isFullScreen());
+    Taste(Qt::Key_F11);
+    EXPECT_FALSE(w->isFullScreen());
+    EXPECT_EQ(w->size(), vorher);
 }
