@@ -204,7 +204,7 @@ Keep playing anyway?</translation>
     </message>
     <message>
         <source>einen unerlaubten Zug (Farbe %1)</source>
-        <translation>an illegal move (color %1)</translation>
+        <translation>an illegal move (colour %1)</translation>
     </message>
     <message>
         <source>%1 ist ein neues Spiel angeboten. Es beginnt, sobald %1 zusagt.</source>
@@ -324,7 +324,7 @@ could not be found.</translation>
     </message>
     <message>
         <source>Blumenfarben</source>
-        <translation>Flower Colors</translation>
+        <translation>Flower Colours</translation>
     </message>
     <message>
         <source>Startposition</source>
@@ -336,7 +336,7 @@ could not be found.</translation>
     </message>
     <message>
         <source>Mitte</source>
-        <translation>Center</translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Zufall</source>
@@ -479,7 +479,7 @@ Bitte Einstellungen berichtigen und Programm neu starten.</source>
         <translation>One of the following system requirements is not met.
 
 - Screen resolution of at least 800x600 pixels
-- Color depth of at least 16 bits (high color)
+- Colour depth of at least 16 bits (high colour)
 
 Please correct the settings and restart the program.</translation>
     </message>
@@ -663,7 +663,7 @@ Accept?</translation>
     </message>
     <message>
         <source>Blumenfarben:</source>
-        <translation>Flower colors:</translation>
+        <translation>Flower colours:</translation>
     </message>
     <message>
         <source>Ecke</source>
@@ -671,7 +671,7 @@ Accept?</translation>
     </message>
     <message>
         <source>Mitte</source>
-        <translation>Center</translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Zufall</source>
