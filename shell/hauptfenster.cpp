@@ -75,6 +75,8 @@ TMainform::TMainform(const Startwerte& werte)
                  werte.pixelVerhaeltnis.value_or(PixelVerhaeltnis()));
 
     werte_ = Einstellungen{};
+    // The start names in the game's language, from the first game on.
+    TFOptionen::Grundwerte(werte_);
     klangwerte_.Melodie = 0;
     startVerzeichnis_ = QDir::currentPath();
     if (werte.audioGeraete) {

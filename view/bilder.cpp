@@ -6,7 +6,9 @@
 
 #include "bilder_intern.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
+#include <utility>
 
 namespace fesko {
 
@@ -98,6 +100,28 @@ namespace {
 
 Bilder (*bildquelle)() = &ErzeugeBilder;
 
+// The start tiles carry the initial of who plays from there: the computer,
+// the player against it, the keyboard's and the mouse's player. Where the
+// game speaks another language and the initial differs, the tile is drawn
+// anew with it.
+void BeschrifteStartkacheln(Bilder& b) {
+    const std::pair<QImage*, const char*> kacheln[] = {
+        //: Start tile of the computer: the initial of "Computer"
+        {&b.CStart, QT_TRANSLATE_NOOP("Startkachel", "C")},
+        //: Start tile of the player against the computer: the initial of "Spieler" (player)
+        {&b.SStart, QT_TRANSLATE_NOOP("Startkachel", "S")},
+        //: Start tile of player 1 of two: the initial of "Tastatur" (keyboard)
+        {&b.LStart, QT_TRANSLATE_NOOP("Startkachel", "T")},
+        //: Start tile of player 2 of two: the initial of "Maus" (mouse)
+        {&b.RStart, QT_TRANSLATE_NOOP("Startkachel", "M")},
+    };
+    for (const auto& [bild, buchstabe] : kacheln) {
+        const QString text = QCoreApplication::translate("Startkachel", buchstabe);
+        if (!text.isEmpty() && text != QLatin1String(buchstabe))
+            *bild = kunst::ErzeugeStartkachel(text.at(0));
+    }
+}
+
 } // namespace
 
 void SetzeBildquelle(Bilder (*quelle)()) {
@@ -105,7 +129,11 @@ void SetzeBildquelle(Bilder (*quelle)()) {
 }
 
 const Bilder& AlleBilder() {
-    static const Bilder bilder = bildquelle();
+    static const Bilder bilder = [] {
+        Bilder b = bildquelle();
+        BeschrifteStartkacheln(b);
+        return b;
+    }();
     return bilder;
 }
 

@@ -76,6 +76,29 @@ The music needs a General MIDI soundfont (SDL_SOUNDFONTS or the packages timgm6m
     </message>
 </context>
 <context>
+    <name>Startkachel</name>
+    <message>
+        <source>C</source>
+        <extracomment>Start tile of the computer: the initial of &quot;Computer&quot;</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>Start tile of the player against the computer: the initial of &quot;Spieler&quot; (player)</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>Start tile of player 1 of two: the initial of &quot;Tastatur&quot; (keyboard)</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>Start tile of player 2 of two: the initial of &quot;Maus&quot; (mouse)</extracomment>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
     <name>Vorzeitig</name>
     <message>
         <source>Der Computer steht  bereits als Sieger fest.
@@ -778,7 +801,7 @@ Anyone who can reach this computer on port %2 can join: the first Fesko to call 
     <name>fesko::TWiesenDialog</name>
     <message>
         <source>Wiese Nr. … spielen</source>
-        <translation>Play Meadow Number</translation>
+        <translation>Meadow Number</translation>
     </message>
     <message>
         <source>&amp;Nummer der Wiese (1 bis %1):</source>
