@@ -28,14 +28,6 @@ constexpr int AnnahmePauseMs = 200;
 // waiting for them to hang up; beyond that they are cut off at once.
 constexpr int MaxBesetzte = 16;
 
-// Why the reader refused the input, in the player's language.
-QString LeserFehler(const Leser& leser) {
-    QString text = QCoreApplication::translate("fesko::Leser", leser.FehlerMuster());
-    for (const std::string& wert : leser.FehlerWerte())
-        text = text.arg(QCoreApplication::translate("fesko::Leser", wert.c_str()));
-    return text;
-}
-
 void SchreibeAuf(QTcpSocket& s, const Nachricht& n) {
     const std::vector<std::uint8_t> b = Schreibe(n);
     s.write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
@@ -49,6 +41,13 @@ QTcpSocket* UebernimmDeskriptor(int fd) {
 }
 
 } // namespace
+
+QString LeserFehler(const Leser& leser) {
+    QString text = QCoreApplication::translate("fesko::Leser", leser.FehlerMuster());
+    for (const std::string& wert : leser.FehlerWerte())
+        text = text.arg(QCoreApplication::translate("fesko::Leser", wert.c_str()));
+    return text;
+}
 
 QString PruefeGruss(const Nachricht& n) {
     if (n.art != Art::Hallo || n.programm != ProgrammName)

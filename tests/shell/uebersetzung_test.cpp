@@ -2,6 +2,7 @@
 // the real window in English and German, and English texts that fit their
 // widgets in every dialog and box.
 #include "dialoghilfen.h"
+#include "net/verbindung.h"
 #include "play/fragetext.h"
 #include "rules/vorzeitig.h"
 #include "shell/frage.h"
@@ -172,6 +173,25 @@ TEST(Sprachwahl, TheEarlyEndQuestionIsTheRulesGermanWordForWordAndEnglishWhenAsk
         EXPECT_EQ(VorzeitigFrage(s, e), VorzeitigText(s, e));
         const Englisch englisch;
         EXPECT_EQ(VorzeitigFrage(s, e), f.englisch);
+    }
+}
+
+TEST(Englisch, TheReasonForRefusedNetworkInputIsTranslatedWithItsWords) {
+    struct Fall {
+        std::vector<std::uint8_t> bytes;
+        const char* englisch;
+    } faelle[] = {
+        {{0, 1, 3}, "malformed message (move)"},
+        {{0, 2, 6, 2}, "malformed message (answer to a new game)"},
+        {{0, 1, 99}, "unknown message (type 99)"},
+        {{0, 0}, "empty message"},
+    };
+    for (const Fall& f : faelle) {
+        Leser l;
+        EXPECT_FALSE(l.Fuettere(f.bytes.data(), f.bytes.size()));
+        EXPECT_EQ(LeserFehler(l), QString::fromStdString(l.Fehler()));
+        const Englisch englisch;
+        EXPECT_EQ(LeserFehler(l), QString::fromUtf8(f.englisch));
     }
 }
 
