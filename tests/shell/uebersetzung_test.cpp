@@ -4,6 +4,7 @@
 #include "dialoghilfen.h"
 #include "net/verbindung.h"
 #include "play/fragetext.h"
+#include "rules/ausgang.h"
 #include "rules/vorzeitig.h"
 #include "shell/frage.h"
 #include "shell/hauptfenster.h"
@@ -13,6 +14,7 @@
 #include "shell/optionen.h"
 #include "shell/sprache.h"
 #include "shell/wiesendialog.h"
+#include "view/hilfen.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -192,6 +194,46 @@ TEST(Englisch, TheReasonForRefusedNetworkInputIsTranslatedWithItsWords) {
         EXPECT_EQ(LeserFehler(l), QString::fromStdString(l.Fehler()));
         const Englisch englisch;
         EXPECT_EQ(LeserFehler(l), QString::fromUtf8(f.englisch));
+    }
+}
+
+TEST(Englisch, TheClosingLinesNameEachPlayerInWholeEnglishSentences) {
+    struct Fall {
+        int gegner, sieger;
+        Endgrund grund;
+        int frei;
+        const char *zeile1, *zeile2;
+    } faelle[] = {
+        {0, 2, Endgrund::Erreicht, 0, "You win by 530 flowers to 410.", nullptr},
+        {0, 1, Endgrund::Eingeschlossen, 1, "The computer wins by 410 flowers to 530.",
+         "Decided early: you cannot win another cell, the last free cell is enclosed by the "
+         "computer."},
+        {0, 2, Endgrund::Abgebrochen, 0, "You win by 530 flowers to 410.",
+         "Ended with “No”: the computer can reach at most 480 flowers, and a win takes 521."},
+        {1, 1, Endgrund::Eingeschlossen, 7, "ANNA wins by 410 flowers to 530.",
+         "Decided early: %2 cannot win another cell, the remaining 7 free cells are enclosed by "
+         "ANNA."},
+        {1, 2, Endgrund::Abgebrochen, 0, "%2 wins by 530 flowers to 410.",
+         "Ended with “No”: ANNA can reach at most 480 flowers, and a win takes 521."},
+    };
+    const Englisch englisch;
+    for (const Fall& f : faelle) {
+        Einstellungen e;
+        e.Gegner = static_cast<std::uint8_t>(f.gegner);
+        e.Name1 = "ANNA";
+        e.Name2 = "%2"; // a name that looks like a marker stays as it is
+        Ausgang a;
+        a.grund = f.grund;
+        a.sieger = f.sieger;
+        a.punkte1 = 410;
+        a.punkte2 = 530;
+        a.schwelle = 521;
+        a.frei = f.frei;
+        a.hoechstens = 480;
+        QStringList erwartet{QString::fromUtf8(f.zeile1)};
+        if (f.zeile2)
+            erwartet << QString::fromUtf8(f.zeile2);
+        EXPECT_EQ(EndeZeilen(a, e), erwartet);
     }
 }
 
