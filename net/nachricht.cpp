@@ -2,6 +2,8 @@
 
 #include "rules/wiesennummer.h"
 
+#include <QtGlobal>
+
 #include <bit>
 
 namespace fesko {
@@ -74,25 +76,25 @@ void Text(std::vector<std::uint8_t>& b, const std::string& s) {
 const char* ArtName(Art a) {
     switch (a) {
     case Art::Hallo:
-        return "Begrüßung";
+        return QT_TRANSLATE_NOOP("fesko::Leser", "Begrüßung");
     case Art::Regeln:
-        return "Spielregeln";
+        return QT_TRANSLATE_NOOP("fesko::Leser", "Spielregeln");
     case Art::Zug:
-        return "Zug";
+        return QT_TRANSLATE_NOOP("fesko::Leser", "Zug");
     case Art::Antwort:
-        return "Antwort";
+        return QT_TRANSLATE_NOOP("fesko::Leser", "Antwort");
     case Art::RevancheAngebot:
-        return "Angebot eines neuen Spiels";
+        return QT_TRANSLATE_NOOP("fesko::Leser", "Angebot eines neuen Spiels");
     case Art::RevancheAntwort:
-        return "Antwort auf ein neues Spiel";
+        return QT_TRANSLATE_NOOP("fesko::Leser", "Antwort auf ein neues Spiel");
     case Art::Herzschlag:
-        return "Lebenszeichen";
+        return QT_TRANSLATE_NOOP("fesko::Leser", "Lebenszeichen");
     case Art::Tschuess:
-        return "Abschied";
+        return QT_TRANSLATE_NOOP("fesko::Leser", "Abschied");
     case Art::Aufgenommen:
-        return "Zusage";
+        return QT_TRANSLATE_NOOP("fesko::Leser", "Zusage");
     case Art::Besetzt:
-        return "Besetztmeldung";
+        return QT_TRANSLATE_NOOP("fesko::Leser", "Besetztmeldung");
     }
     return "?";
 }
@@ -294,19 +296,36 @@ bool Leser::Fuettere(const std::uint8_t* daten, std::size_t laenge) {
             continue;
         const std::size_t koerper = static_cast<std::size_t>(puffer_[0]) << 8 | puffer_[1];
         if (koerper == 0) {
-            fehler_ = "leere Nachricht";
+            Scheitere(QT_TRANSLATE_NOOP("fesko::Leser", "leere Nachricht"));
         } else if (koerper > MaxNachricht) {
-            fehler_ = "Nachricht zu lang (" + std::to_string(koerper) + " Bytes, erlaubt sind " +
-                      std::to_string(MaxNachricht) + ")";
+            Scheitere(
+                QT_TRANSLATE_NOOP("fesko::Leser", "Nachricht zu lang (%1 Bytes, erlaubt sind %2)"),
+                {std::to_string(koerper), std::to_string(MaxNachricht)});
         } else if (puffer_.size() == 2 + koerper) {
             if (fertig_.size() >= MaxWartend)
-                fehler_ = "zu viele Nachrichten auf einmal";
+                Scheitere(QT_TRANSLATE_NOOP("fesko::Leser", "zu viele Nachrichten auf einmal"));
             else
                 Lies(puffer_.data() + 2, koerper);
             puffer_.clear();
         }
     }
     return !Kaputt();
+}
+
+void Leser::Scheitere(const char* muster, std::vector<std::string> werte) {
+    muster_ = muster;
+    werte_ = std::move(werte);
+    // The German text: each %n replaced by its value.
+    fehler_.clear();
+    for (const char* p = muster; *p; ++p) {
+        if (p[0] == '%' && p[1] >= '1' && p[1] <= '9' &&
+            static_cast<std::size_t>(p[1] - '1') < werte_.size()) {
+            fehler_ += werte_[static_cast<std::size_t>(p[1] - '1')];
+            ++p;
+        } else {
+            fehler_ += *p;
+        }
+    }
 }
 
 bool Leser::Lies(const std::uint8_t* body, std::size_t laenge) {
@@ -347,11 +366,13 @@ bool Leser::Lies(const std::uint8_t* body, std::size_t laenge) {
     case Art::Besetzt:
         break;
     default:
-        fehler_ = "unbekannte Nachricht (Art " + std::to_string(body[0]) + ")";
+        Scheitere(QT_TRANSLATE_NOOP("fesko::Leser", "unbekannte Nachricht (Art %1)"),
+                  {std::to_string(body[0])});
         return false;
     }
     if (!gut || !c.AmEnde()) {
-        fehler_ = std::string("fehlerhafte Nachricht (") + ArtName(n.art) + ")";
+        Scheitere(QT_TRANSLATE_NOOP("fesko::Leser", "fehlerhafte Nachricht (%1)"),
+                  {ArtName(n.art)});
         return false;
     }
     fertig_.push_back(std::move(n));

@@ -112,13 +112,21 @@ public:
     bool Kaputt() const { return !fehler_.empty(); }
     // Why the input was rejected, in German, for the player.
     const std::string& Fehler() const { return fehler_; }
+    // The same as a text marked for translation (context "fesko::Leser") with
+    // %1, %2 … for the values; the values that are words (the kinds of
+    // message) are marked as well, numbers are shown as they are.
+    const char* FehlerMuster() const { return muster_; }
+    const std::vector<std::string>& FehlerWerte() const { return werte_; }
 
 private:
     bool Lies(const std::uint8_t* body, std::size_t laenge);
+    void Scheitere(const char* muster, std::vector<std::string> werte = {});
 
     std::vector<std::uint8_t> puffer_; // the incomplete message, at most 2 + MaxNachricht bytes
     std::deque<Nachricht> fertig_;
     std::string fehler_;
+    const char* muster_ = nullptr;
+    std::vector<std::string> werte_;
 };
 
 } // namespace fesko

@@ -1,5 +1,6 @@
 #include "net/verbindung.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QNetworkProxy>
@@ -27,10 +28,6 @@ constexpr int AnnahmePauseMs = 200;
 // waiting for them to hang up; beyond that they are cut off at once.
 constexpr int MaxBesetzte = 16;
 
-QString Deutsch(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 void SchreibeAuf(QTcpSocket& s, const Nachricht& n) {
     const std::vector<std::uint8_t> b = Schreibe(n);
     s.write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
@@ -45,11 +42,18 @@ QTcpSocket* UebernimmDeskriptor(int fd) {
 
 } // namespace
 
+QString LeserFehler(const Leser& leser) {
+    QString text = QCoreApplication::translate("fesko::Leser", leser.FehlerMuster());
+    for (const std::string& wert : leser.FehlerWerte())
+        text = text.arg(QCoreApplication::translate("fesko::Leser", wert.c_str()));
+    return text;
+}
+
 QString PruefeGruss(const Nachricht& n) {
     if (n.art != Art::Hallo || n.programm != ProgrammName)
-        return QStringLiteral("Die Gegenstelle ist kein Fesko.");
+        return Verbindung::tr("Die Gegenstelle ist kein Fesko.");
     if (n.version != ProtokollVersion)
-        return QStringLiteral("Das Fesko auf der anderen Seite spricht Version %1 des "
+        return Verbindung::tr("Das Fesko auf der anderen Seite spricht Version %1 des "
                               "Netzwerkspiels, dieses Version %2. Beide brauchen dieselbe "
                               "Fesko-Version.")
             .arg(n.version)
@@ -73,7 +77,7 @@ Verbindung::Verbindung(QTcpSocket* socket, const Zeiten& zeiten, QObject* eltern
     stille_.setInterval(zeiten.stille);
     connect(&stille_, &QTimer::timeout, this, [this] {
         Abbrechen(Trennung::Stille,
-                  QStringLiteral("Seit %1 Sekunden kam von der anderen Seite kein Lebenszeichen.")
+                  tr("Seit %1 Sekunden kam von der anderen Seite kein Lebenszeichen.")
                       .arg((stille_.interval() + 999) / 1000));
     });
     stille_.start();
@@ -109,7 +113,7 @@ void Verbindung::Sende(const Nachricht& n) {
     if (b.empty())
         return;
     if (socket_->bytesToWrite() > MaxUngesendet) {
-        Abbrechen(Trennung::Stille, QStringLiteral("Die andere Seite nimmt nichts mehr an."));
+        Abbrechen(Trennung::Stille, tr("Die andere Seite nimmt nichts mehr an."));
         return;
     }
     // Out at once, not when control is back in the event loop: the other
@@ -130,7 +134,7 @@ void Verbindung::Abgebrochen() {
     if (!sendet_)
         Lies();
     if (lebt)
-        Abbrechen(Trennung::Abbruch, QStringLiteral("Die Verbindung ist abgebrochen."));
+        Abbrechen(Trennung::Abbruch, tr("Die Verbindung ist abgebrochen."));
 }
 
 void Verbindung::Trenne() {
@@ -178,9 +182,9 @@ void Verbindung::Lies() {
         etwas = true;
         if (!leser_.Fuettere(reinterpret_cast<const std::uint8_t*>(puffer),
                              static_cast<std::size_t>(n))) {
-            Abbrechen(Trennung::Fehler, QStringLiteral("Die andere Seite hat Ungültiges "
-                                                       "geschickt: %1.")
-                                            .arg(Deutsch(leser_.Fehler())));
+            Abbrechen(Trennung::Fehler, tr("Die andere Seite hat Ungültiges "
+                                           "geschickt: %1.")
+                                            .arg(LeserFehler(leser_)));
             return;
         }
     }
@@ -202,8 +206,7 @@ void Verbindung::Liefere() {
         if (n->art == Art::Herzschlag)
             continue;
         if (n->art == Art::Tschuess) {
-            Abbrechen(Trennung::Abschied,
-                      QStringLiteral("Die andere Seite hat das Spiel verlassen."));
+            Abbrechen(Trennung::Abschied, tr("Die andere Seite hat das Spiel verlassen."));
             break;
         }
         emit Empfangen(*n);
@@ -229,12 +232,11 @@ bool Anbieter::Lausche(quint16 port, QString* fehler) {
     if (server_->listen(QHostAddress::Any, port))
         return true;
     if (fehler) {
-        *fehler =
-            server_->serverError() == QAbstractSocket::AddressInUseError
-                ? QStringLiteral("Port %1 ist schon belegt. Bitte einen anderen wählen.").arg(port)
-                : QStringLiteral("Auf Port %1 kann kein Spiel angeboten werden (%2).")
-                      .arg(port)
-                      .arg(server_->errorString());
+        *fehler = server_->serverError() == QAbstractSocket::AddressInUseError
+                      ? tr("Port %1 ist schon belegt. Bitte einen anderen wählen.").arg(port)
+                      : tr("Auf Port %1 kann kein Spiel angeboten werden (%2).")
+                            .arg(port)
+                            .arg(server_->errorString());
     }
     return false;
 }
@@ -303,16 +305,15 @@ void Anbieter::NeuerAnruf() {
         auto* frist = new QTimer(v);
         frist->setSingleShot(true);
         frist->setInterval(zeiten_.handschlag);
-        connect(frist, &QTimer::timeout, this, [this, v] {
-            Weist(v, QStringLiteral("Ein Anrufer hat sich nicht rechtzeitig gemeldet."));
-        });
+        connect(frist, &QTimer::timeout, this,
+                [this, v] { Weist(v, tr("Ein Anrufer hat sich nicht rechtzeitig gemeldet.")); });
         wartende_.push_back({v, frist});
         connect(v, &Verbindung::Empfangen, this,
                 [this, v](const Nachricht& n) { Begruesst(v, n); });
         connect(v, &Verbindung::Getrennt, this,
                 [this, v](Trennung, const QString& grund) { Weist(v, grund); });
         if (!v->Offen()) {
-            Weist(v, QStringLiteral("Die Verbindung ist abgebrochen."));
+            Weist(v, tr("Die Verbindung ist abgebrochen."));
             continue;
         }
         frist->start();
@@ -342,8 +343,7 @@ void Anbieter::Besetzt(QTcpSocket* s) {
             s->deleteLater();
         });
     }
-    emit Abgewiesen(
-        QStringLiteral("Es melden sich mehr als %1 Anrufer auf einmal.").arg(MaxWartend));
+    emit Abgewiesen(tr("Es melden sich mehr als %1 Anrufer auf einmal.").arg(MaxWartend));
 }
 
 void Anbieter::Vergiss(Verbindung* v) {
@@ -393,9 +393,8 @@ Beitritt::Beitritt(const QString& name, const Zeiten& zeiten, QObject* eltern)
     : QObject(eltern), name_(name), zeiten_(zeiten) {
     frist_.setSingleShot(true);
     frist_.setInterval(zeiten.handschlag);
-    connect(&frist_, &QTimer::timeout, this, [this] {
-        Scheitert(QStringLiteral("%1 hat sich nicht rechtzeitig gemeldet.").arg(ziel_));
-    });
+    connect(&frist_, &QTimer::timeout, this,
+            [this] { Scheitert(tr("%1 hat sich nicht rechtzeitig gemeldet.").arg(ziel_)); });
 }
 
 Beitritt::~Beitritt() {
@@ -410,21 +409,20 @@ void Beitritt::Verbinde(const QString& rechner, quint16 port) {
     anruf_ = new QTcpSocket(this);
     anruf_->setProxy(QNetworkProxy::NoProxy);
     connect(anruf_, &QAbstractSocket::connected, this, &Beitritt::Angeschlossen);
-    connect(
-        anruf_, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError fehler) {
-            switch (fehler) {
-            case QAbstractSocket::HostNotFoundError:
-                Scheitert(QStringLiteral("Der Rechner „%1“ wurde nicht gefunden.").arg(rechner_));
-                break;
-            case QAbstractSocket::ConnectionRefusedError:
-                Scheitert(QStringLiteral("Auf %1 wird gerade kein Spiel angeboten.").arg(ziel_));
-                break;
-            default:
-                Scheitert(QStringLiteral("Keine Verbindung zu %1 (%2).")
-                              .arg(ziel_, anruf_->errorString()));
-                break;
-            }
-        });
+    connect(anruf_, &QAbstractSocket::errorOccurred, this,
+            [this](QAbstractSocket::SocketError fehler) {
+                switch (fehler) {
+                case QAbstractSocket::HostNotFoundError:
+                    Scheitert(tr("Der Rechner „%1“ wurde nicht gefunden.").arg(rechner_));
+                    break;
+                case QAbstractSocket::ConnectionRefusedError:
+                    Scheitert(tr("Auf %1 wird gerade kein Spiel angeboten.").arg(ziel_));
+                    break;
+                default:
+                    Scheitert(tr("Keine Verbindung zu %1 (%2).").arg(ziel_, anruf_->errorString()));
+                    break;
+                }
+            });
     frist_.start();
     // Looks the name up, then tries each of its addresses in turn; the
     // outcome is signalled once control is back in the event loop.
@@ -454,13 +452,13 @@ void Beitritt::Gehoert(const Nachricht& n) {
         return;
     }
     if (n.art == Art::Besetzt) {
-        Scheitert(QStringLiteral("%1 ist gerade beschäftigt: dort melden sich eben zu viele "
-                                 "Anrufer auf einmal. Bitte gleich noch einmal beitreten.")
+        Scheitert(tr("%1 ist gerade beschäftigt: dort melden sich eben zu viele "
+                     "Anrufer auf einmal. Bitte gleich noch einmal beitreten.")
                       .arg(gastgeber_));
         return;
     }
     if (n.art != Art::Aufgenommen) {
-        Scheitert(QStringLiteral("Die Gegenstelle ist kein Fesko."));
+        Scheitert(tr("Die Gegenstelle ist kein Fesko."));
         return;
     }
     frist_.stop();

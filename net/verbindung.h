@@ -176,4 +176,8 @@ private:
 // The check of a greeting both sides make; empty when it is accepted.
 QString PruefeGruss(const Nachricht& n);
 
+// Why the reader refused the input, in the player's language: its German
+// reason where no catalogue is loaded.
+QString LeserFehler(const Leser& leser);
+
 } // namespace fesko

@@ -11,7 +11,7 @@ Duell::Duell(Verbindung* v, int lokal, const QString& gegner, Spielablauf& ablau
     v->setParent(this);
     connect(v, &Verbindung::Empfangen, this, &Duell::Empfange);
     connect(v, &Verbindung::Getrennt, this, [this](Trennung, const QString& grund) {
-        Ende(QStringLiteral("Die Verbindung zu %1 wurde getrennt.\n\n%2").arg(gegner_, grund));
+        Ende(tr("Die Verbindung zu %1 wurde getrennt.\n\n%2").arg(gegner_, grund));
     });
     // The guest plays nothing before the host's rules have come.
     erwarteRegeln_ = lokal_ == 2;
@@ -75,7 +75,7 @@ void Duell::Empfange(const Nachricht& n) {
     case Art::Regeln:
         // The host says yes to the guest's offer with the rules themselves.
         if (lokal_ != 2 || !(erwarteRegeln_ || angebotGesendet_))
-            Verstoss(QStringLiteral("Spielregeln zur falschen Zeit"));
+            Verstoss(tr("Spielregeln zur falschen Zeit"));
         else
             NeuesSpiel(n.regeln);
         break;
@@ -84,7 +84,7 @@ void Duell::Empfange(const Nachricht& n) {
         break;
     case Art::Antwort:
         if (!wartetAufAntwort_) {
-            Verstoss(QStringLiteral("eine Antwort, nach der nicht gefragt war"));
+            Verstoss(tr("eine Antwort, nach der nicht gefragt war"));
         } else {
             WartenVorbei();
             BeantworteFrage(n.antwort);
@@ -92,7 +92,7 @@ void Duell::Empfange(const Nachricht& n) {
         break;
     case Art::RevancheAngebot:
         if (angebotErhalten_)
-            Verstoss(QStringLiteral("ein zweites Angebot"));
+            Verstoss(tr("ein zweites Angebot"));
         else if (angebotGesendet_) {
             // Both offered at once: that is agreement.
             angebotGesendet_ = false;
@@ -108,12 +108,12 @@ void Duell::Empfange(const Nachricht& n) {
         break;
     case Art::RevancheAntwort:
         if (!angebotGesendet_) {
-            Verstoss(QStringLiteral("eine Antwort auf ein Angebot, das es nicht gab"));
+            Verstoss(tr("eine Antwort auf ein Angebot, das es nicht gab"));
             break;
         }
         angebotGesendet_ = false;
         if (!n.ja)
-            anzeige_.Hinweis(QStringLiteral("%1 möchte jetzt kein neues Spiel.").arg(gegner_));
+            anzeige_.Hinweis(tr("%1 möchte jetzt kein neues Spiel.").arg(gegner_));
         else if (lokal_ == 1)
             StarteNeu();
         else
@@ -121,22 +121,22 @@ void Duell::Empfange(const Nachricht& n) {
         Sperre();
         break;
     default:
-        Verstoss(QStringLiteral("eine Nachricht zur falschen Zeit"));
+        Verstoss(tr("eine Nachricht zur falschen Zeit"));
         break;
     }
 }
 
 void Duell::Zug(int farbe) {
     if (!spielBegonnen_)
-        return Verstoss(QStringLiteral("einen Zug vor dem Spielbeginn"));
+        return Verstoss(tr("einen Zug vor dem Spielbeginn"));
     if (ablauf_.Stand() == Zustand::WartetAufAntwort)
-        return Verstoss(QStringLiteral("einen Zug, während hier noch ein Zug lief"));
+        return Verstoss(tr("einen Zug, während hier noch ein Zug lief"));
     if (s_.SpielAus != 0)
-        return Verstoss(QStringLiteral("einen Zug nach dem Spielende"));
+        return Verstoss(tr("einen Zug nach dem Spielende"));
     if (s_.AmZug == lokal_)
-        return Verstoss(QStringLiteral("einen Zug außer der Reihe"));
+        return Verstoss(tr("einen Zug außer der Reihe"));
     if (!FarbeErlaubt(s_, e_, farbe))
-        return Verstoss(QStringLiteral("einen unerlaubten Zug (Farbe %1)").arg(farbe));
+        return Verstoss(tr("einen unerlaubten Zug (Farbe %1)").arg(farbe));
     anzeige_.VorFremdemZug();
     Antworte(farbe);
     anzeige_.NachFremdemZug();
@@ -172,8 +172,8 @@ void Duell::BieteRevancheAn() {
     angebotGesendet_ = true;
     Sperre();
     v_->Sende(Nachricht::Revanche());
-    anzeige_.Hinweis(QStringLiteral("%1 ist ein neues Spiel angeboten. Es beginnt, sobald %1 "
-                                    "zusagt.")
+    anzeige_.Hinweis(tr("%1 ist ein neues Spiel angeboten. Es beginnt, sobald %1 "
+                        "zusagt.")
                          .arg(gegner_));
 }
 
@@ -199,8 +199,8 @@ void Duell::Verlasse() {
 }
 
 void Duell::Verstoss(const QString& was) {
-    Ende(QStringLiteral("%1 hat %2 geschickt. Das Netzwerkspiel ist beendet; das Spiel geht an "
-                        "diesem Rechner weiter.")
+    Ende(tr("%1 hat %2 geschickt. Das Netzwerkspiel ist beendet; das Spiel geht an "
+            "diesem Rechner weiter.")
              .arg(gegner_, was));
 }
 

@@ -1,5 +1,6 @@
 #include "play/spielablauf.h"
 
+#include "play/fragetext.h"
 #include "rules/aufbau.h"
 #include "rules/spiel.h"
 #include "rules/spielende.h"
@@ -293,7 +294,7 @@ void Spielablauf::Schluss(const Zugergebnis& r) {
             return;
         }
         const int nr = ++frageNr_;
-        frage_.Frage(r.frage, [this, nr](fesko::Antwort a) {
+        frage_.Frage(VorzeitigFrage(s_, e_), [this, nr](fesko::Antwort a) {
             if (nr == frageNr_ && zustand_ == Zustand::WartetAufAntwort)
                 AntwortAufFrage(*spieler_[s_.AmZug], a, true);
         });

@@ -15,7 +15,8 @@ namespace fesko {
 namespace {
 
 void Beschreibe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Befehlszeile",
         "Fesko – Strategiespiel für zwei auf einer Blumenwiese aus 1056 Sechsecken.\n"
         "Gespielt wird gegen den Computer, zu zweit an einem Bildschirm oder über das "
         "Netzwerk (TCP-Port 47110).\n"
@@ -42,8 +43,9 @@ void BeantworteAuskunft(int argc, char** argv) {
         return;
     // A core application is enough for the texts; no display is opened.
     QCoreApplication app(argc, argv);
+    QTranslator spiel;
     QTranslator qt;
-    LadeQtUebersetzung(qt);
+    SetzeSprache(WaehleSprache(UmgebungDesProzesses()), spiel, qt);
     QCommandLineParser parser;
     Beschreibe(parser);
     // Other arguments beside the question are not checked: the answer is the same.
@@ -62,8 +64,11 @@ void PruefeArgumente() {
     parser.process(QCoreApplication::arguments());
     if (!parser.positionalArguments().isEmpty()) {
         // The game takes no file or other argument of its own.
-        std::fprintf(stderr, "fesko: unerwartetes Argument \"%s\" (siehe fesko --help)\n",
-                     qPrintable(parser.positionalArguments().constFirst()));
+        std::fprintf(
+            stderr, "fesko: %s\n",
+            qPrintable(QCoreApplication::translate(
+                           "Befehlszeile", "unerwartetes Argument \"%1\" (siehe fesko --help)")
+                           .arg(parser.positionalArguments().constFirst())));
         std::exit(1);
     }
 }

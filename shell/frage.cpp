@@ -8,13 +8,13 @@
 namespace fesko {
 
 FrageBox::FrageBox(QWidget* eltern) : QMessageBox(eltern) {
-    setWindowTitle(QStringLiteral("Information"));
+    setWindowTitle(tr("Information"));
     setIcon(QMessageBox::Information);
     // The text carries player names, which may look like markup ("<B>"); it
     // is shown exactly as written, line breaks included.
     setTextFormat(Qt::PlainText);
-    ja_ = addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    nein_ = addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    ja_ = addButton(tr("&Ja"), QMessageBox::YesRole);
+    nein_ = addButton(tr("&Nein"), QMessageBox::NoRole);
     setDefaultButton(static_cast<QPushButton*>(ja_));
     setEscapeButton(nein_);
 }

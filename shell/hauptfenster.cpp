@@ -81,6 +81,8 @@ TMainform::TMainform(const Startwerte& werte)
                  werte.pixelVerhaeltnis.value_or(PixelVerhaeltnis()));
 
     werte_ = Einstellungen{};
+    // The start names in the game's language, from the first game on.
+    TFOptionen::Grundwerte(werte_);
     klangwerte_.Melodie = 0;
     startVerzeichnis_ = QDir::currentPath();
     if (werte.audioGeraete) {
@@ -152,17 +154,16 @@ bool TMainform::SystemGenuegt(QSize bildschirm, int farbtiefe, qreal pixelVerhae
 }
 
 QString TMainform::SystemMeldung() {
-    return QStringLiteral("Eine der folgenden Systemanforderungen ist nicht erfüllt.\n\n"
-                          "- Bildschirmauflösung mindestens 800x600 Pixel\n"
-                          "- Farbtiefe mindestens 16bit (Hi-Color)\n\n"
-                          "Bitte Einstellungen berichtigen und Programm neu starten.");
+    return tr("Eine der folgenden Systemanforderungen ist nicht erfüllt.\n\n"
+              "- Bildschirmauflösung mindestens 800x600 Pixel\n"
+              "- Farbtiefe mindestens 16bit (Hi-Color)\n\n"
+              "Bitte Einstellungen berichtigen und Programm neu starten.");
 }
 
 void TMainform::PruefeSystem(QSize bildschirm, int farbtiefe, qreal pixelVerhaeltnis) {
     if (SystemGenuegt(bildschirm, farbtiefe, pixelVerhaeltnis))
         return;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), SystemMeldung(),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, tr("Fehler"), SystemMeldung(), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("Systemanforderungen"));
     const QPoint mitte(bildschirm.width() / 2, bildschirm.height() / 2);
     // On a display Qt cannot paint the box would stay black: it is shown as a
@@ -195,45 +196,43 @@ void TMainform::NimmAudiogeraete() {
 
 void TMainform::ErzeugeMenue() {
     QMenuBar* leiste = menuBar();
-    Spiel = leiste->addMenu(QStringLiteral("&Spiel"));
-    NewGame = Spiel->addAction(QStringLiteral("&Neues Spiel"), this, &TMainform::NewGameClick);
+    Spiel = leiste->addMenu(tr("&Spiel"));
+    NewGame = Spiel->addAction(tr("&Neues Spiel"), this, &TMainform::NewGameClick);
     DieseWiese = Spiel->addAction(QString(), this, &TMainform::DieseWieseClick);
-    WieseNr =
-        Spiel->addAction(QStringLiteral("Wiese N&r. … spielen"), this, &TMainform::WieseNrClick);
+    WieseNr = Spiel->addAction(tr("Wiese N&r. … spielen"), this, &TMainform::WieseNrClick);
     Spiel->addSeparator();
-    Netzwerkspiel =
-        Spiel->addAction(QStringLiteral("Ne&tzwerkspiel …"), this, &TMainform::NetzwerkspielClick);
-    NetzwerkEnde = Spiel->addAction(QStringLiteral("Netzwerkspiel be&enden"), this,
-                                    [this] { netz_->Verlasse(); });
+    Netzwerkspiel = Spiel->addAction(tr("Ne&tzwerkspiel …"), this, &TMainform::NetzwerkspielClick);
+    NetzwerkEnde =
+        Spiel->addAction(tr("Netzwerkspiel be&enden"), this, [this] { netz_->Verlasse(); });
     Spiel->addSeparator();
     // A move taken back or done again is no fresh move of the computer: its
     // mark goes.
-    Zuruecknehmen = Spiel->addAction(QStringLiteral("Zug &zurücknehmen"), this, [this] {
+    Zuruecknehmen = Spiel->addAction(tr("Zug &zurücknehmen"), this, [this] {
         hilfen_.LoescheMarke();
         ablauf_->Zuruecknehmen();
     });
     Zuruecknehmen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Wiederholen = Spiel->addAction(QStringLiteral("Zug &wiederholen"), this, [this] {
+    Wiederholen = Spiel->addAction(tr("Zug &wiederholen"), this, [this] {
         hilfen_.LoescheMarke();
         ablauf_->Wiederholen();
     });
     Wiederholen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
     Spiel->addSeparator();
-    Beenden = Spiel->addAction(QStringLiteral("&Beenden"), this, &TMainform::BeendenClick);
+    Beenden = Spiel->addAction(tr("&Beenden"), this, &TMainform::BeendenClick);
 
-    Optionen = leiste->addMenu(QStringLiteral("&Optionen"));
-    Feldwahl = Optionen->addAction(QStringLiteral("Spiel&feldlayout wählen"), this,
-                                   [this] { FeldwahlClick(false); });
+    Optionen = leiste->addMenu(tr("&Optionen"));
+    Feldwahl =
+        Optionen->addAction(tr("Spiel&feldlayout wählen"), this, [this] { FeldwahlClick(false); });
     Optionen->addSeparator();
-    TonAn = Optionen->addAction(QStringLiteral("&Ton an"));
+    TonAn = Optionen->addAction(tr("&Ton an"));
     TonAn->setCheckable(true);
     TonAn->setChecked(true);
-    SoundAuswahl = Optionen->addMenu(QStringLiteral("So&und an"));
+    SoundAuswahl = Optionen->addMenu(tr("So&und an"));
     auto* gruppe = new QActionGroup(this);
     gruppe->setExclusive(true);
-    KeinSound = SoundAuswahl->addAction(QStringLiteral("&Kein Sound"));
-    MelodieNr1 = SoundAuswahl->addAction(QStringLiteral("Sound Nr. &1"));
-    MelodieNr2 = SoundAuswahl->addAction(QStringLiteral("Sound Nr. &2"));
+    KeinSound = SoundAuswahl->addAction(tr("&Kein Sound"));
+    MelodieNr1 = SoundAuswahl->addAction(tr("Sound Nr. &1"));
+    MelodieNr2 = SoundAuswahl->addAction(tr("Sound Nr. &2"));
     for (QAction* a : {KeinSound, MelodieNr1, MelodieNr2}) {
         a->setCheckable(true);
         gruppe->addAction(a);
@@ -242,11 +241,12 @@ void TMainform::ErzeugeMenue() {
 
     // Beyond the greedy computer: stronger opponents, chosen for the run.
     Optionen->addSeparator();
-    Computerstaerke = Optionen->addMenu(QStringLiteral("Computer&stärke"));
+    Computerstaerke = Optionen->addMenu(tr("Computer&stärke"));
     auto* staerken = new QActionGroup(this);
-    const char* namen[] = {"&Leicht", "&Mittel", "&Schwer", "M&eister"};
+    const char* namen[] = {QT_TR_NOOP("&Leicht"), QT_TR_NOOP("&Mittel"), QT_TR_NOOP("&Schwer"),
+                           QT_TR_NOOP("M&eister")};
     for (std::size_t i = 0; i < Staerke.size(); ++i) {
-        Staerke[i] = Computerstaerke->addAction(QString::fromUtf8(namen[i]));
+        Staerke[i] = Computerstaerke->addAction(tr(namen[i]));
         Staerke[i]->setCheckable(true);
         staerken->addAction(Staerke[i]);
         connect(Staerke[i], &QAction::triggered, this,
@@ -255,13 +255,13 @@ void TMainform::ErzeugeMenue() {
     Staerke[0]->setChecked(true);
 
     // Aids for the players, off until asked for; they last for the run.
-    HilfenAn = Optionen->addAction(QStringLiteral("Spiel&hilfen"));
+    HilfenAn = Optionen->addAction(tr("Spiel&hilfen"));
     HilfenAn->setCheckable(true);
     HilfenAn->setChecked(false);
     connect(HilfenAn, &QAction::toggled, this, [this](bool an) { spielfeld_->SchalteHilfen(an); });
 
-    Hilfe = leiste->addAction(QStringLiteral("&Hilfe"), this, &TMainform::HilfeClick);
-    Info = leiste->addAction(QStringLiteral("&Info"), this, &TMainform::InfoClick);
+    Hilfe = leiste->addAction(tr("&Hilfe"), this, &TMainform::HilfeClick);
+    Info = leiste->addAction(tr("&Info"), this, &TMainform::InfoClick);
 }
 
 void TMainform::NewGameClick() {
@@ -278,8 +278,8 @@ void TMainform::StarteMit(const std::function<void()>& neuesSpiel) {
     try {
         neuesSpiel();
     } catch (const UngueltigeEinstellungen& fehler) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
-                        QString::fromStdString(fehler.what()), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Critical, tr("Fehler"), QString::fromStdString(fehler.what()),
+                        QMessageBox::Ok, this);
         box.exec();
     }
     ZeigeSpielstand();
@@ -310,8 +310,7 @@ void TMainform::NetzwerkspielClick() {
 void TMainform::ZeigeSpielstand() {
     // The number stands in the menu, where a player finds it without anything
     // being added to the scene.
-    DieseWiese->setText(
-        QStringLiteral("&Diese Wiese neu beginnen (Nr. %1)").arg(ablauf_->WiesenNummer()));
+    DieseWiese->setText(tr("&Diese Wiese neu beginnen (Nr. %1)").arg(ablauf_->WiesenNummer()));
     const bool duell = netz_ && netz_->Laeuft();
     Zuruecknehmen->setEnabled(!duell && ablauf_->KannZuruecknehmen());
     Wiederholen->setEnabled(!duell && ablauf_->KannWiederholen());

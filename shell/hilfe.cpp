@@ -1,6 +1,7 @@
 #include "hilfe.h"
 
 #include "platzierung.h"
+#include "sprache.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,14 +33,14 @@ QPoint MitteUeber(QWidget* hauptfenster, QSize groesse) {
 }
 
 void Fehler(QWidget* hauptfenster, const QStringList& ordner) {
-    QMessageBox box(
-        QMessageBox::Critical, QStringLiteral("Fehler"),
-        QStringLiteral("Die Hilfedatei „%1“ wurde nicht gefunden oder kann nicht "
-                       "gelesen werden.\n\nGesucht in:\n%2")
-            .arg(QString::fromUtf8(HilfeDateiname),
-                 ordner.isEmpty() ? QStringLiteral("(nirgends)") : ordner.join(QLatin1Char('\n'))),
-        QMessageBox::NoButton, hauptfenster);
-    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    QMessageBox box(QMessageBox::Critical, THilfeFenster::tr("Fehler"),
+                    THilfeFenster::tr("Die Hilfedatei „%1“ wurde nicht gefunden oder kann nicht "
+                                      "gelesen werden.\n\nGesucht in:\n%2")
+                        .arg(HilfeDateinameDerSprache(), ordner.isEmpty()
+                                                             ? THilfeFenster::tr("(nirgends)")
+                                                             : ordner.join(QLatin1Char('\n'))),
+                    QMessageBox::NoButton, hauptfenster);
+    box.setDefaultButton(box.addButton(THilfeFenster::tr("OK"), QMessageBox::AcceptRole));
     box.adjustSize();
     Platziere(&box, MitteUeber(hauptfenster, box.size()));
     box.exec();
@@ -57,19 +58,25 @@ QStringList HilfeOrdner() {
     return ordner;
 }
 
+QString HilfeDateinameDerSprache() {
+    return QString::fromUtf8(AktiveSprache() == Sprache::Englisch ? HilfeDateinameEnglisch
+                                                                  : HilfeDateiname);
+}
+
 QString FindeHilfeDatei(const QStringList& ordner) {
-    for (const QString& o : ordner) {
-        const QFileInfo datei(QDir(o), QString::fromUtf8(HilfeDateiname));
-        if (datei.isFile())
-            return datei.absoluteFilePath();
-    }
+    for (const QString& name : {HilfeDateinameDerSprache(), QString::fromUtf8(HilfeDateiname)})
+        for (const QString& o : ordner) {
+            const QFileInfo datei(QDir(o), name);
+            if (datei.isFile())
+                return datei.absoluteFilePath();
+        }
     return QString();
 }
 
 THilfeFenster::THilfeFenster(const QString& html, const QString& basis, QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Hilfe"));
-    setWindowTitle(QStringLiteral("Fesko – Hilfe"));
+    setWindowTitle(tr("Fesko – Hilfe"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(620, 560);
     auto* layout = new QVBoxLayout(this);

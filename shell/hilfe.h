@@ -1,5 +1,5 @@
-// The help window: a German help text in HTML, read at run time from the file
-// beside the program.
+// The help window: the help text in HTML, in the game's language, read at run
+// time from the file beside the program.
 #pragma once
 
 #include <QStringList>
@@ -10,12 +10,18 @@ class QTextBrowser;
 namespace fesko {
 
 inline constexpr const char* HilfeDateiname = "fesko-hilfe.html";
+inline constexpr const char* HilfeDateinameEnglisch = "fesko-help.html";
+
+// The help file's name in the game's language (shell/sprache.h).
+QString HilfeDateinameDerSprache();
 
 // Where the help file is looked for, in this order: the program's folder,
 // then the current folder.
 QStringList HilfeOrdner();
 
-// Path of the first help file found in `ordner`, or an empty string.
+// Path of the first help file in the game's language found in `ordner`, else
+// of the first German one (the text the game is written in), else an empty
+// string.
 QString FindeHilfeDatei(const QStringList& ordner);
 
 class THilfeFenster : public QWidget {

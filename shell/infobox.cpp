@@ -121,26 +121,26 @@ std::unique_ptr<QDialog> BaueInfoBox(const TInfoBoxDlg& daten) {
     version->setObjectName(QStringLiteral("Version"));
 
     Bevel(panel, 70);
-    Text(panel, QString::fromUtf8(infotexte::Autor), 15, 77, 200);
-    Text(panel, QString::fromUtf8(infotexte::Zeile1), 70, 92, 170);
-    Text(panel, QString::fromUtf8(infotexte::Zeile2), 70, 107, 170);
-    Text(panel, QString::fromUtf8(infotexte::Zeile3), 70, 122, 170);
+    Text(panel, TInfoBoxDlg::tr(infotexte::Autor), 15, 77, 200);
+    Text(panel, TInfoBoxDlg::tr(infotexte::Zeile1), 70, 92, 170);
+    Text(panel, TInfoBoxDlg::tr(infotexte::Zeile2), 70, 107, 170);
+    Text(panel, TInfoBoxDlg::tr(infotexte::Zeile3), 70, 122, 170);
     // Each link starts at its usual place, or a blank behind its caption
     // if the caption needs more room in our font.
     const auto hinter = [](QLabel* beschriftung, int x) {
         return std::max(x, beschriftung->x() + beschriftung->width() + 3);
     };
-    QLabel* email = Text(panel, QStringLiteral("EMail :"), 70, 145);
+    QLabel* email = Text(panel, TInfoBoxDlg::tr("EMail :"), 70, 145);
     Link(panel, infotexte::EMailText, infotexte::EMailZiel, hinter(email, 107), 145, 142)
         ->setObjectName(QStringLiteral("EMailAdresse"));
-    QLabel* homepage = Text(panel, QStringLiteral("Homepage :"), 70, 160);
+    QLabel* homepage = Text(panel, TInfoBoxDlg::tr("Homepage :"), 70, 160);
     Link(panel, infotexte::HomepageText, infotexte::HomepageZiel, hinter(homepage, 130), 160, 116)
         ->setObjectName(QStringLiteral("Homepageadresse"));
     Bevel(panel, 181);
 
     // The music credit may need a second line; the lines below it then move
     // down by as much.
-    auto* musik = new QLabel(QString::fromUtf8(infotexte::Musik), panel);
+    auto* musik = new QLabel(TInfoBoxDlg::tr(infotexte::Musik), panel);
     musik->setObjectName(QStringLiteral("Musik"));
     musik->setTextFormat(Qt::PlainText);
     musik->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -151,14 +151,14 @@ std::unique_ptr<QDialog> BaueInfoBox(const TInfoBoxDlg& daten) {
     const int musikHoehe = std::max(15, noetig.height() + 2);
     musik->setGeometry(15, 189, 230, musikHoehe);
     const int tiefer = musikHoehe - 15;
-    QLabel* musikseite = Text(panel, QStringLiteral("Homepage :"), 58, 204 + tiefer);
+    QLabel* musikseite = Text(panel, TInfoBoxDlg::tr("Homepage :"), 58, 204 + tiefer);
     Link(panel, infotexte::MusikText, infotexte::MusikZiel, hinter(musikseite, 120), 204 + tiefer,
          113)
         ->setObjectName(QStringLiteral("SoundWeb"));
     Bevel(panel, 227 + tiefer);
 
     auto* ok =
-        new QPushButton(QIcon(Durchsichtig(AlleBilder().Haken)), QStringLiteral("OK"), box.get());
+        new QPushButton(QIcon(Durchsichtig(AlleBilder().Haken)), TInfoBoxDlg::tr("OK"), box.get());
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setGeometry(94, 285, 80, 25);
     ok->setIconSize(QSize(16, 16));
@@ -166,8 +166,8 @@ std::unique_ptr<QDialog> BaueInfoBox(const TInfoBoxDlg& daten) {
     QObject::connect(ok, &QPushButton::clicked, box.get(), &QDialog::accept);
 
     name->setText(daten.ProgramName);
-    version->setText(QStringLiteral("Version : ") + daten.Version);
-    box->setWindowTitle(QStringLiteral("Info über ") + daten.ProgramName);
+    version->setText(TInfoBoxDlg::tr("Version : %1").arg(daten.Version));
+    box->setWindowTitle(TInfoBoxDlg::tr("Info über %1").arg(daten.ProgramName));
     return box;
 }
 

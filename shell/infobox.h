@@ -13,18 +13,22 @@ class QDialog;
 namespace fesko {
 
 // The texts of the author block and of the links, kept together so they can
-// be changed in one place.
+// be changed in one place. The box shows them translated.
 namespace infotexte {
-inline constexpr const char* Autor = "Autoren : Die Fesko-Entwickler";
-inline constexpr const char* Zeile1 = "Ein Spiel für zwei Personen";
-inline constexpr const char* Zeile2 = "oder gegen den Computer,";
-inline constexpr const char* Zeile3 = "geschrieben in C++ mit Qt.";
+inline constexpr const char* Autor =
+    QT_TRANSLATE_NOOP("fesko::TInfoBoxDlg", "Autoren : Die Fesko-Entwickler");
+inline constexpr const char* Zeile1 =
+    QT_TRANSLATE_NOOP("fesko::TInfoBoxDlg", "Ein Spiel für zwei Personen");
+inline constexpr const char* Zeile2 =
+    QT_TRANSLATE_NOOP("fesko::TInfoBoxDlg", "oder gegen den Computer,");
+inline constexpr const char* Zeile3 =
+    QT_TRANSLATE_NOOP("fesko::TInfoBoxDlg", "geschrieben in C++ mit Qt.");
 inline constexpr const char* EMailText = "fesko@example.org";
 inline constexpr const char* EMailZiel = "mailto:fesko@example.org";
 inline constexpr const char* HomepageText = "fesko.example.org";
 inline constexpr const char* HomepageZiel = "https://fesko.example.org";
-inline constexpr const char* Musik =
-    "Musik: Die Fesko-Entwickler, mit der Volksweise „Hänschen klein“";
+inline constexpr const char* Musik = QT_TRANSLATE_NOOP(
+    "fesko::TInfoBoxDlg", "Musik: Die Fesko-Entwickler, mit der Volksweise „Hänschen klein“");
 inline constexpr const char* MusikText = "fesko.example.org/musik";
 inline constexpr const char* MusikZiel = "https://fesko.example.org/musik";
 } // namespace infotexte

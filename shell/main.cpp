@@ -64,11 +64,13 @@ int main(int argc, char** argv) {
     // The pictures were drawn when the game was built.
     fesko::SetzeBildquelle(&fesko::EingebauteBilder);
     QApplication app(argc, argv);
+    // The language follows the player's locale: English for English, else German.
+    QTranslator spielTexte;
+    QTranslator qtTexte;
+    fesko::SetzeSprache(fesko::WaehleSprache(fesko::UmgebungDesProzesses()), spielTexte, qtTexte);
     fesko::PruefeArgumente();
     // Wayland desktops match the window to its launcher and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(FESKO_ID));
-    QTranslator qtTexte;
-    fesko::LadeQtUebersetzung(qtTexte);
     QApplication::setStyle(new Programmstil);
     fesko::WechsleInDatenordner(QStringLiteral(FESKO_DATENORDNER));
     // SIGINT, SIGTERM and SIGHUP end the program the way "&Beenden" does.

@@ -143,9 +143,8 @@ void Musik::StartSound() {
 }
 
 void Musik::ZeigeFehler() {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
-                    QStringLiteral("Datei ") + mediaPlayer_.FileName() +
-                        QStringLiteral("\n\nkonnte nicht gefunden werden."),
+    QMessageBox box(QMessageBox::Critical, tr("Fehler"),
+                    tr("Datei %1\n\nkonnte nicht gefunden werden.").arg(mediaPlayer_.FileName()),
                     QMessageBox::Ok, hauptfenster_);
     // The box's top-left corner sits at the main window's position plus
     // (150, 180), moved back inside the screen where it would stick out.

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -42,14 +43,15 @@ QString Spielername(const QString& eingabe, const QString& ersatz) {
 // The name offered in the dialog: the player's own from the options, or,
 // while that is still the start value, one that tells the two sides apart.
 QString Vorschlag(const std::string& name, const QString& ersatz) {
-    return name == "SPIELER" ? ersatz : QString::fromStdString(name);
+    const QString n = QString::fromStdString(name);
+    return n == QCoreApplication::translate("fesko::TFOptionen", "SPIELER") ? ersatz : n;
 }
 
 // A box of the duel. Its text holds names that came over the network or were
 // typed by a player: shown as they are, never read as markup.
 QMessageBox* Box(QMessageBox::Icon art, const QString& text, QMessageBox::StandardButtons knoepfe,
                  QWidget* eltern) {
-    auto* box = new QMessageBox(art, QStringLiteral("Netzwerkspiel"), text, knoepfe, eltern);
+    auto* box = new QMessageBox(art, TNetzwerk::tr("Netzwerkspiel"), text, knoepfe, eltern);
     box->setTextFormat(Qt::PlainText);
     return box;
 }
@@ -66,7 +68,7 @@ QSpinBox* Portfeld(QWidget* eltern) {
 TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeiten, QWidget* eltern)
     : QDialog(eltern), werte_(werte), zeiten_(zeiten) {
     setObjectName(QStringLiteral("Netzwerkspiel"));
-    setWindowTitle(QStringLiteral("Netzwerkspiel"));
+    setWindowTitle(tr("Netzwerkspiel"));
     auto* haupt = new QVBoxLayout(this);
     Seiten = new QTabWidget(this);
     haupt->addWidget(Seiten);
@@ -77,19 +79,20 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     Wiese = new QComboBox(anbieten);
     const char* buchstaben = "BLUMEN";
     for (int w = 1; w <= WiesenZahl; ++w)
-        Wiese->addItem(QStringLiteral("%1 (%2 Blumenfelder)")
+        Wiese->addItem(tr("%1 (%2 Blumenfelder)")
                            .arg(QChar::fromLatin1(buchstaben[w - 1]))
                            .arg(Blumenzellen[I(w)]));
     Wiese->setCurrentIndex(werte.Wiese - 1);
-    form->addRow(QStringLiteral("&Wiese:"), Wiese);
+    form->addRow(tr("&Wiese:"), Wiese);
 
     auto* farben = new QWidget(anbieten);
     auto* farbZeile = new QHBoxLayout(farben);
     farbZeile->setContentsMargins(0, 0, 0, 0);
-    const char* farbNamen[] = {"Gelb",    "Blau",   "Orange",   "Lila",
-                               "Magenta", "Türkis", "Hellgrün", "Rot"};
+    const char* farbNamen[] = {QT_TR_NOOP("Gelb"),     QT_TR_NOOP("Blau"),    QT_TR_NOOP("Orange"),
+                               QT_TR_NOOP("Lila"),     QT_TR_NOOP("Magenta"), QT_TR_NOOP("Türkis"),
+                               QT_TR_NOOP("Hellgrün"), QT_TR_NOOP("Rot")};
     for (int c = 1; c <= FarbenGesamt; ++c) {
-        Farbe[I(c)] = new QCheckBox(QString::fromUtf8(farbNamen[c - 1]), farben);
+        Farbe[I(c)] = new QCheckBox(tr(farbNamen[c - 1]), farben);
         Farbe[I(c)]->setChecked(werte.BlumenAktiv[I(c)] == 1);
         farbZeile->addWidget(Farbe[I(c)]);
         // At least five colours stay in play, as in the options dialog.
@@ -101,30 +104,30 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
                 Farbe[I(c)]->setChecked(true);
         });
     }
-    form->addRow(QStringLiteral("Blumenfarben:"), farben);
+    form->addRow(tr("Blumenfarben:"), farben);
 
     auto* start = new QWidget(anbieten);
     auto* startZeile = new QHBoxLayout(start);
     startZeile->setContentsMargins(0, 0, 0, 0);
-    const char* startNamen[] = {"Ecke", "Mitte", "Zufall"};
+    const char* startNamen[] = {QT_TR_NOOP("Ecke"), QT_TR_NOOP("Mitte"), QT_TR_NOOP("Zufall")};
     for (int i = 0; i < 3; ++i) {
-        Startposition[I(i)] = new QRadioButton(QString::fromUtf8(startNamen[i]), start);
+        Startposition[I(i)] = new QRadioButton(tr(startNamen[i]), start);
         startZeile->addWidget(Startposition[I(i)]);
     }
     Startposition[I(std::min<int>(werte.StartPos, 2))]->setChecked(true);
-    form->addRow(QStringLiteral("Startposition:"), start);
+    form->addRow(tr("Startposition:"), start);
 
-    Vorzeitig = new QCheckBox(QStringLiteral("Vorzeitiges Spielende erlauben"), anbieten);
+    Vorzeitig = new QCheckBox(tr("Vorzeitiges Spielende erlauben"), anbieten);
     Vorzeitig->setChecked(werte.VorzeitigErlaubt == 1);
     form->addRow(QString(), Vorzeitig);
 
     NameAnbieten = new TNamensEdit(anbieten);
     NameAnbieten->setText(
-        Vorschlag(werte.Gegner == 1 ? werte.Name1 : werte.Name2, QStringLiteral("SPIELER 1")));
-    form->addRow(QStringLiteral("Dein &Name:"), NameAnbieten);
+        Vorschlag(werte.Gegner == 1 ? werte.Name1 : werte.Name2, tr("SPIELER 1")));
+    form->addRow(tr("Dein &Name:"), NameAnbieten);
     PortAnbieten = Portfeld(anbieten);
-    form->addRow(QStringLiteral("&Port:"), PortAnbieten);
-    Anbieten = new QPushButton(QStringLiteral("Spiel &anbieten"), anbieten);
+    form->addRow(tr("&Port:"), PortAnbieten);
+    Anbieten = new QPushButton(tr("Spiel &anbieten"), anbieten);
     form->addRow(QString(), Anbieten);
     StatusAnbieten = new QLabel(anbieten);
     StatusAnbieten->setTextFormat(Qt::PlainText);
@@ -135,20 +138,20 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     StatusAnbieten->setMinimumHeight(StatusAnbieten->fontMetrics().lineSpacing() * 12);
     StatusAnbieten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(StatusAnbieten);
-    Seiten->addTab(anbieten, QStringLiteral("Spiel anbieten"));
+    Seiten->addTab(anbieten, tr("Spiel anbieten"));
 
     // Join: the host's computer and port, the name.
     auto* beitreten = new QWidget(Seiten);
     auto* form2 = new QFormLayout(beitreten);
     Rechner = new QLineEdit(LetzterRechner(), beitreten);
     Rechner->setMaxLength(253); // the longest host name there is
-    form2->addRow(QStringLiteral("&Rechner (Name oder Adresse):"), Rechner);
+    form2->addRow(tr("&Rechner (Name oder Adresse):"), Rechner);
     PortBeitreten = Portfeld(beitreten);
-    form2->addRow(QStringLiteral("P&ort:"), PortBeitreten);
+    form2->addRow(tr("P&ort:"), PortBeitreten);
     NameBeitreten = new TNamensEdit(beitreten);
-    NameBeitreten->setText(Vorschlag(werte.Name2, QStringLiteral("SPIELER 2")));
-    form2->addRow(QStringLiteral("Dein N&ame:"), NameBeitreten);
-    Beitreten = new QPushButton(QStringLiteral("&Beitreten"), beitreten);
+    NameBeitreten->setText(Vorschlag(werte.Name2, tr("SPIELER 2")));
+    form2->addRow(tr("Dein N&ame:"), NameBeitreten);
+    Beitreten = new QPushButton(tr("&Beitreten"), beitreten);
     form2->addRow(QString(), Beitreten);
     StatusBeitreten = new QLabel(beitreten);
     // The reasons hold the host's name as it came over the network.
@@ -157,9 +160,9 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     StatusBeitreten->setMinimumHeight(StatusBeitreten->fontMetrics().lineSpacing() * 4);
     StatusBeitreten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form2->addRow(StatusBeitreten);
-    Seiten->addTab(beitreten, QStringLiteral("Beitreten"));
+    Seiten->addTab(beitreten, tr("Beitreten"));
 
-    Abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    Abbrechen = new QPushButton(tr("Abbrechen"), this);
     auto* knoepfe = new QDialogButtonBox(this);
     knoepfe->addButton(Abbrechen, QDialogButtonBox::RejectRole);
     haupt->addWidget(knoepfe);
@@ -212,7 +215,7 @@ void TNetzwerkDialog::SperreEingaben(bool gesperrt) {
 }
 
 void TNetzwerkDialog::AnbietenClick() {
-    const QString name = Spielername(NameAnbieten->text(), QStringLiteral("SPIELER 1"));
+    const QString name = Spielername(NameAnbieten->text(), tr("SPIELER 1"));
     NameAnbieten->setText(name);
     anbieter_ = std::make_unique<Anbieter>(name, zeiten_);
     const quint16 port = static_cast<quint16>(PortAnbieten->value());
@@ -223,22 +226,20 @@ void TNetzwerkDialog::AnbietenClick() {
         return;
     }
     SperreEingaben(true);
-    const QString wohin =
-        QStringLiteral("Warte auf einen Mitspieler …\n\nSag ihm deine Adresse (%1) "
-                       "und den Port %2. Eine Firewall muss TCP-Port %2 durchlassen.\n\n"
-                       "Beitreten kann jeder, der diesen Rechner auf Port %2 erreicht: "
-                       "Wer sich zuerst als Fesko meldet, spielt mit.")
-            .arg(Anbieter::Adressen().join(QStringLiteral(" oder ")))
-            .arg(port);
+    const QString wohin = tr("Warte auf einen Mitspieler …\n\nSag ihm deine Adresse (%1) "
+                             "und den Port %2. Eine Firewall muss TCP-Port %2 durchlassen.\n\n"
+                             "Beitreten kann jeder, der diesen Rechner auf Port %2 erreicht: "
+                             "Wer sich zuerst als Fesko meldet, spielt mit.")
+                              .arg(Anbieter::Adressen().join(tr(" oder ")))
+                              .arg(port);
     StatusAnbieten->setText(wohin);
     Anbieter* a = anbieter_.get();
     connect(a, &Anbieter::Abgewiesen, this, [this, a, wohin](const QString& grund) {
         const int zahl = a->Abgewiesene();
-        StatusAnbieten->setText(QStringLiteral("%1\n\n%2 abgewiesen, zuletzt: %3")
-                                    .arg(wohin,
-                                         zahl == 1 ? QStringLiteral("Ein Anrufer wurde")
-                                                   : QStringLiteral("%1 Anrufer wurden").arg(zahl),
-                                         grund));
+        StatusAnbieten->setText(
+            tr("%1\n\n%2 abgewiesen, zuletzt: %3")
+                .arg(wohin, zahl == 1 ? tr("Ein Anrufer wurde") : tr("%1 Anrufer wurden").arg(zahl),
+                     grund));
     });
     connect(anbieter_.get(), &Anbieter::Verbunden, this,
             [this, name](Verbindung* v, const QString& gast) { Fertig(v, 1, name, gast); });
@@ -247,12 +248,12 @@ void TNetzwerkDialog::AnbietenClick() {
 void TNetzwerkDialog::BeitretenClick() {
     const QString rechner = Rechner->text().trimmed();
     if (rechner.isEmpty()) {
-        StatusBeitreten->setText(QStringLiteral("Bitte den Rechner angeben, der das Spiel "
-                                                "anbietet."));
+        StatusBeitreten->setText(tr("Bitte den Rechner angeben, der das Spiel "
+                                    "anbietet."));
         return;
     }
     LetzterRechner() = rechner;
-    const QString name = Spielername(NameBeitreten->text(), QStringLiteral("SPIELER 2"));
+    const QString name = Spielername(NameBeitreten->text(), tr("SPIELER 2"));
     NameBeitreten->setText(name);
     beitritt_ = std::make_unique<Beitritt>(name, zeiten_);
     connect(beitritt_.get(), &Beitritt::Fehlgeschlagen, this, [this](const QString& grund) {
@@ -262,7 +263,7 @@ void TNetzwerkDialog::BeitretenClick() {
     connect(beitritt_.get(), &Beitritt::Verbunden, this,
             [this, name](Verbindung* v, const QString& host) { Fertig(v, 2, name, host); });
     SperreEingaben(true);
-    StatusBeitreten->setText(QStringLiteral("Verbinde mit %1 …").arg(rechner));
+    StatusBeitreten->setText(tr("Verbinde mit %1 …").arg(rechner));
     beitritt_->Verbinde(rechner, static_cast<quint16>(PortBeitreten->value()));
 }
 
@@ -346,14 +347,14 @@ void TNetzwerk::Warten(bool an, const QString& wer) {
     }
     auto* d = new QDialog(&fenster_);
     d->setObjectName(QStringLiteral("DuellWarten"));
-    d->setWindowTitle(QStringLiteral("Netzwerkspiel"));
+    d->setWindowTitle(tr("Netzwerkspiel"));
     auto* l = new QVBoxLayout(d);
-    auto* text = new QLabel(QStringLiteral("Warte auf die Antwort von %1 …").arg(wer), d);
+    auto* text = new QLabel(tr("Warte auf die Antwort von %1 …").arg(wer), d);
     text->setTextFormat(Qt::PlainText);
     l->addWidget(text);
     // Nobody has to wait for ever: the duel can be left from here, and the
     // game goes on at this computer as if the question had been closed.
-    auto* aufgeben = new QPushButton(QStringLiteral("Netzwerkspiel &beenden"), d);
+    auto* aufgeben = new QPushButton(tr("Netzwerkspiel &beenden"), d);
     aufgeben->setObjectName(QStringLiteral("Aufgeben"));
     l->addWidget(aufgeben);
     connect(aufgeben, &QPushButton::clicked, d, &QDialog::reject);
@@ -365,12 +366,12 @@ void TNetzwerk::Warten(bool an, const QString& wer) {
 }
 
 void TNetzwerk::RevancheAngeboten(const QString& wer) {
-    QMessageBox* box = Box(QMessageBox::Question,
-                           QStringLiteral("%1 bietet ein neues Spiel an.\n\nAnnehmen?").arg(wer),
-                           QMessageBox::NoButton, &fenster_);
+    QMessageBox* box =
+        Box(QMessageBox::Question, tr("%1 bietet ein neues Spiel an.\n\nAnnehmen?").arg(wer),
+            QMessageBox::NoButton, &fenster_);
     box->setObjectName(QStringLiteral("Revanche"));
-    QAbstractButton* ja = box->addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    box->addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QAbstractButton* ja = box->addButton(tr("&Ja"), QMessageBox::YesRole);
+    box->addButton(tr("&Nein"), QMessageBox::NoRole);
     connect(box, &QMessageBox::finished, this, [this, box, ja] {
         if (duell_)
             duell_->BeantworteRevanche(box->clickedButton() == ja);

@@ -129,7 +129,7 @@ TFOptionen::TFOptionen(Einstellungen& einstellungen, QWidget* parent, OhneGrundw
 
 void TFOptionen::Aufbauen() {
     setObjectName(QStringLiteral("FOptionen"));
-    setWindowTitle(QStringLiteral("Optionen"));
+    setWindowTitle(tr("Optionen"));
     setFixedSize(432, 393);
     setPalette(SilberPalette());
     setAutoFillBackground(true);
@@ -137,7 +137,7 @@ void TFOptionen::Aufbauen() {
 
     const Bilder& bilder = AlleBilder();
 
-    BeetAuswahl = new TGruppe(QStringLiteral("Wähle die Wiese"), this);
+    BeetAuswahl = new TGruppe(tr("Wähle die Wiese"), this);
     BeetAuswahl->setGeometry(6, 6, 420, 105);
     auto* vorschau = new TVorschauBild(BeetAuswahl);
     vorschau->setGeometry(Rand, Oben, 398, 50);
@@ -150,7 +150,7 @@ void TFOptionen::Aufbauen() {
     Label2 = NeuesLabel(BeetAuswahl, Label2Text(), QRect(11, 86, 372, 13));
     Label2->setFont(DialogSchrift(11, true));
 
-    Blumenfarben = new TGruppe(QStringLiteral("Blumenfarben"), this);
+    Blumenfarben = new TGruppe(tr("Blumenfarben"), this);
     Blumenfarben->setGeometry(26, 121, 380, 62);
     for (int i = 1; i <= FarbenGesamt; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -164,11 +164,10 @@ void TFOptionen::Aufbauen() {
         connect(BC[k], &QCheckBox::toggled, this, [this, i](bool an) { BCClick(i, an); });
     }
 
-    Startposition = new TGruppe(QStringLiteral("Startposition"), this);
+    Startposition = new TGruppe(tr("Startposition"), this);
     Startposition->setGeometry(26, 194, 380, 38);
     startGruppe_ = new QButtonGroup(this);
-    const QString startTexte[] = {QStringLiteral("Ecke"), QStringLiteral("Mitte"),
-                                  QStringLiteral("Zufall")};
+    const QString startTexte[] = {tr("Ecke"), tr("Mitte"), tr("Zufall")};
     for (int i = 0; i < 3; ++i) {
         auto* knopf = new TRadioKnopf(startTexte[i], Startposition);
         StartpositionItems[static_cast<std::size_t>(i)] = knopf;
@@ -177,11 +176,11 @@ void TFOptionen::Aufbauen() {
     OrdneKnoepfe(Startposition, StartpositionItems, 3);
     StartpositionItems[0]->setChecked(true);
 
-    RGegner = new TGruppe(QStringLiteral("Auswahl Gegner"), this);
+    RGegner = new TGruppe(tr("Auswahl Gegner"), this);
     RGegner->setGeometry(18, 242, 170, 75);
     gegnerGruppe_ = new QButtonGroup(this);
-    RGegnerItems[0] = new TRadioKnopf(QStringLiteral("Computer"), RGegner);
-    RGegnerItems[1] = new TRadioKnopf(QStringLiteral("Mensch"), RGegner);
+    RGegnerItems[0] = new TRadioKnopf(tr("Computer"), RGegner);
+    RGegnerItems[1] = new TRadioKnopf(tr("Mensch"), RGegner);
     gegnerGruppe_->addButton(RGegnerItems[0], 0);
     gegnerGruppe_->addButton(RGegnerItems[1], 1);
     OrdneKnoepfe(RGegner, RGegnerItems, 1);
@@ -193,30 +192,29 @@ void TFOptionen::Aufbauen() {
             RGegnerClick(id);
     });
 
-    GroupBox1 = new TGruppe(QStringLiteral("Spielernamen"), this);
+    GroupBox1 = new TGruppe(tr("Spielernamen"), this);
     GroupBox1->setGeometry(198, 242, 215, 75);
     // The labels get the room up to the edits; the text is a little wider
     // than the 61 pixels the original font needed.
-    LSpieler1 = NeuesLabel(GroupBox1, QStringLiteral("Spieler Nr.1 :"), QRect(8, 20, 70, 13));
-    LSpieler2 = NeuesLabel(GroupBox1, QStringLiteral("Spieler Nr.2 :"), QRect(8, 48, 70, 13));
+    LSpieler1 = NeuesLabel(GroupBox1, tr("Spieler Nr.1 :"), QRect(8, 20, 70, 13));
+    LSpieler2 = NeuesLabel(GroupBox1, tr("Spieler Nr.2 :"), QRect(8, 48, 70, 13));
     ESpieler1 = new TNamensEdit(GroupBox1);
     ESpieler1->setObjectName(QStringLiteral("ESpieler1"));
     ESpieler1->setGeometry(80, 16, 121, 21);
     ESpieler2 = new TNamensEdit(GroupBox1);
     ESpieler2->setObjectName(QStringLiteral("ESpieler2"));
     ESpieler2->setGeometry(80, 44, 121, 21);
-    ESpieler1->setText(QStringLiteral("COMPUTER"));
-    ESpieler2->setText(QStringLiteral("SPIELER"));
+    ESpieler1->setText(tr("COMPUTER"));
+    ESpieler2->setText(tr("SPIELER"));
     ESpieler1->setEnabled(false);
     LSpieler1->setEnabled(false);
     connect(ESpieler1, &TNamensEdit::Verlassen, this, &TFOptionen::ESpieler1Exit);
     connect(ESpieler2, &TNamensEdit::Verlassen, this, &TFOptionen::ESpieler2Exit);
 
-    CVorzeitig = new QCheckBox(QStringLiteral("Vorzeitiges Spielende erlauben"), this);
+    CVorzeitig = new QCheckBox(tr("Vorzeitiges Spielende erlauben"), this);
     CVorzeitig->setGeometry(127, 328, 177, 17);
 
-    OKButton =
-        new QPushButton(QIcon(Durchsichtig(bilder.Haken)), QStringLiteral("Übernehmen"), this);
+    OKButton = new QPushButton(QIcon(Durchsichtig(bilder.Haken)), tr("Übernehmen"), this);
     OKButton->setGeometry(87, 357, 120, 25);
     OKButton->setIconSize(QSize(16, 16));
     OKButton->setDefault(true);
@@ -228,7 +226,7 @@ void TFOptionen::Aufbauen() {
     QIcon kreuz;
     kreuz.addPixmap(Durchsichtig(bilder.Kreuz), QIcon::Normal);
     kreuz.addPixmap(Durchsichtig(bilder.KreuzGrau), QIcon::Disabled);
-    AbbruchButton = new QPushButton(kreuz, QStringLiteral("Spiel beenden"), this);
+    AbbruchButton = new QPushButton(kreuz, tr("Spiel beenden"), this);
     AbbruchButton->setGeometry(225, 357, 120, 25);
     AbbruchButton->setIconSize(QSize(16, 16));
     connect(AbbruchButton, &QPushButton::clicked, this, [this] {
@@ -266,8 +264,8 @@ void TFOptionen::Grundwerte(Einstellungen& einstellungen) {
     einstellungen.VorzeitigErlaubt = 0;
     einstellungen.FarbZahl = 8;
     einstellungen.Gegner = 0;
-    einstellungen.Name1 = "COMPUTER";
-    einstellungen.Name2 = "SPIELER";
+    einstellungen.Name1 = tr("COMPUTER").toStdString();
+    einstellungen.Name2 = tr("SPIELER").toStdString();
     einstellungen.StartPos = 0;
     einstellungen.Wiese = 1;
     for (int i = 1; i <= FarbenGesamt; ++i)
@@ -281,7 +279,7 @@ int TFOptionen::Zeige(int links, int oben) {
 }
 
 void TFOptionen::SchalteAufZurueck() {
-    AbbruchButton->setText(QStringLiteral("Zum Spiel zurück"));
+    AbbruchButton->setText(tr("Zum Spiel zurück"));
     abbruchErgebnis_ = ErgebnisZurueck;
 }
 
@@ -349,19 +347,18 @@ void TFOptionen::RGegnerClick(int index) {
     const bool mensch = index != 0;
     ESpieler1->setEnabled(mensch);
     LSpieler1->setEnabled(mensch);
-    ESpieler1->setText(mensch ? QStringLiteral("SPIELER 1") : QStringLiteral("COMPUTER"));
-    ESpieler2->setText(mensch ? QStringLiteral("SPIELER 2") : QStringLiteral("SPIELER"));
+    ESpieler1->setText(mensch ? tr("SPIELER 1") : tr("COMPUTER"));
+    ESpieler2->setText(mensch ? tr("SPIELER 2") : tr("SPIELER"));
 }
 
 void TFOptionen::ESpieler1Exit() {
     if (ESpieler1->text().isEmpty() && RGegnerIndex() == 1)
-        ESpieler1->setText(QStringLiteral("SPIELER 1"));
+        ESpieler1->setText(tr("SPIELER 1"));
 }
 
 void TFOptionen::ESpieler2Exit() {
     if (ESpieler2->text().isEmpty())
-        ESpieler2->setText(RGegnerIndex() == 1 ? QStringLiteral("SPIELER 2")
-                                               : QStringLiteral("SPIELER"));
+        ESpieler2->setText(RGegnerIndex() == 1 ? tr("SPIELER 2") : tr("SPIELER"));
 }
 
 void TFOptionen::OKButtonClick() {

@@ -13,17 +13,17 @@ namespace fesko {
 
 TWiesenDialog::TWiesenDialog(std::uint32_t aktuell, QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("WiesenDialog"));
-    setWindowTitle(QStringLiteral("Wiese Nr. … spielen"));
+    setWindowTitle(tr("Wiese Nr. … spielen"));
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(QStringLiteral("&Nummer der Wiese (1 bis %1):").arg(WiesenNummerMax));
+    auto* text = new QLabel(tr("&Nummer der Wiese (1 bis %1):").arg(WiesenNummerMax));
     Eingabe = new QLineEdit(QString::number(aktuell));
     Eingabe->setObjectName(QStringLiteral("Eingabe"));
     Eingabe->setMaxLength(20);
     Eingabe->selectAll();
     text->setBuddy(Eingabe);
     auto* knoepfe = new QDialogButtonBox;
-    Spielen = knoepfe->addButton(QStringLiteral("&Spielen"), QDialogButtonBox::AcceptRole);
-    Abbrechen = knoepfe->addButton(QStringLiteral("&Abbrechen"), QDialogButtonBox::RejectRole);
+    Spielen = knoepfe->addButton(tr("&Spielen"), QDialogButtonBox::AcceptRole);
+    Abbrechen = knoepfe->addButton(tr("&Abbrechen"), QDialogButtonBox::RejectRole);
     Spielen->setDefault(true);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &TWiesenDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &TWiesenDialog::reject);
@@ -34,16 +34,16 @@ TWiesenDialog::TWiesenDialog(std::uint32_t aktuell, QWidget* eltern) : QDialog(e
 }
 
 QString TWiesenDialog::Fehlertext(const QString& eingabe) {
-    return QStringLiteral("„%1“ ist keine Wiesennummer.\n\nBitte eine ganze Zahl von 1 bis %2 "
-                          "eingeben.")
+    return tr("„%1“ ist keine Wiesennummer.\n\nBitte eine ganze Zahl von 1 bis %2 "
+              "eingeben.")
         .arg(eingabe, QString::number(WiesenNummerMax));
 }
 
 void TWiesenDialog::accept() {
     const auto n = LiesWiesenNummer(Eingabe->text().toStdString());
     if (!n) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
-                        Fehlertext(Eingabe->text()), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Critical, tr("Fehler"), Fehlertext(Eingabe->text()),
+                        QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         Eingabe->setFocus();

@@ -5,7 +5,7 @@ set -euo pipefail
 
 pakete=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev libfontconfig-dev qt6-translations-l10n
+    qt6-base-dev libgl-dev libfontconfig-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     fonts-dejavu-core

@@ -243,6 +243,22 @@ PYTHON
             ((status == 0)) || fehlt "Das Spiel endet auf SIGTERM mit Status $status."
         fi
     fi
+    # Under an English locale the installed game speaks English: its catalogue
+    # is built into the program, its English help text installed beside the
+    # German one.
+    dpkg -L fesko | grep -q '/fesko-help\.html$' || fehlt "Das Paket bringt keine englische Hilfe."
+    env "${umgebung[@]}" LANG=en_US.UTF-8 "${befehl[@]}" >"$protokoll/ausgabe-englisch" 2>&1 &
+    pid=$!
+    if warte_auf_fenster '^Options$' 60; then
+        kill -TERM "$pid"
+        wait "$pid" || true
+    else
+        fehlt "Unter LANG=en_US.UTF-8 erscheint kein englischer Optionen-Dialog."
+        cat "$protokoll/ausgabe-englisch"
+        kill -KILL "$pid" 2>/dev/null
+    fi
+    pid=
+
     if ((fehler)); then
         echo "--- Ausgabe des Spiels:"
         cat "$protokoll/ausgabe"

@@ -6,6 +6,7 @@
 
 #include "bilder_intern.h"
 
+#include <QCoreApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -73,6 +74,29 @@ QImage GrasAusschnitt(const QImage& gras, int w, int h, int x0, int y0) {
 
 namespace {
 
+// The start tiles carry the initial of who plays from there: the computer,
+// the player against it, the keyboard's and the mouse's player, in the
+// game's language.
+struct Kachelschrift {
+    QImage Bilder::*bild;
+    const char* buchstabe;
+};
+const Kachelschrift Kachelschriften[] = {
+    //: Start tile of the computer: the initial of "Computer"
+    {&Bilder::CStart, QT_TRANSLATE_NOOP("Startkachel", "C")},
+    //: Start tile of the player against the computer: the initial of "Spieler" (player)
+    {&Bilder::SStart, QT_TRANSLATE_NOOP("Startkachel", "S")},
+    //: Start tile of player 1 of two: the initial of "Tastatur" (keyboard)
+    {&Bilder::LStart, QT_TRANSLATE_NOOP("Startkachel", "T")},
+    //: Start tile of player 2 of two: the initial of "Maus" (mouse)
+    {&Bilder::RStart, QT_TRANSLATE_NOOP("Startkachel", "M")},
+};
+
+QChar Startbuchstabe(const char* deutsch) {
+    const QString text = QCoreApplication::translate("Startkachel", deutsch);
+    return text.isEmpty() ? QLatin1Char(deutsch[0]) : text.at(0);
+}
+
 // Grass, hedges, tiles, markers, palette, digits, banner and cup at `skala`:
 // every picture the scene is composed of but the flowers and their mask.
 void ErzeugeSzenenbilder(Bilder& b, double skala) {
@@ -91,10 +115,8 @@ void ErzeugeSzenenbilder(Bilder& b, double skala) {
     }
     b.HK1 = ErzeugeHecke(Oben | Rechts | Unten | Links, b.Gras, skala);
 
-    b.CStart = ErzeugeStartkachel(QLatin1Char('C'), skala);
-    b.SStart = ErzeugeStartkachel(QLatin1Char('S'), skala);
-    b.LStart = ErzeugeStartkachel(QLatin1Char('T'), skala);
-    b.RStart = ErzeugeStartkachel(QLatin1Char('M'), skala);
+    for (const auto& [bild, buchstabe] : Kachelschriften)
+        b.*bild = ErzeugeStartkachel(Startbuchstabe(buchstabe), skala);
     b.KGross = ErzeugeKugeln(skala);
     b.GBlume = ErzeugeGBlume(b.Gras, skala);
     b.Ziffern = ErzeugeZiffern(skala);
@@ -193,6 +215,16 @@ namespace {
 
 Bilder (*bildquelle)() = &ErzeugeBilder;
 
+// The 1x start tiles were drawn with the German initials; where the game
+// speaks another language and an initial differs, the tile is drawn anew.
+void BeschrifteStartkacheln(Bilder& b) {
+    for (const auto& [bild, buchstabe] : Kachelschriften) {
+        const QChar c = Startbuchstabe(buchstabe);
+        if (c != QLatin1Char(buchstabe[0]))
+            b.*bild = kunst::ErzeugeStartkachel(c);
+    }
+}
+
 } // namespace
 
 void SetzeBildquelle(Bilder (*quelle)()) {
@@ -200,7 +232,11 @@ void SetzeBildquelle(Bilder (*quelle)()) {
 }
 
 const Bilder& AlleBilder() {
-    static const Bilder bilder = bildquelle();
+    static const Bilder bilder = [] {
+        Bilder b = bildquelle();
+        BeschrifteStartkacheln(b);
+        return b;
+    }();
     return bilder;
 }
 

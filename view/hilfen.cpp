@@ -6,6 +6,7 @@
 #include "view/palette.h"
 #include "view/szene.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -22,20 +23,70 @@ int Listenlaenge(const TSpielerFelder& spieler) {
     return ErreichtePunkte(spieler) + 6;
 }
 
-// The ways the closing lines name a player: who he is (nominative), and
-// whether the verb takes the second person ("du").
+// The ways the closing lines name a player: the player at this screen
+// against the computer ("du"), the computer, or a player by name. Each way has
+// sentences of its own, so that every language can word them as it needs.
+enum class Wer { Du, Computer, Benannt };
+
 struct Name {
-    QString wer; // "Du", "Der Computer", "ANNA"
-    QString von; // "von dir", "vom Computer", "von ANNA"
-    bool du = false;
+    Wer wer = Wer::Benannt;
+    QString name; // for Wer::Benannt
 };
 
 Name Spielername(const Einstellungen& e, int spieler) {
     if (e.Gegner == 0)
-        return spieler == 1 ? Name{QStringLiteral("Der Computer"), QStringLiteral("vom Computer")}
-                            : Name{QStringLiteral("Du"), QStringLiteral("von dir"), true};
-    const QString n = QString::fromStdString(spieler == 1 ? e.Name1 : e.Name2);
-    return {n, QStringLiteral("von ") + n};
+        return {spieler == 1 ? Wer::Computer : Wer::Du, QString()};
+    return {Wer::Benannt, QString::fromStdString(spieler == 1 ? e.Name1 : e.Name2)};
+}
+
+QString T(const char* text) {
+    return QCoreApplication::translate("Spielende", text);
+}
+
+// "von dir", "vom Computer", "von ANNA": who encloses the last free cells.
+QString Von(const Name& n) {
+    switch (n.wer) {
+    case Wer::Du:
+        return T(QT_TRANSLATE_NOOP("Spielende", "von dir"));
+    case Wer::Computer:
+        return T(QT_TRANSLATE_NOOP("Spielende", "vom Computer"));
+    case Wer::Benannt:
+        break;
+    }
+    return T(QT_TRANSLATE_NOOP("Spielende", "von %1")).arg(n.name);
+}
+
+// One sentence in three forms, chosen by who it is about; the named form
+// takes the name as %1, all forms take `zahlen` as the following arguments.
+QString Satz(const Name& n, const char* du, const char* computer, const char* benannt,
+             const QStringList& zahlen) {
+    QString text;
+    switch (n.wer) {
+    case Wer::Du:
+        text = T(du);
+        break;
+    case Wer::Computer:
+        text = T(computer);
+        break;
+    case Wer::Benannt:
+        text = T(benannt);
+        break;
+    }
+    // The name and the numbers go in at once, lowest marker first, so that a
+    // name holding "%2" stays as it is.
+    QStringList werte = zahlen;
+    if (n.wer == Wer::Benannt)
+        werte.prepend(n.name);
+    switch (werte.size()) {
+    case 1:
+        return text.arg(werte[0]);
+    case 2:
+        return text.arg(werte[0], werte[1]);
+    case 3:
+        return text.arg(werte[0], werte[1], werte[2]);
+    default:
+        return text;
+    }
 }
 
 // Slot k's flower on the palette.
@@ -65,33 +116,45 @@ QStringList EndeZeilen(const Ausgang& a, const Einstellungen& e) {
     const Name verlierer = Spielername(e, 3 - a.sieger);
     const int fuerSieger = a.sieger == 1 ? a.punkte1 : a.punkte2;
     const int fuerVerlierer = a.sieger == 1 ? a.punkte2 : a.punkte1;
+    const QString zuSieger = QString::number(fuerSieger);
+    const QString zuVerlierer = QString::number(fuerVerlierer);
     QStringList zeilen;
-    zeilen << QStringLiteral("%1 %2 mit %3 zu %4 Blumen.")
-                  .arg(sieger.wer,
-                       sieger.du ? QStringLiteral("gewinnst") : QStringLiteral("gewinnt"))
-                  .arg(fuerSieger)
-                  .arg(fuerVerlierer);
+    zeilen << Satz(sieger, QT_TRANSLATE_NOOP("Spielende", "Du gewinnst mit %1 zu %2 Blumen."),
+                   QT_TRANSLATE_NOOP("Spielende", "Der Computer gewinnt mit %1 zu %2 Blumen."),
+                   QT_TRANSLATE_NOOP("Spielende", "%1 gewinnt mit %2 zu %3 Blumen."),
+                   {zuSieger, zuVerlierer});
     switch (a.grund) {
     case Endgrund::Eingeschlossen: {
-        QString satz = QStringLiteral("Vorzeitig entschieden: %1 %2 kein Feld mehr gewinnen")
-                           .arg(verlierer.wer,
-                                verlierer.du ? QStringLiteral("kannst") : QStringLiteral("kann"));
+        QString satz =
+            Satz(verlierer,
+                 QT_TRANSLATE_NOOP("Spielende", "Vorzeitig entschieden: Du kannst kein Feld mehr "
+                                                "gewinnen"),
+                 QT_TRANSLATE_NOOP("Spielende", "Vorzeitig entschieden: Der Computer kann kein "
+                                                "Feld mehr gewinnen"),
+                 QT_TRANSLATE_NOOP("Spielende", "Vorzeitig entschieden: %1 kann kein Feld mehr "
+                                                "gewinnen"),
+                 {});
         if (a.frei == 1)
-            satz += QStringLiteral(", das letzte freie Feld ist %1 eingeschlossen").arg(sieger.von);
+            satz +=
+                T(QT_TRANSLATE_NOOP("Spielende", ", das letzte freie Feld ist %1 eingeschlossen"))
+                    .arg(Von(sieger));
         else if (a.frei > 1)
-            satz += QStringLiteral(", die übrigen %1 freien Felder sind %2 eingeschlossen")
-                        .arg(a.frei)
-                        .arg(sieger.von);
+            satz += T(QT_TRANSLATE_NOOP("Spielende",
+                                        ", die übrigen %1 freien Felder sind %2 eingeschlossen"))
+                        .arg(QString::number(a.frei), Von(sieger));
         zeilen << satz + QLatin1Char('.');
         break;
     }
     case Endgrund::Abgebrochen:
-        zeilen << QStringLiteral("Mit „Nein“ beendet: %1 %2 höchstens noch auf %3 Blumen, "
-                                 "zum Sieg braucht es %4.")
-                      .arg(verlierer.wer,
-                           verlierer.du ? QStringLiteral("kommst") : QStringLiteral("kommt"))
-                      .arg(a.hoechstens)
-                      .arg(a.schwelle);
+        zeilen << Satz(
+            verlierer,
+            QT_TRANSLATE_NOOP("Spielende", "Mit „Nein“ beendet: Du kommst höchstens "
+                                           "noch auf %1 Blumen, zum Sieg braucht es %2."),
+            QT_TRANSLATE_NOOP("Spielende", "Mit „Nein“ beendet: Der Computer kommt höchstens noch "
+                                           "auf %1 Blumen, zum Sieg braucht es %2."),
+            QT_TRANSLATE_NOOP("Spielende", "Mit „Nein“ beendet: %1 kommt höchstens noch "
+                                           "auf %2 Blumen, zum Sieg braucht es %3."),
+            {QString::number(a.hoechstens), QString::number(a.schwelle)});
         break;
     default:
         break;

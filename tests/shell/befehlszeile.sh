@@ -11,7 +11,9 @@ pruefe() {
     local name=$1 status=$2 muster=$3
     shift 3
     local ausgabe ist
-    ausgabe="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="${plattform:-xcb}" \
+    # German unless $sprache names another locale, whatever the caller's is.
+    ausgabe="$(env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG="${sprache:-C.UTF-8}" QT_QPA_PLATFORM="${plattform:-xcb}" \
         timeout 10 "$fesko" "$@" 2>&1)"
     ist=$?
     if ((ist != status)) || ! grep -qE -- "$muster" <<<"$ausgabe"; then
@@ -27,8 +29,12 @@ pruefe hilfe-optionen 0 '--version' --help
 pruefe hilfe-kurz 0 'TCP-Port 47110' -h
 # Qt's own texts in German where its catalogue is installed (tools/deps.sh).
 pruefe hilfe-deutsch 0 'Optionen:' --help
+# Under an English locale the game's and Qt's texts are English.
+sprache=en_US.UTF-8 pruefe help-english 0 'strategy game.*flower meadow' --help
+sprache=en_US.UTF-8 pruefe help-options-english 0 '^Options:' --help
 # Anything else starts the game, which needs a platform to get that far.
 plattform=offscreen
 pruefe unbekannt 1 'unbekannt|Unknown|Unbekannte' --gibtsnicht
 pruefe argument 1 'unerwartetes Argument "datei.txt"' datei.txt
+sprache=en_US.UTF-8 pruefe argument-english 1 'unexpected argument "datei.txt"' datei.txt
 exit $fehler

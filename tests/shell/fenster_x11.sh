@@ -15,6 +15,9 @@
 set -uo pipefail
 
 fesko="$(realpath "$1")"
+# The window titles looked for are the German ones, whatever the caller's locale.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 for werkzeug in Xvfb openbox xdotool xprop xwininfo xwd; do
     if ! command -v "$werkzeug" >/dev/null; then
         echo "$werkzeug fehlt: Test übersprungen"

@@ -1,0 +1,862 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de_DE">
+<context>
+    <name>Befehlszeile</name>
+    <message>
+        <source>Fesko – Strategiespiel für zwei auf einer Blumenwiese aus 1056 Sechsecken.
+Gespielt wird gegen den Computer, zu zweit an einem Bildschirm oder über das Netzwerk (TCP-Port 47110).
+Die Musik braucht einen General-MIDI-Soundfont (SDL_SOUNDFONTS oder die Pakete timgm6mb-soundfont, fluid-soundfont-gm); siehe man fesko.</source>
+        <translation>Fesko – a strategy game for two on a flower meadow of 1056 hexagons.
+Play against the computer, with two players at one screen or over the network (TCP port 47110).
+The music needs a General MIDI soundfont (SDL_SOUNDFONTS or the packages timgm6mb-soundfont, fluid-soundfont-gm); see man fesko.</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument &quot;%1&quot; (siehe fesko --help)</source>
+        <translation>unexpected argument &quot;%1&quot; (see fesko --help)</translation>
+    </message>
+</context>
+<context>
+    <name>Spielende</name>
+    <message>
+        <source>von dir</source>
+        <translation>by you</translation>
+    </message>
+    <message>
+        <source>vom Computer</source>
+        <translation>by the computer</translation>
+    </message>
+    <message>
+        <source>von %1</source>
+        <translation>by %1</translation>
+    </message>
+    <message>
+        <source>Du gewinnst mit %1 zu %2 Blumen.</source>
+        <translation>You win by %1 flowers to %2.</translation>
+    </message>
+    <message>
+        <source>Der Computer gewinnt mit %1 zu %2 Blumen.</source>
+        <translation>The computer wins by %1 flowers to %2.</translation>
+    </message>
+    <message>
+        <source>%1 gewinnt mit %2 zu %3 Blumen.</source>
+        <translation>%1 wins by %2 flowers to %3.</translation>
+    </message>
+    <message>
+        <source>Vorzeitig entschieden: Du kannst kein Feld mehr gewinnen</source>
+        <translation>Decided early: you cannot win another cell</translation>
+    </message>
+    <message>
+        <source>Vorzeitig entschieden: Der Computer kann kein Feld mehr gewinnen</source>
+        <translation>Decided early: the computer cannot win another cell</translation>
+    </message>
+    <message>
+        <source>Vorzeitig entschieden: %1 kann kein Feld mehr gewinnen</source>
+        <translation>Decided early: %1 cannot win another cell</translation>
+    </message>
+    <message>
+        <source>, das letzte freie Feld ist %1 eingeschlossen</source>
+        <translation>, the last free cell is enclosed %1</translation>
+    </message>
+    <message>
+        <source>, die übrigen %1 freien Felder sind %2 eingeschlossen</source>
+        <translation>, the remaining %1 free cells are enclosed %2</translation>
+    </message>
+    <message>
+        <source>Mit „Nein“ beendet: Du kommst höchstens noch auf %1 Blumen, zum Sieg braucht es %2.</source>
+        <translation>Ended with “No”: you can reach at most %1 flowers, and a win takes %2.</translation>
+    </message>
+    <message>
+        <source>Mit „Nein“ beendet: Der Computer kommt höchstens noch auf %1 Blumen, zum Sieg braucht es %2.</source>
+        <translation>Ended with “No”: the computer can reach at most %1 flowers, and a win takes %2.</translation>
+    </message>
+    <message>
+        <source>Mit „Nein“ beendet: %1 kommt höchstens noch auf %2 Blumen, zum Sieg braucht es %3.</source>
+        <translation>Ended with “No”: %1 can reach at most %2 flowers, and a win takes %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Startkachel</name>
+    <message>
+        <source>C</source>
+        <extracomment>Start tile of the computer: the initial of &quot;Computer&quot;</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>Start tile of the player against the computer: the initial of &quot;Spieler&quot; (player)</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>Start tile of player 1 of two: the initial of &quot;Tastatur&quot; (keyboard)</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>Start tile of player 2 of two: the initial of &quot;Maus&quot; (mouse)</extracomment>
+        <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>Vorzeitig</name>
+    <message>
+        <source>Der Computer steht  bereits als Sieger fest.
+
+Trotzdem weiterspielen ?</source>
+        <translation>The computer has already won.
+
+Keep playing anyway?</translation>
+    </message>
+    <message>
+        <source>Du stehst  bereits als Sieger fest.
+
+Trotzdem weiterspielen ?</source>
+        <translation>You have already won.
+
+Keep playing anyway?</translation>
+    </message>
+    <message>
+        <source>%1 steht  bereits als Sieger fest.
+
+Trotzdem weiterspielen ?</source>
+        <translation>%1 has already won.
+
+Keep playing anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::Anbieter</name>
+    <message>
+        <source>Port %1 ist schon belegt. Bitte einen anderen wählen.</source>
+        <translation>Port %1 is already in use. Please choose another one.</translation>
+    </message>
+    <message>
+        <source>Auf Port %1 kann kein Spiel angeboten werden (%2).</source>
+        <translation>Cannot host a game on port %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Ein Anrufer hat sich nicht rechtzeitig gemeldet.</source>
+        <translation>A caller did not introduce itself in time.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist abgebrochen.</source>
+        <translation>The connection was lost.</translation>
+    </message>
+    <message>
+        <source>Es melden sich mehr als %1 Anrufer auf einmal.</source>
+        <translation>More than %1 callers are trying to connect at once.</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::Beitritt</name>
+    <message>
+        <source>%1 hat sich nicht rechtzeitig gemeldet.</source>
+        <translation>%1 did not answer in time.</translation>
+    </message>
+    <message>
+        <source>Der Rechner „%1“ wurde nicht gefunden.</source>
+        <translation>The computer “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>Auf %1 wird gerade kein Spiel angeboten.</source>
+        <translation>No game is being hosted at %1 right now.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zu %1 (%2).</source>
+        <translation>Cannot connect to %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 ist gerade beschäftigt: dort melden sich eben zu viele Anrufer auf einmal. Bitte gleich noch einmal beitreten.</source>
+        <translation>%1 is busy: too many callers are trying to connect there at once. Please try to join again in a moment.</translation>
+    </message>
+    <message>
+        <source>Die Gegenstelle ist kein Fesko.</source>
+        <translation>The other side is not Fesko.</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::Duell</name>
+    <message>
+        <source>Die Verbindung zu %1 wurde getrennt.
+
+%2</source>
+        <translation>The connection to %1 was lost.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Spielregeln zur falschen Zeit</source>
+        <translation>game rules at the wrong time</translation>
+    </message>
+    <message>
+        <source>eine Antwort, nach der nicht gefragt war</source>
+        <translation>an answer nobody asked for</translation>
+    </message>
+    <message>
+        <source>ein zweites Angebot</source>
+        <translation>a second offer</translation>
+    </message>
+    <message>
+        <source>eine Antwort auf ein Angebot, das es nicht gab</source>
+        <translation>an answer to an offer that was never made</translation>
+    </message>
+    <message>
+        <source>%1 möchte jetzt kein neues Spiel.</source>
+        <translation>%1 does not want a new game now.</translation>
+    </message>
+    <message>
+        <source>eine Nachricht zur falschen Zeit</source>
+        <translation>a message at the wrong time</translation>
+    </message>
+    <message>
+        <source>einen Zug vor dem Spielbeginn</source>
+        <translation>a move before the game began</translation>
+    </message>
+    <message>
+        <source>einen Zug, während hier noch ein Zug lief</source>
+        <translation>a move while a move was still being made here</translation>
+    </message>
+    <message>
+        <source>einen Zug nach dem Spielende</source>
+        <translation>a move after the game was over</translation>
+    </message>
+    <message>
+        <source>einen Zug außer der Reihe</source>
+        <translation>a move out of turn</translation>
+    </message>
+    <message>
+        <source>einen unerlaubten Zug (Farbe %1)</source>
+        <translation>an illegal move (colour %1)</translation>
+    </message>
+    <message>
+        <source>%1 ist ein neues Spiel angeboten. Es beginnt, sobald %1 zusagt.</source>
+        <translation>A new game has been offered to %1. It starts as soon as %1 accepts.</translation>
+    </message>
+    <message>
+        <source>%1 hat %2 geschickt. Das Netzwerkspiel ist beendet; das Spiel geht an diesem Rechner weiter.</source>
+        <translation>%1 sent %2. The network game is over; the game continues on this computer.</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::FrageBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::Leser</name>
+    <message>
+        <source>Begrüßung</source>
+        <translation>greeting</translation>
+    </message>
+    <message>
+        <source>Spielregeln</source>
+        <translation>game rules</translation>
+    </message>
+    <message>
+        <source>Zug</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <source>Antwort</source>
+        <translation>answer</translation>
+    </message>
+    <message>
+        <source>Angebot eines neuen Spiels</source>
+        <translation>offer of a new game</translation>
+    </message>
+    <message>
+        <source>Antwort auf ein neues Spiel</source>
+        <translation>answer to a new game</translation>
+    </message>
+    <message>
+        <source>Lebenszeichen</source>
+        <translation>sign of life</translation>
+    </message>
+    <message>
+        <source>Abschied</source>
+        <translation>goodbye</translation>
+    </message>
+    <message>
+        <source>Zusage</source>
+        <translation>acceptance</translation>
+    </message>
+    <message>
+        <source>Besetztmeldung</source>
+        <translation>busy signal</translation>
+    </message>
+    <message>
+        <source>leere Nachricht</source>
+        <translation>empty message</translation>
+    </message>
+    <message>
+        <source>Nachricht zu lang (%1 Bytes, erlaubt sind %2)</source>
+        <translation>message too long (%1 bytes, %2 allowed)</translation>
+    </message>
+    <message>
+        <source>zu viele Nachrichten auf einmal</source>
+        <translation>too many messages at once</translation>
+    </message>
+    <message>
+        <source>unbekannte Nachricht (Art %1)</source>
+        <translation>unknown message (type %1)</translation>
+    </message>
+    <message>
+        <source>fehlerhafte Nachricht (%1)</source>
+        <translation>malformed message (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::Musik</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Datei %1
+
+konnte nicht gefunden werden.</source>
+        <translation>The file %1
+
+could not be found.</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::TFOptionen</name>
+    <message>
+        <source>SPIELER</source>
+        <translation>PLAYER</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Wähle die Wiese</source>
+        <translation>Choose the Meadow</translation>
+    </message>
+    <message>
+        <source>Blumenfarben</source>
+        <translation>Flower Colours</translation>
+    </message>
+    <message>
+        <source>Startposition</source>
+        <translation>Starting Position</translation>
+    </message>
+    <message>
+        <source>Ecke</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Auswahl Gegner</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Mensch</source>
+        <translation>Human</translation>
+    </message>
+    <message>
+        <source>Spielernamen</source>
+        <translation>Player Names</translation>
+    </message>
+    <message>
+        <source>Spieler Nr.1 :</source>
+        <translation>Player 1:</translation>
+    </message>
+    <message>
+        <source>Spieler Nr.2 :</source>
+        <translation>Player 2:</translation>
+    </message>
+    <message>
+        <source>COMPUTER</source>
+        <translation>COMPUTER</translation>
+    </message>
+    <message>
+        <source>Vorzeitiges Spielende erlauben</source>
+        <translation>Allow an early end</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Spiel beenden</source>
+        <translation>Quit Game</translation>
+    </message>
+    <message>
+        <source>Zum Spiel zurück</source>
+        <translation>Back to Game</translation>
+    </message>
+    <message>
+        <source>SPIELER 1</source>
+        <translation>PLAYER 1</translation>
+    </message>
+    <message>
+        <source>SPIELER 2</source>
+        <translation>PLAYER 2</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::THilfeFenster</name>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei „%1“ wurde nicht gefunden oder kann nicht gelesen werden.
+
+Gesucht in:
+%2</source>
+        <translation>The help file “%1” was not found or cannot be read.
+
+Looked in:
+%2</translation>
+    </message>
+    <message>
+        <source>(nirgends)</source>
+        <translation>(nowhere)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fesko – Hilfe</source>
+        <translation>Fesko – Help</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::TInfoBoxDlg</name>
+    <message>
+        <source>EMail :</source>
+        <translation>Email:</translation>
+    </message>
+    <message>
+        <source>Homepage :</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version : %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Info über %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Autoren : Die Fesko-Entwickler</source>
+        <translation>Authors: The Fesko developers</translation>
+    </message>
+    <message>
+        <source>Ein Spiel für zwei Personen</source>
+        <translation>A game for two players</translation>
+    </message>
+    <message>
+        <source>oder gegen den Computer,</source>
+        <translation>or against the computer,</translation>
+    </message>
+    <message>
+        <source>geschrieben in C++ mit Qt.</source>
+        <translation>written in C++ with Qt.</translation>
+    </message>
+    <message>
+        <source>Musik: Die Fesko-Entwickler, mit der Volksweise „Hänschen klein“</source>
+        <translation>Music: The Fesko developers, with the folk tune “Hänschen klein”</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::TMainform</name>
+    <message>
+        <source>Eine der folgenden Systemanforderungen ist nicht erfüllt.
+
+- Bildschirmauflösung mindestens 800x600 Pixel
+- Farbtiefe mindestens 16bit (Hi-Color)
+
+Bitte Einstellungen berichtigen und Programm neu starten.</source>
+        <translation>One of the following system requirements is not met.
+
+- Screen resolution of at least 800x600 pixels
+- Colour depth of at least 16 bits (high colour)
+
+Please correct the settings and restart the program.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>&amp;Spiel</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Spiel</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>Wiese N&amp;r. … spielen</source>
+        <translation>&amp;Play Meadow Number…</translation>
+    </message>
+    <message>
+        <source>Ne&amp;tzwerkspiel …</source>
+        <translation>Ne&amp;twork Game…</translation>
+    </message>
+    <message>
+        <source>Netzwerkspiel be&amp;enden</source>
+        <translation>&amp;End Network Game</translation>
+    </message>
+    <message>
+        <source>Zug &amp;zurücknehmen</source>
+        <translation>&amp;Undo Move</translation>
+    </message>
+    <message>
+        <source>Zug &amp;wiederholen</source>
+        <translation>&amp;Redo Move</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Spiel&amp;feldlayout wählen</source>
+        <translation>Choose Meadow &amp;Layout…</translation>
+    </message>
+    <message>
+        <source>&amp;Ton an</source>
+        <translation>Sound &amp;Effects</translation>
+    </message>
+    <message>
+        <source>So&amp;und an</source>
+        <translation>&amp;Music</translation>
+    </message>
+    <message>
+        <source>&amp;Kein Sound</source>
+        <translation>&amp;No Music</translation>
+    </message>
+    <message>
+        <source>Sound Nr. &amp;1</source>
+        <translation>Tune &amp;1</translation>
+    </message>
+    <message>
+        <source>Sound Nr. &amp;2</source>
+        <translation>Tune &amp;2</translation>
+    </message>
+    <message>
+        <source>Computer&amp;stärke</source>
+        <translation>Computer &amp;Strength</translation>
+    </message>
+    <message>
+        <source>&amp;Leicht</source>
+        <translation>&amp;Easy</translation>
+    </message>
+    <message>
+        <source>&amp;Mittel</source>
+        <translation>&amp;Medium</translation>
+    </message>
+    <message>
+        <source>&amp;Schwer</source>
+        <translation>&amp;Hard</translation>
+    </message>
+    <message>
+        <source>M&amp;eister</source>
+        <translation>Ma&amp;ster</translation>
+    </message>
+    <message>
+        <source>Spiel&amp;hilfen</source>
+        <translation>Playing &amp;Aids</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Diese Wiese neu beginnen (Nr. %1)</source>
+        <translation>Re&amp;start This Meadow (No. %1)</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::TNetzwerk</name>
+    <message>
+        <source>Netzwerkspiel</source>
+        <translation>Network Game</translation>
+    </message>
+    <message>
+        <source>Warte auf die Antwort von %1 …</source>
+        <translation>Waiting for %1 to answer…</translation>
+    </message>
+    <message>
+        <source>Netzwerkspiel &amp;beenden</source>
+        <translation>&amp;End Network Game</translation>
+    </message>
+    <message>
+        <source>%1 bietet ein neues Spiel an.
+
+Annehmen?</source>
+        <translation>%1 offers a new game.
+
+Accept?</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::TNetzwerkDialog</name>
+    <message>
+        <source>Netzwerkspiel</source>
+        <translation>Network Game</translation>
+    </message>
+    <message>
+        <source>%1 (%2 Blumenfelder)</source>
+        <translation>%1 (%2 flower cells)</translation>
+    </message>
+    <message>
+        <source>&amp;Wiese:</source>
+        <translation>&amp;Meadow:</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Türkis</source>
+        <translation>Turquoise</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Light green</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Blumenfarben:</source>
+        <translation>Flower colours:</translation>
+    </message>
+    <message>
+        <source>Ecke</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Mitte</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Startposition:</source>
+        <translation>Starting position:</translation>
+    </message>
+    <message>
+        <source>Vorzeitiges Spielende erlauben</source>
+        <translation>Allow an early end</translation>
+    </message>
+    <message>
+        <source>SPIELER 1</source>
+        <translation>PLAYER 1</translation>
+    </message>
+    <message>
+        <source>Dein &amp;Name:</source>
+        <translation>Your &amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>Spiel &amp;anbieten</source>
+        <translation>&amp;Host Game</translation>
+    </message>
+    <message>
+        <source>Spiel anbieten</source>
+        <translation>Host a Game</translation>
+    </message>
+    <message>
+        <source>&amp;Rechner (Name oder Adresse):</source>
+        <translation>&amp;Host (name or address):</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>SPIELER 2</source>
+        <translation>PLAYER 2</translation>
+    </message>
+    <message>
+        <source>Dein N&amp;ame:</source>
+        <translation>Your n&amp;ame:</translation>
+    </message>
+    <message>
+        <source>&amp;Beitreten</source>
+        <translation>&amp;Join</translation>
+    </message>
+    <message>
+        <source>Beitreten</source>
+        <translation>Join a Game</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Warte auf einen Mitspieler …
+
+Sag ihm deine Adresse (%1) und den Port %2. Eine Firewall muss TCP-Port %2 durchlassen.
+
+Beitreten kann jeder, der diesen Rechner auf Port %2 erreicht: Wer sich zuerst als Fesko meldet, spielt mit.</source>
+        <translation>Waiting for another player…
+
+Tell them your address (%1) and port %2. A firewall must let TCP port %2 through.
+
+Anyone who can reach this computer on port %2 can join: the first Fesko to call in plays.</translation>
+    </message>
+    <message>
+        <source> oder </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>%1
+
+%2 abgewiesen, zuletzt: %3</source>
+        <translation>%1
+
+%2 turned away, most recently: %3</translation>
+    </message>
+    <message>
+        <source>Ein Anrufer wurde</source>
+        <translation>One caller was</translation>
+    </message>
+    <message>
+        <source>%1 Anrufer wurden</source>
+        <translation>%1 callers were</translation>
+    </message>
+    <message>
+        <source>Bitte den Rechner angeben, der das Spiel anbietet.</source>
+        <translation>Please enter the computer that hosts the game.</translation>
+    </message>
+    <message>
+        <source>Verbinde mit %1 …</source>
+        <translation>Connecting to %1…</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::TWiesenDialog</name>
+    <message>
+        <source>Wiese Nr. … spielen</source>
+        <translation>Meadow Number</translation>
+    </message>
+    <message>
+        <source>&amp;Nummer der Wiese (1 bis %1):</source>
+        <translation>Meadow &amp;number (1 to %1):</translation>
+    </message>
+    <message>
+        <source>&amp;Spielen</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Wiesennummer.
+
+Bitte eine ganze Zahl von 1 bis %2 eingeben.</source>
+        <translation>“%1” is not a meadow number.
+
+Please enter a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::Verbindung</name>
+    <message>
+        <source>Die Gegenstelle ist kein Fesko.</source>
+        <translation>The other side is not Fesko.</translation>
+    </message>
+    <message>
+        <source>Das Fesko auf der anderen Seite spricht Version %1 des Netzwerkspiels, dieses Version %2. Beide brauchen dieselbe Fesko-Version.</source>
+        <translation>The Fesko on the other side speaks version %1 of the network game, this one version %2. Both need the same version of Fesko.</translation>
+    </message>
+    <message>
+        <source>Seit %1 Sekunden kam von der anderen Seite kein Lebenszeichen.</source>
+        <translation>No sign of life from the other side for %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Die andere Seite nimmt nichts mehr an.</source>
+        <translation>The other side has stopped taking anything in.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist abgebrochen.</source>
+        <translation>The connection was lost.</translation>
+    </message>
+    <message>
+        <source>Die andere Seite hat Ungültiges geschickt: %1.</source>
+        <translation>The other side sent something invalid: %1.</translation>
+    </message>
+    <message>
+        <source>Die andere Seite hat das Spiel verlassen.</source>
+        <translation>The other side has left the game.</translation>
+    </message>
+</context>
+</TS>
