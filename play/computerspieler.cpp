@@ -4,6 +4,8 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <optional>
+
 namespace fesko {
 
 Computerspieler::Computerspieler(QObject* eltern) : QObject(eltern) {
@@ -24,6 +26,15 @@ void Computerspieler::Frage(const Zugfrage& frage) {
     halt_ = std::make_shared<std::atomic<bool>>(false);
     denkt_ = true;
     waechter_.setFuture(QtConcurrent::run([frage, halt = halt_] {
+        if (frage.grenzen) {
+            Suchgrenzen grenzen = *frage.grenzen;
+            grenzen.halt = halt.get();
+            std::optional<Gruppengraph> eigener;
+            const Gruppengraph* g = frage.gruppen.get();
+            if (!g)
+                g = &eigener.emplace(frage.s);
+            return Suche(*g, StellungAus(*g, frage.s), frage.e, grenzen).farbe;
+        }
         return frage.gruppen ? ComputerFarbe(*frage.gruppen, frage.s, frage.e, halt.get())
                              : ComputerFarbe(frage.s, frage.e, halt.get());
     }));

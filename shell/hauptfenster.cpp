@@ -1,5 +1,6 @@
 #include "shell/hauptfenster.h"
 
+#include "rules/staerke.h"
 #include "rules/wiesen.h"
 #include "shell/audiogeraet.h"
 #include "shell/bildmeldung.h"
@@ -45,12 +46,23 @@ int Farbtiefe() {
     return s ? s->depth() : 0;
 }
 
+// The game's own key first, as it has always been, then the platform's
+// standard keys for the same command.
+QList<QKeySequence> MitStandard(QKeySequence eigene, QKeySequence::StandardKey standard) {
+    QList<QKeySequence> tasten{eigene};
+    for (const QKeySequence& k : QKeySequence::keyBindings(standard))
+        if (!tasten.contains(k))
+            tasten << k;
+    return tasten;
+}
+
 } // namespace
 
 TMainform::TMainform(const Startwerte& werte)
     : zufall_(werte.seed ? Zufall(*werte.seed) : Zufall::AusUhr()), szene_(zustand_, werte_),
       hilfen_(zustand_, werte_), infoBoxDlg_(this), frage_(this), netzZeiten_(werte.netz),
-      optionenBeimStart_(werte.optionenBeimStart) {
+      optionenBeimStart_(werte.optionenBeimStart), vorlieben_(werte.vorliebenDatei),
+      bilanz_(werte.bilanzDatei) {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Fesko "));
     // A fixed client area and no maximize box: the meadow has one size.
@@ -75,6 +87,13 @@ TMainform::TMainform(const Startwerte& werte)
                  werte.pixelVerhaeltnis.value_or(PixelVerhaeltnis()));
 
     werte_ = Einstellungen{};
+    // The choices kept from the last run; the rest starts from its fixed values.
+    if (const auto st = vorlieben_.Staerke()) {
+        werte_.Computerstaerke = static_cast<std::uint8_t>(*st);
+        Staerke[static_cast<std::size_t>(*st)]->setChecked(true);
+    }
+    if (vorlieben_.Hilfen())
+        HilfenAn->setChecked(*vorlieben_.Hilfen());
     klangwerte_.Melodie = 0;
     startVerzeichnis_ = QDir::currentPath();
     if (werte.audioGeraete) {
@@ -107,6 +126,20 @@ TMainform::TMainform(const Startwerte& werte)
     ablauf_->BeiZug([this](const Zugergebnis& r, const Spieler& wer) {
         if (wer.Markieren())
             spielfeld_->Markiere(r);
+    });
+    ablauf_->BeiTipp([this](int farbe) {
+        hilfen_.SetzeTipp(farbe);
+        tippGezeigt_ = hilfen_.TippBereich();
+        spielfeld_->update(tippGezeigt_);
+    });
+    // Games against the computer go into the record: the person plays player 2.
+    ablauf_->BeiSpielende([this](int sieger) {
+        if (werte_.Gegner != 0 || (netz_ && netz_->Laeuft()))
+            return;
+        bilanz_.Zaehle(werte_.Computerstaerke, sieger != 2 ? Bilanz::Ergebnis::Verloren
+                                               : ablauf_->TippGenutzt()
+                                                   ? Bilanz::Ergebnis::MitHilfe
+                                                   : Bilanz::Ergebnis::Gewonnen);
     });
     netz_ = new TNetzwerk(*this);
     NewGameClick();
@@ -191,6 +224,7 @@ void TMainform::ErzeugeMenue() {
     QMenuBar* leiste = menuBar();
     Spiel = leiste->addMenu(QStringLiteral("&Spiel"));
     NewGame = Spiel->addAction(QStringLiteral("&Neues Spiel"), this, &TMainform::NewGameClick);
+    NewGame->setShortcuts(QKeySequence::New);
     DieseWiese = Spiel->addAction(QString(), this, &TMainform::DieseWieseClick);
     WieseNr =
         Spiel->addAction(QStringLiteral("Wiese N&r. … spielen"), this, &TMainform::WieseNrClick);
@@ -206,14 +240,19 @@ void TMainform::ErzeugeMenue() {
         hilfen_.LoescheMarke();
         ablauf_->Zuruecknehmen();
     });
-    Zuruecknehmen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Zuruecknehmen->setShortcuts(MitStandard(Qt::CTRL | Qt::Key_Z, QKeySequence::Undo));
     Wiederholen = Spiel->addAction(QStringLiteral("Zug &wiederholen"), this, [this] {
         hilfen_.LoescheMarke();
         ablauf_->Wiederholen();
     });
-    Wiederholen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    Wiederholen->setShortcuts(MitStandard(Qt::CTRL | Qt::Key_Y, QKeySequence::Redo));
+    Tipp = Spiel->addAction(tr("&Tipp"), this, &TMainform::TippClick);
+    Tipp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    Spiel->addSeparator();
+    BilanzZeigen = Spiel->addAction(tr("&Bilanz …"), this, &TMainform::BilanzClick);
     Spiel->addSeparator();
     Beenden = Spiel->addAction(QStringLiteral("&Beenden"), this, &TMainform::BeendenClick);
+    Beenden->setShortcuts(QKeySequence::Quit);
 
     Optionen = leiste->addMenu(QStringLiteral("&Optionen"));
     Feldwahl = Optionen->addAction(QStringLiteral("Spiel&feldlayout wählen"), this,
@@ -238,14 +277,21 @@ void TMainform::ErzeugeMenue() {
     Optionen->addSeparator();
     Computerstaerke = Optionen->addMenu(QStringLiteral("Computer&stärke"));
     auto* staerken = new QActionGroup(this);
-    const char* namen[] = {"&Leicht", "&Mittel", "&Schwer", "M&eister"};
+    const char* namen[] = {"&Leicht", "&Mittel", "&Schwer", "M&eister", QT_TR_NOOP("&Anfänger")};
     for (std::size_t i = 0; i < Staerke.size(); ++i) {
-        Staerke[i] = Computerstaerke->addAction(QString::fromUtf8(namen[i]));
+        Staerke[i] = Computerstaerke->addAction(
+            static_cast<int>(i) == StaerkeAnfaenger ? tr(namen[i]) : QString::fromUtf8(namen[i]));
         Staerke[i]->setCheckable(true);
         staerken->addAction(Staerke[i]);
-        connect(Staerke[i], &QAction::triggered, this,
-                [this, i] { werte_.Computerstaerke = static_cast<std::uint8_t>(i); });
+        connect(Staerke[i], &QAction::triggered, this, [this, i] {
+            werte_.Computerstaerke = static_cast<std::uint8_t>(i);
+            vorlieben_.SetzeStaerke(static_cast<int>(i));
+        });
     }
+    // The gentlest strength heads the list, below it the others as always.
+    QAction* anfaenger = Staerke[static_cast<std::size_t>(StaerkeAnfaenger)];
+    Computerstaerke->removeAction(anfaenger);
+    Computerstaerke->insertAction(Staerke[static_cast<std::size_t>(StaerkeLeicht)], anfaenger);
     Staerke[0]->setChecked(true);
 
     // Aids for the players, off until asked for; they last for the run.
@@ -253,8 +299,12 @@ void TMainform::ErzeugeMenue() {
     HilfenAn->setCheckable(true);
     HilfenAn->setChecked(false);
     connect(HilfenAn, &QAction::toggled, this, [this](bool an) { spielfeld_->SchalteHilfen(an); });
+    // Kept for the next run when the player switches them, not when the
+    // start sets them from what was kept.
+    connect(HilfenAn, &QAction::triggered, this, [this](bool an) { vorlieben_.SetzeHilfen(an); });
 
     Hilfe = leiste->addAction(QStringLiteral("&Hilfe"), this, &TMainform::HilfeClick);
+    Hilfe->setShortcuts(QKeySequence::HelpContents);
     Info = leiste->addAction(QStringLiteral("&Info"), this, &TMainform::InfoClick);
 }
 
@@ -313,6 +363,14 @@ void TMainform::ZeigeSpielstand() {
         a->setEnabled(!duell);
     Computerstaerke->setEnabled(!duell);
     NetzwerkEnde->setEnabled(duell);
+    Tipp->setEnabled(!duell && ablauf_->KannTipp());
+    // A tip holds only for the position it was asked for: its ring goes
+    // once the game has moved on.
+    if (!tippGezeigt_.isEmpty() && hilfen_.Tipp() == 0) {
+        hilfen_.SetzeTipp(0);
+        spielfeld_->update(tippGezeigt_);
+        tippGezeigt_ = {};
+    }
     spielfeld_->ZeigerNeu();
 }
 
@@ -346,6 +404,16 @@ void TMainform::FeldwahlClick(bool ersteAnzeige) {
 
 void TMainform::HilfeClick() {
     ZeigeHilfe(this);
+}
+
+void TMainform::TippClick() {
+    ablauf_->Tipp();
+    ZeigeSpielstand();
+}
+
+void TMainform::BilanzClick() {
+    TBilanzDialog dialog(bilanz_, this);
+    dialog.exec();
 }
 
 void TMainform::InfoClick() {
@@ -390,6 +458,18 @@ void TMainform::keyPressEvent(QKeyEvent* ereignis) {
         return;
     }
     const bool ziffernblock = ereignis->modifiers() & Qt::KeypadModifier;
+    // Against the computer the person has the keys of player 1 in a
+    // two-person game and the digits 1..8 for the palette's slots (on the
+    // keypad but for 4 and 6, which move the frame there).
+    const bool gegenComputer = werte_.Gegner == 0 && !(netz_ && netz_->Laeuft());
+    const int ziffer = ereignis->key() - Qt::Key_0;
+    if (gegenComputer && ziffer >= 1 && ziffer <= FarbenGesamt &&
+        !(ziffernblock && (ziffer == 4 || ziffer == 6))) {
+        spielfeld_->VorEingabe();
+        ablauf_->TasteGegenComputer(Taste::Andere, ziffer);
+        spielfeld_->NachEingabe();
+        return;
+    }
     Taste taste = Taste::Andere;
     switch (ereignis->key()) {
     case Qt::Key_Left:
@@ -414,7 +494,10 @@ void TMainform::keyPressEvent(QKeyEvent* ereignis) {
         return;
     }
     spielfeld_->VorEingabe();
-    ablauf_->FormKeyDown(taste);
+    if (gegenComputer)
+        ablauf_->TasteGegenComputer(taste);
+    else
+        ablauf_->FormKeyDown(taste);
     spielfeld_->NachEingabe();
 }
 

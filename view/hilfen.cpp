@@ -141,6 +141,28 @@ std::vector<int> Spielhilfen::Markiert() const {
     return markiert_;
 }
 
+void Spielhilfen::SetzeTipp(int farbe) {
+    tipp_ = farbe;
+    tippSpieler1_ = s_.Spieler1;
+    tippSpieler2_ = s_.Spieler2;
+    tippAmZug_ = s_.AmZug;
+}
+
+int Spielhilfen::Tipp() const {
+    if (tipp_ == 0 || s_.SpielAus != 0 || s_.AmZug != tippAmZug_ ||
+        !(s_.Spieler1 == tippSpieler1_) || !(s_.Spieler2 == tippSpieler2_))
+        return 0;
+    return tipp_;
+}
+
+QRect Spielhilfen::TippBereich() const {
+    const int farbe = Tipp();
+    for (int k = 1; farbe != 0 && k <= e_.FarbZahl; ++k)
+        if (SlotFarbe(e_, k) == farbe)
+            return SlotBlume(e_, k).adjusted(-3, -3, 3, 3);
+    return {};
+}
+
 QRect Spielhilfen::ZielBereich(int spieler) {
     // Right of the three score digits, up to the hedge that ends the panel.
     return spieler == 1 ? QRect(125, 467, 54, 19) : QRect(693, 467, 54, 19);
@@ -159,6 +181,19 @@ QRect Spielhilfen::MarkenBereich() const {
 }
 
 void Spielhilfen::Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich) const {
+    // The tip: a bright double ring around the flower, unlike the keyboard's
+    // square yellow frame, so that both can stand on the same slot.
+    const QRect tipp = TippBereich();
+    if (!tipp.isEmpty() && tipp.intersects(bereich)) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(20, 40, 90), 4));
+        p.drawEllipse(QRectF(tipp).adjusted(2, 2, -2, -2));
+        p.setPen(QPen(QColor(120, 230, 255), 2));
+        p.drawEllipse(QRectF(tipp).adjusted(2, 2, -2, -2));
+        p.restore();
+    }
     if (!an_)
         return;
     p.save();

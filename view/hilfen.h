@@ -44,6 +44,15 @@ public:
     // that move left it (not after a new game or a move taken back).
     std::vector<int> Markiert() const;
 
+    // A tip for the person to move: the slot of colour `farbe` is ringed,
+    // with the aids on or off, as long as the game still stands where the tip
+    // was asked (no move, take-back or new game since). 0 clears it.
+    void SetzeTipp(int farbe);
+    // The colour of the tip in force, 0 without one; and the rectangle its
+    // ring covers (empty without one).
+    int Tipp() const;
+    QRect TippBereich() const;
+
     // Where the aids draw: the target beside each score, and the box with the
     // closing lines over the lower meadow (clear of the banner and the cup).
     static QRect ZielBereich(int spieler);
@@ -52,7 +61,8 @@ public:
     QRect MarkenBereich() const;
 
     // Draws the aids that touch `bereich` over `kopie`, which the painter has
-    // already drawn at the origin. Nothing when the aids are off.
+    // already drawn at the origin. Nothing when the aids are off, but for a
+    // tip asked for.
     void Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich) const;
 
 private:
@@ -64,6 +74,11 @@ private:
     int spielerNachher_ = 1;
     int laengeNachher_ = 0;
     int farbeNachher_ = 0;
+    // The tip and the position it was given for.
+    int tipp_ = 0;
+    TSpielerFelder tippSpieler1_{};
+    TSpielerFelder tippSpieler2_{};
+    int tippAmZug_ = 0;
 };
 
 } // namespace fesko
