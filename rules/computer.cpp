@@ -77,7 +77,7 @@ int AnfaengerFarbe(const Spielzustand& s, const Einstellungen& e) {
     nimm(s.WiesenNummer);
     nimm(static_cast<std::uint64_t>(s.Spieler1.Farbe) << 8 | s.Spieler2.Farbe);
     const std::uint64_t wurf = Mische(schluessel);
-    if (wurf % 4 == 0)
+    if (wurf % 3 == 0)
         return GierigeFarbe(s, e, s.Spieler(s.AmZug));
     return farben[static_cast<std::size_t>((wurf >> 8) % static_cast<std::uint64_t>(n))];
 }

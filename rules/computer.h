@@ -12,7 +12,7 @@ namespace fesko {
 int GierigeFarbe(const Spielzustand& s, const Einstellungen& e, const TSpielerFelder& spieler);
 
 // The colour of the gentlest computer, for learning, for player `AmZug`:
-// three times in four a colour drawn among the allowed ones, otherwise the
+// two times in three a colour drawn among the allowed ones, otherwise the
 // greedy colour. Never a colour the rules forbid. The draw follows from the
 // position alone, so that a position asked again (after a take-back) gets
 // the same answer and a game can be played again move for move.

@@ -34,7 +34,7 @@ TEST(Anfaenger, SpieltGanzePartienNurMitErlaubtenFarben) {
             return c;
         });
     }
-    // Three choices in four are drawn among about six colours: well over a
+    // Two choices in three are drawn among about six colours: well over a
     // third differ from the greedy colour. A beginner that fell back to the
     // greedy computer would differ in none.
     EXPECT_GT(andersAlsGierig * 3, zuege) << andersAlsGierig << " of " << zuege;
