@@ -141,9 +141,9 @@ void Spielablauf::SetzeTippGrenzen(const Suchgrenzen& grenzen) {
 }
 
 bool Spielablauf::KannTipp() const {
-    const Spieler* p = spieler_[s_.AmZug];
-    return !fern_ && zustand_ == Zustand::WartetAufZug && s_.SpielAus == 0 && p &&
-           (p->NimmtEingabe(Geraet::Maus) || p->NimmtEingabe(Geraet::Tastatur));
+    // Only a person here waits in this state: not the computer, not the
+    // other side of a duel.
+    return !fern_ && zustand_ == Zustand::WartetAufZug && s_.SpielAus == 0;
 }
 
 void Spielablauf::Tipp() {

@@ -246,13 +246,14 @@ void TMainform::ErzeugeMenue() {
         ablauf_->Wiederholen();
     });
     Wiederholen->setShortcuts(MitStandard(Qt::CTRL | Qt::Key_Y, QKeySequence::Redo));
-    Tipp = Spiel->addAction(tr("&Tipp"), this, &TMainform::TippClick);
+    Tipp = Spiel->addAction(tr("T&ipp"), this, &TMainform::TippClick);
     Tipp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     Spiel->addSeparator();
-    BilanzZeigen = Spiel->addAction(tr("&Bilanz …"), this, &TMainform::BilanzClick);
+    BilanzZeigen = Spiel->addAction(tr("Bi&lanz …"), this, &TMainform::BilanzClick);
     Spiel->addSeparator();
     Beenden = Spiel->addAction(QStringLiteral("&Beenden"), this, &TMainform::BeendenClick);
-    Beenden->setShortcuts(QKeySequence::Quit);
+    // Not every platform has a standard key to quit (Windows has none).
+    Beenden->setShortcuts(MitStandard(Qt::CTRL | Qt::Key_Q, QKeySequence::Quit));
 
     Optionen = leiste->addMenu(QStringLiteral("&Optionen"));
     Feldwahl = Optionen->addAction(QStringLiteral("Spiel&feldlayout wählen"), this,

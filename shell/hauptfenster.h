@@ -88,8 +88,8 @@ public:
     QAction* NetzwerkEnde = nullptr;  // "Netzwerkspiel be&enden", only during a duel
     QAction* Zuruecknehmen = nullptr; // "Zug &zurücknehmen", Ctrl+Z
     QAction* Wiederholen = nullptr;   // "Zug &wiederholen", Ctrl+Y
-    QAction* Tipp = nullptr;          // "&Tipp", Ctrl+T
-    QAction* BilanzZeigen = nullptr;  // "&Bilanz …"
+    QAction* Tipp = nullptr;          // "T&ipp", Ctrl+T
+    QAction* BilanzZeigen = nullptr;  // "Bi&lanz …"
     QAction* Beenden = nullptr;
     QMenu* Optionen = nullptr;
     QAction* Feldwahl = nullptr;
