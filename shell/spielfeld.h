@@ -52,6 +52,9 @@ private:
     QRect auswahlGezeichnet_;    // where the frame was last painted
     std::optional<QPoint> maus_; // the pointer over the playing area, as last seen
     void SetzeZeiger(QPoint p);
+    // Repaints the preview of the gain where it was and where it is now.
+    void Vorschau(bool geaendert);
+    QRect vorschauGezeichnet_;
 };
 
 } // namespace fesko

@@ -32,7 +32,8 @@ Vorlieben::Vorlieben(QString datei) : datei_(std::move(datei)) {
 }
 
 QString Vorlieben::StandardDatei() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope,
+    // Qt's native format on Linux is this INI file, ~/.config/<org>/<app>.conf.
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
                      QCoreApplication::organizationName(), QCoreApplication::applicationName())
         .fileName();
 }

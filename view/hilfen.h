@@ -23,6 +23,14 @@ namespace fesko {
 // end why it was decided. Empty while the game runs.
 QStringList EndeZeilen(const Ausgang& a, const Einstellungen& e);
 
+// A side of a cell on the edge of a territory: sides 0..5 run clockwise
+// from the top (top, upper right, lower right, bottom, lower left, upper left).
+struct Randkante {
+    int zelle = 0;
+    int seite = 0;
+    bool operator==(const Randkante&) const = default;
+};
+
 class Spielhilfen {
 public:
     Spielhilfen(const Spielzustand& s, const Einstellungen& e);
@@ -53,6 +61,27 @@ public:
     int Tipp() const;
     QRect TippBereich() const;
 
+    // The outline of player `spieler`'s territory (the cells of his list):
+    // every side of his cells whose neighbour is not his (or that lies on
+    // the meadow's edge).
+    std::vector<Randkante> Umriss(int spieler) const;
+    // The cells colour `farbe` would win now for the player to move, in the
+    // order the move takes them; nothing for a forbidden colour or once the
+    // game is over. The aids show their number as the gain.
+    std::vector<std::uint16_t> Gewinn(int farbe) const;
+    // The palette slot (1-based) at scene point (x, y), 0 if none.
+    int SlotBei(int x, int y) const;
+    // The slot the preview of the gain looks at: the one under the pointer,
+    // else the one the keyboard frame stands on (0: none). True when the
+    // setting changed.
+    bool SetzeMausSlot(int slot);
+    bool SetzeRahmenSlot(int slot);
+    // The colour previewed now (0: none) and the rectangle its preview
+    // covers: the cells it would win and the gain above the slot.
+    int VorschauFarbe() const;
+    QRect VorschauBereich() const;
+    static QRect GewinnBereich(const Einstellungen& e, int slot);
+
     // Where the aids draw: the target beside each score, and the box with the
     // closing lines over the lower meadow (clear of the banner and the cup).
     static QRect ZielBereich(int spieler);
@@ -79,6 +108,8 @@ private:
     TSpielerFelder tippSpieler1_{};
     TSpielerFelder tippSpieler2_{};
     int tippAmZug_ = 0;
+    int mausSlot_ = 0;
+    int rahmenSlot_ = 0;
 };
 
 } // namespace fesko
