@@ -218,6 +218,9 @@ std::vector<Randkante> Spielhilfen::Umriss(int spieler) const {
     std::array<bool, ZellenZahl + 1> sein{};
     for (std::size_t i = 1; i < sp.Feld.size() && sp.Feld[i] != 0; ++i)
         sein[sp.Feld[i]] = true;
+    // The centre under the start tile's marker belongs to no list, but the
+    // line goes round the tile, not round the marker.
+    sein[s_.MarkerPos[I(spieler)]] = true;
     std::vector<Randkante> kanten;
     for (int k = 1; k <= ZellenZahl; ++k) {
         if (!sein[I(k)])
