@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -56,6 +57,15 @@ void Computerspieler::Frage(const Zugfrage& frage) {
     waechter_.setFuture(QtConcurrent::run(&denker_, [frage, halt = halt_, fragender = gettid()] {
         if (gettid() != fragender)
             GibDemFensterVorrang();
+        if (frage.grenzen) {
+            Suchgrenzen grenzen = *frage.grenzen;
+            grenzen.halt = halt.get();
+            std::optional<Gruppengraph> eigener;
+            const Gruppengraph* g = frage.gruppen.get();
+            if (!g)
+                g = &eigener.emplace(frage.s);
+            return Suche(*g, StellungAus(*g, frage.s), frage.e, grenzen).farbe;
+        }
         return frage.gruppen ? ComputerFarbe(*frage.gruppen, frage.s, frage.e, halt.get())
                              : ComputerFarbe(frage.s, frage.e, halt.get());
     }));

@@ -4,6 +4,7 @@
 #include "rules/aufbau.h"
 #include "rules/spiel.h"
 #include "rules/spielende.h"
+#include "rules/suche.h"
 #include "rules/wiesen.h"
 #include "rules/wiesennummer.h"
 #include "view/palette.h"
@@ -24,10 +25,20 @@ bool WartetAufSpieler(Zustand z) {
 
 Spielablauf::Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Szene& szene, Klang& klang,
                          Fragesteller& frage)
-    : s_(s), e_(e), z_(z), szene_(szene), klang_(klang), frage_(frage) {
-    for (Spieler* p : std::initializer_list<Spieler*>{&computer_, &maus_, &tastatur_, &lokal_})
+    : s_(s), e_(e), z_(z), szene_(szene), klang_(klang), frage_(frage),
+      tippGrenzen_(std::make_shared<const Suchgrenzen>(GrenzenFuer(StaerkeMeister))) {
+    for (Spieler* p :
+         std::initializer_list<Spieler*>{&computer_, &maus_, &tastatur_, &lokal_, &person_})
         p->Verbinde([this](Spieler& wer, int farbe) { Antwort(wer, farbe); },
                     [this](Spieler& wer, fesko::Antwort a) { AntwortAufFrage(wer, a, false); });
+    // A tip is withdrawn whenever the game moves on, so one that arrives
+    // belongs to the position on the screen.
+    tippgeber_.Verbinde(
+        [this](Spieler&, int farbe) {
+            if (beiTipp_ && KannTipp() && FarbeErlaubt(s_, e_, farbe))
+                beiTipp_(farbe);
+        },
+        [](Spieler&, fesko::Antwort) {});
 }
 
 Spielablauf::~Spielablauf() {
@@ -51,7 +62,7 @@ void Spielablauf::Setze() {
         // Two people at one computer: player 1 by keyboard, player 2 by mouse.
         spieler_ = {nullptr, &tastatur_, &maus_};
     } else {
-        spieler_ = {nullptr, &computer_, &maus_};
+        spieler_ = {nullptr, &computer_, &person_};
     }
 }
 
@@ -78,6 +89,8 @@ void Spielablauf::NeueWiese(std::uint32_t nummer) {
     szene_.SetzeAuswahlSichtbar(szene_.AuswahlGehoertSichtbar());
     klang_.StartSound();
     verlauf_.Beginne(s_);
+    tippGenutzt_ = false;
+    endeGemeldet_ = false;
     Setze();
     Weiter(false);
 }
@@ -104,10 +117,11 @@ void Spielablauf::Weiter(bool nachZug) {
     if (nachZug && zustand_ != Zustand::ComputerDenkt)
         verlauf_.Neu(s_);
     Geaendert();
-    p->Frage(Zugfrage{s_, e_, gruppen_});
+    p->Frage(Zugfrage{s_, e_, gruppen_, nullptr});
 }
 
 void Spielablauf::ZieheFrageZurueck() {
+    tippgeber_.ZieheZurueck();
     for (Spieler* p : spieler_)
         if (p)
             p->ZieheZurueck();
@@ -121,6 +135,24 @@ void Spielablauf::ZieheFrageZurueck() {
 void Spielablauf::Anhalten() {
     ZieheFrageZurueck();
     computer_.ZieheZurueck();
+}
+
+void Spielablauf::SetzeTippGrenzen(const Suchgrenzen& grenzen) {
+    tippGrenzen_ = std::make_shared<const Suchgrenzen>(grenzen);
+}
+
+bool Spielablauf::KannTipp() const {
+    // Only a person here waits in this state: not the computer, not the
+    // other side of a duel.
+    return !fern_ && zustand_ == Zustand::WartetAufZug && s_.SpielAus == 0;
+}
+
+void Spielablauf::Tipp() {
+    if (!KannTipp())
+        return;
+    tippGenutzt_ = true;
+    Zugfrage frage{s_, e_, gruppen_, tippGrenzen_};
+    tippgeber_.Frage(frage);
 }
 
 bool Spielablauf::KannZuruecknehmen() const {
@@ -205,7 +237,31 @@ bool Spielablauf::ZeigtHand(int x, int y) const {
 }
 
 void Spielablauf::FormKeyDown(Taste taste) {
-    if (e_.Gegner != 1 || s_.SpielAus != 0 || !NimmtEingabe(Geraet::Tastatur))
+    if (e_.Gegner != 1)
+        return;
+    Tastenwahl(taste);
+}
+
+void Spielablauf::TasteGegenComputer(Taste taste, int slot) {
+    if (e_.Gegner != 0 || fern_ || s_.SpielAus != 0 || !NimmtEingabe(Geraet::Tastatur))
+        return;
+    if (slot > e_.FarbZahl)
+        return; // no such slot: like a click beside the palette
+    if (!szene_.TastaturGegenComputer()) {
+        // The frame appears with the first key and stays for the run; a
+        // person who plays by mouse never sees it.
+        szene_.SetzeTastaturGegenComputer(true);
+        szene_.SetzeAuswahlSichtbar(szene_.AuswahlGehoertSichtbar());
+    }
+    if (slot > 0) {
+        szene_.SetzeAuswahlSlot(slot);
+        taste = Taste::Waehlen;
+    }
+    Tastenwahl(taste);
+}
+
+void Spielablauf::Tastenwahl(Taste taste) {
+    if (s_.SpielAus != 0 || !NimmtEingabe(Geraet::Tastatur))
         return;
     const int letzter = e_.FarbZahl;
     const int slot = szene_.AuswahlSlot();
@@ -270,6 +326,7 @@ void Spielablauf::Antwort(Spieler& wer, int farbe) {
 void Spielablauf::SpieleZug(int farbe) {
     const int p = s_.AmZug;
     Spieler& zieher = *spieler_[static_cast<std::size_t>(p)];
+    tippgeber_.ZieheZurueck();
     // Whoever must hear of the move hears of it before it is played: the
     // other side of a duel may ask the question that follows over there.
     for (Spieler* q : {spieler_[1], spieler_[2]})
@@ -323,6 +380,11 @@ void Spielablauf::Spielende(int sieger) {
     klang_.StopSound();
     szene_.ZeigeSpielende(sieger);
     szene_.SetzeAuswahlSichtbar(false);
+    if (!endeGemeldet_) {
+        endeGemeldet_ = true;
+        if (beiSpielende_)
+            beiSpielende_(sieger);
+    }
 }
 
 } // namespace fesko

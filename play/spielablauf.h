@@ -84,6 +84,31 @@ public:
 
     // A key of player 1.
     void FormKeyDown(Taste taste);
+    // A key of the person playing against the computer: the keys of player 1
+    // in a two-person game, and the digit keys with `slot` (1..8), which put
+    // the frame on that slot and choose it. The first key shows the frame for
+    // the rest of the run; a forbidden colour is refused as a click on it is.
+    // Nothing in a two-person game or a duel.
+    void TasteGegenComputer(Taste taste, int slot = 0);
+
+    // A tip for the person to move: the colour the strongest computer would
+    // choose in his place, searched on a worker thread with its budget. It
+    // arrives through BeiTipp unless the game moves on first. Only while a
+    // person here chooses and no duel runs (KannTipp).
+    bool KannTipp() const;
+    void Tipp();
+    void BeiTipp(std::function<void(int farbe)> f) { beiTipp_ = std::move(f); }
+    // Whether a tip was asked for in this game (since its meadow was set up).
+    bool TippGenutzt() const { return tippGenutzt_; }
+    // The tip's search limits; the strongest computer's by default.
+    void SetzeTippGrenzen(const Suchgrenzen& grenzen);
+    // Waits for a tip being searched and delivers it now (games without an
+    // event loop).
+    void WarteAufTipp() { tippgeber_.WarteAufAntwort(); }
+
+    // Called once when a game ends, with the winner; not again when a game
+    // taken back and played on ends a second time.
+    void BeiSpielende(std::function<void(int sieger)> f) { beiSpielende_ = std::move(f); }
 
     // A network duel: the person here plays side `lokal` with mouse and
     // keyboard, `fern` the other side. Null: both sides are seated here again
@@ -114,6 +139,8 @@ private:
     void Antwort(Spieler& wer, int farbe);
     void AntwortAufFrage(Spieler& wer, fesko::Antwort a, bool hier);
     void SpieleZug(int farbe);
+    // The keys of whoever chooses with the frame, once it is his turn.
+    void Tastenwahl(Taste taste);
     // After a step of a turn: the question, the end, or the next player.
     void Schluss(const Zugergebnis& r);
     void Effekt(const char* datei);
@@ -138,9 +165,18 @@ private:
     int frageNr_ = 0;
     std::function<void()> beiAenderung_;
     std::function<void(const Zugergebnis&, const Spieler&)> beiZug_;
+    std::function<void(int)> beiTipp_;
+    std::function<void(int)> beiSpielende_;
+    bool tippGenutzt_ = false;
+    bool endeGemeldet_ = false;
+    std::shared_ptr<const Suchgrenzen> tippGrenzen_;
 
     Computerspieler computer_;
+    // Searches the tip: the computer asked on the person's behalf.
+    Computerspieler tippgeber_;
     Mensch maus_{Geraet::Maus};
+    // The person against the computer, by mouse and keyboard.
+    Mensch person_{Geraet::Maus, Geraet::Tastatur};
     Mensch tastatur_{Geraet::Tastatur};
     Mensch lokal_{Geraet::Maus, Geraet::Tastatur};
     Spieler* fern_ = nullptr;

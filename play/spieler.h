@@ -14,6 +14,8 @@
 
 namespace fesko {
 
+struct Suchgrenzen;
+
 // The states of a game, as the game object knows them. While a player is
 // asked, the game is in the state the player names.
 enum class Zustand {
@@ -34,6 +36,9 @@ struct Zugfrage {
     Spielzustand s;
     Einstellungen e;
     std::shared_ptr<const Gruppengraph> gruppen;
+    // For the computer: search within these limits instead of those of the
+    // strength in `e` (the tip, for the person to move).
+    std::shared_ptr<const Suchgrenzen> grenzen;
 };
 
 class Spieler {

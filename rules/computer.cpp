@@ -1,5 +1,7 @@
 #include "computer.h"
 
+#include "suche.h"
+
 #include <algorithm>
 #include <array>
 
@@ -56,6 +58,28 @@ int GierigeFarbe(const Spielzustand& s, const Einstellungen& e, const TSpielerFe
         }
     }
     return gewaehlt;
+}
+
+int AnfaengerFarbe(const Spielzustand& s, const Einstellungen& e) {
+    std::array<int, FarbenGesamt> farben{};
+    const int n = ErlaubteFarben(e, s.Spieler1.Farbe, s.Spieler2.Farbe, farben);
+    if (n == 0)
+        return 0;
+    // A key of the position: the cells owned and by whom, the player to move
+    // and the meadow (its sowing follows from the number).
+    std::uint64_t schluessel = 0xCBF29CE484222325ULL;
+    const auto nimm = [&schluessel](std::uint64_t wert) {
+        schluessel = (schluessel ^ wert) * 0x100000001B3ULL;
+    };
+    for (const std::uint8_t b : s.Besitz)
+        nimm(b);
+    nimm(s.AmZug);
+    nimm(s.WiesenNummer);
+    nimm(static_cast<std::uint64_t>(s.Spieler1.Farbe) << 8 | s.Spieler2.Farbe);
+    const std::uint64_t wurf = Mische(schluessel);
+    if (wurf % 3 == 0)
+        return GierigeFarbe(s, e, s.Spieler(s.AmZug));
+    return farben[static_cast<std::size_t>((wurf >> 8) % static_cast<std::uint64_t>(n))];
 }
 
 Zug Computerzug(const Spielzustand& s, const Einstellungen& e) {

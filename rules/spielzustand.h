@@ -65,7 +65,8 @@ struct Einstellungen {
     std::string Name1 = "COMPUTER";
     std::string Name2 = "SPIELER";
     std::uint8_t VorzeitigErlaubt = 0;
-    std::uint8_t Computerstaerke = 0; // 0 Leicht (greedy), 1 Mittel, 2 Schwer, 3 Meister
+    std::uint8_t Computerstaerke = 0; // 0 Leicht (greedy), 1 Mittel, 2 Schwer, 3 Meister,
+                                      // 4 Anfänger (mostly random)
 
     bool operator==(const Einstellungen&) const = default;
 };

@@ -526,6 +526,8 @@ Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellunge
 int ComputerFarbe(const Spielzustand& s, const Einstellungen& e, const std::atomic<bool>* halt) {
     if (e.Computerstaerke == StaerkeLeicht)
         return GierigeFarbe(s, e, s.Spieler(s.AmZug));
+    if (e.Computerstaerke == StaerkeAnfaenger)
+        return AnfaengerFarbe(s, e);
     const Gruppengraph g(s);
     return ComputerFarbe(g, s, e, halt);
 }
@@ -534,6 +536,8 @@ int ComputerFarbe(const Gruppengraph& g, const Spielzustand& s, const Einstellun
                   const std::atomic<bool>* halt) {
     if (e.Computerstaerke == StaerkeLeicht)
         return GierigeFarbe(s, e, s.Spieler(s.AmZug));
+    if (e.Computerstaerke == StaerkeAnfaenger)
+        return AnfaengerFarbe(s, e);
     Suchgrenzen grenzen = GrenzenFuer(e.Computerstaerke);
     grenzen.halt = halt;
     return Suche(g, StellungAus(g, s), e, grenzen).farbe;

@@ -5,6 +5,8 @@
 //   1 Mittel   alpha-beta, 4 plies, counting only the cells owned
 //   2 Schwer   one ply, counting also the cells reached first
 //   3 Meister  as Schwer, deepening ply by ply under a hard time budget
+//   4 Anfänger below Leicht, for learning: mostly a random allowed colour
+//              (AnfaengerFarbe); numbered last so that the others keep theirs
 //
 // Schwer and Meister score a position by the cells each side owns plus the
 // free cells it reaches before the other one (counted in group steps through
@@ -17,6 +19,7 @@
 
 #include "gruppen.h"
 #include "spielzustand.h"
+#include "staerke.h"
 
 #include <array>
 #include <atomic>
@@ -24,11 +27,6 @@
 #include <cstdint>
 
 namespace fesko {
-
-inline constexpr int StaerkeLeicht = 0;
-inline constexpr int StaerkeMittel = 1;
-inline constexpr int StaerkeSchwer = 2;
-inline constexpr int StaerkeMeister = 3;
 
 // A won game is worth this much less the number of plies it takes, so that a
 // quicker win and a later loss are preferred.
@@ -119,8 +117,8 @@ Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellunge
                    const Suchgrenzen& grenzen);
 
 // The colour the computer plays for player `s.AmZug` (player 1 in the game)
-// at strength `e.Computerstaerke`: the greedy colour for 0, the search's
-// choice otherwise. Never either player's current colour. The position is
+// at strength `e.Computerstaerke`: the greedy colour for 0, the beginner's
+// for 4, the search's choice otherwise. Never either player's current colour. The position is
 // only read; the caller plays the colour with Ziehe. `halt` (optional) stops
 // the search at once when it is set.
 int ComputerFarbe(const Spielzustand& s, const Einstellungen& e,

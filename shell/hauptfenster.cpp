@@ -1,5 +1,6 @@
 #include "shell/hauptfenster.h"
 
+#include "rules/staerke.h"
 #include "rules/wiesen.h"
 #include "shell/audiogeraet.h"
 #include "shell/bildmeldung.h"
@@ -45,12 +46,23 @@ int Farbtiefe() {
     return s ? s->depth() : 0;
 }
 
+// The game's own key first, as it has always been, then the platform's
+// standard keys for the same command.
+QList<QKeySequence> MitStandard(QKeySequence eigene, QKeySequence::StandardKey standard) {
+    QList<QKeySequence> tasten{eigene};
+    for (const QKeySequence& k : QKeySequence::keyBindings(standard))
+        if (!tasten.contains(k))
+            tasten << k;
+    return tasten;
+}
+
 } // namespace
 
 TMainform::TMainform(const Startwerte& werte)
     : zufall_(werte.seed ? Zufall(*werte.seed) : Zufall::AusUhr()), szene_(zustand_, werte_),
       hilfen_(zustand_, werte_), infoBoxDlg_(this), frage_(this), netzZeiten_(werte.netz),
-      optionenBeimStart_(werte.optionenBeimStart) {
+      optionenBeimStart_(werte.optionenBeimStart), vorlieben_(werte.vorliebenDatei),
+      bilanz_(werte.bilanzDatei) {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Fesko "));
     // The window opens at the meadow's size and may grow: maximised, dragged
@@ -83,6 +95,13 @@ TMainform::TMainform(const Startwerte& werte)
     werte_ = Einstellungen{};
     // The start names in the game's language, from the first game on.
     TFOptionen::Grundwerte(werte_);
+    // The choices kept from the last run; the rest starts from its fixed values.
+    if (const auto st = vorlieben_.Staerke()) {
+        werte_.Computerstaerke = static_cast<std::uint8_t>(*st);
+        Staerke[static_cast<std::size_t>(*st)]->setChecked(true);
+    }
+    if (vorlieben_.Hilfen())
+        HilfenAn->setChecked(*vorlieben_.Hilfen());
     klangwerte_.Melodie = 0;
     startVerzeichnis_ = QDir::currentPath();
     if (werte.audioGeraete) {
@@ -115,6 +134,20 @@ TMainform::TMainform(const Startwerte& werte)
     ablauf_->BeiZug([this](const Zugergebnis& r, const Spieler& wer) {
         if (wer.Markieren())
             spielfeld_->Markiere(r);
+    });
+    ablauf_->BeiTipp([this](int farbe) {
+        hilfen_.SetzeTipp(farbe);
+        tippGezeigt_ = hilfen_.TippBereich();
+        spielfeld_->update(tippGezeigt_);
+    });
+    // Games against the computer go into the record: the person plays player 2.
+    ablauf_->BeiSpielende([this](int sieger) {
+        if (werte_.Gegner != 0 || (netz_ && netz_->Laeuft()))
+            return;
+        bilanz_.Zaehle(werte_.Computerstaerke, sieger != 2 ? Bilanz::Ergebnis::Verloren
+                                               : ablauf_->TippGenutzt()
+                                                   ? Bilanz::Ergebnis::MitHilfe
+                                                   : Bilanz::Ergebnis::Gewonnen);
     });
     netz_ = new TNetzwerk(*this);
     NewGameClick();
@@ -198,6 +231,7 @@ void TMainform::ErzeugeMenue() {
     QMenuBar* leiste = menuBar();
     Spiel = leiste->addMenu(tr("&Spiel"));
     NewGame = Spiel->addAction(tr("&Neues Spiel"), this, &TMainform::NewGameClick);
+    NewGame->setShortcuts(QKeySequence::New);
     DieseWiese = Spiel->addAction(QString(), this, &TMainform::DieseWieseClick);
     WieseNr = Spiel->addAction(tr("Wiese N&r. … spielen"), this, &TMainform::WieseNrClick);
     Spiel->addSeparator();
@@ -211,14 +245,20 @@ void TMainform::ErzeugeMenue() {
         hilfen_.LoescheMarke();
         ablauf_->Zuruecknehmen();
     });
-    Zuruecknehmen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Zuruecknehmen->setShortcuts(MitStandard(Qt::CTRL | Qt::Key_Z, QKeySequence::Undo));
     Wiederholen = Spiel->addAction(tr("Zug &wiederholen"), this, [this] {
         hilfen_.LoescheMarke();
         ablauf_->Wiederholen();
     });
-    Wiederholen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    Wiederholen->setShortcuts(MitStandard(Qt::CTRL | Qt::Key_Y, QKeySequence::Redo));
+    Tipp = Spiel->addAction(tr("T&ipp"), this, &TMainform::TippClick);
+    Tipp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    Spiel->addSeparator();
+    BilanzZeigen = Spiel->addAction(tr("Bi&lanz …"), this, &TMainform::BilanzClick);
     Spiel->addSeparator();
     Beenden = Spiel->addAction(tr("&Beenden"), this, &TMainform::BeendenClick);
+    // Not every platform has a standard key to quit (Windows has none).
+    Beenden->setShortcuts(MitStandard(Qt::CTRL | Qt::Key_Q, QKeySequence::Quit));
 
     Optionen = leiste->addMenu(tr("&Optionen"));
     Feldwahl =
@@ -244,14 +284,20 @@ void TMainform::ErzeugeMenue() {
     Computerstaerke = Optionen->addMenu(tr("Computer&stärke"));
     auto* staerken = new QActionGroup(this);
     const char* namen[] = {QT_TR_NOOP("&Leicht"), QT_TR_NOOP("&Mittel"), QT_TR_NOOP("&Schwer"),
-                           QT_TR_NOOP("M&eister")};
+                           QT_TR_NOOP("M&eister"), QT_TR_NOOP("&Anfänger")};
     for (std::size_t i = 0; i < Staerke.size(); ++i) {
         Staerke[i] = Computerstaerke->addAction(tr(namen[i]));
         Staerke[i]->setCheckable(true);
         staerken->addAction(Staerke[i]);
-        connect(Staerke[i], &QAction::triggered, this,
-                [this, i] { werte_.Computerstaerke = static_cast<std::uint8_t>(i); });
+        connect(Staerke[i], &QAction::triggered, this, [this, i] {
+            werte_.Computerstaerke = static_cast<std::uint8_t>(i);
+            vorlieben_.SetzeStaerke(static_cast<int>(i));
+        });
     }
+    // The gentlest strength heads the list, below it the others as always.
+    QAction* anfaenger = Staerke[static_cast<std::size_t>(StaerkeAnfaenger)];
+    Computerstaerke->removeAction(anfaenger);
+    Computerstaerke->insertAction(Staerke[static_cast<std::size_t>(StaerkeLeicht)], anfaenger);
     Staerke[0]->setChecked(true);
 
     // Aids for the players, off until asked for; they last for the run.
@@ -259,8 +305,12 @@ void TMainform::ErzeugeMenue() {
     HilfenAn->setCheckable(true);
     HilfenAn->setChecked(false);
     connect(HilfenAn, &QAction::toggled, this, [this](bool an) { spielfeld_->SchalteHilfen(an); });
+    // Kept for the next run when the player switches them, not when the
+    // start sets them from what was kept.
+    connect(HilfenAn, &QAction::triggered, this, [this](bool an) { vorlieben_.SetzeHilfen(an); });
 
     Hilfe = leiste->addAction(tr("&Hilfe"), this, &TMainform::HilfeClick);
+    Hilfe->setShortcuts(QKeySequence::HelpContents);
     Info = leiste->addAction(tr("&Info"), this, &TMainform::InfoClick);
 }
 
@@ -318,6 +368,14 @@ void TMainform::ZeigeSpielstand() {
         a->setEnabled(!duell);
     Computerstaerke->setEnabled(!duell);
     NetzwerkEnde->setEnabled(duell);
+    Tipp->setEnabled(!duell && ablauf_->KannTipp());
+    // A tip holds only for the position it was asked for: its ring goes
+    // once the game has moved on.
+    if (!tippGezeigt_.isEmpty() && hilfen_.Tipp() == 0) {
+        hilfen_.SetzeTipp(0);
+        spielfeld_->update(tippGezeigt_);
+        tippGezeigt_ = {};
+    }
     spielfeld_->ZeigerNeu();
 }
 
@@ -351,6 +409,16 @@ void TMainform::FeldwahlClick(bool ersteAnzeige) {
 
 void TMainform::HilfeClick() {
     ZeigeHilfe(this);
+}
+
+void TMainform::TippClick() {
+    ablauf_->Tipp();
+    ZeigeSpielstand();
+}
+
+void TMainform::BilanzClick() {
+    TBilanzDialog dialog(bilanz_, this);
+    dialog.exec();
 }
 
 void TMainform::InfoClick() {
@@ -411,6 +479,18 @@ void TMainform::keyPressEvent(QKeyEvent* ereignis) {
         return;
     }
     const bool ziffernblock = ereignis->modifiers() & Qt::KeypadModifier;
+    // Against the computer the person has the keys of player 1 in a
+    // two-person game and the digits 1..8 for the palette's slots (on the
+    // keypad but for 4 and 6, which move the frame there).
+    const bool gegenComputer = werte_.Gegner == 0 && !(netz_ && netz_->Laeuft());
+    const int ziffer = ereignis->key() - Qt::Key_0;
+    if (gegenComputer && ziffer >= 1 && ziffer <= FarbenGesamt &&
+        !(ziffernblock && (ziffer == 4 || ziffer == 6))) {
+        spielfeld_->VorEingabe();
+        ablauf_->TasteGegenComputer(Taste::Andere, ziffer);
+        spielfeld_->NachEingabe();
+        return;
+    }
     Taste taste = Taste::Andere;
     switch (ereignis->key()) {
     case Qt::Key_Left:
@@ -435,7 +515,10 @@ void TMainform::keyPressEvent(QKeyEvent* ereignis) {
         return;
     }
     spielfeld_->VorEingabe();
-    ablauf_->FormKeyDown(taste);
+    if (gegenComputer)
+        ablauf_->TasteGegenComputer(taste);
+    else
+        ablauf_->FormKeyDown(taste);
     spielfeld_->NachEingabe();
 }
 

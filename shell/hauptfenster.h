@@ -7,9 +7,11 @@
 #include "play/spielablauf.h"
 #include "rules/spielzustand.h"
 #include "rules/zufall.h"
+#include "shell/bilanz.h"
 #include "shell/frage.h"
 #include "shell/infobox.h"
 #include "shell/spielfeld.h"
+#include "shell/vorlieben.h"
 #include "view/szene.h"
 
 #include <QFuture>
@@ -46,6 +48,11 @@ struct Startwerte {
     bool optionenBeimStart = true; // the first showing opens the options dialog
     Klang* klang = nullptr;        // tests observe the sound requests; default: real audio
     Zeiten netz;                   // heartbeat and timeouts of a network duel
+    // Where the choices kept between runs and the record of games are kept;
+    // empty: nothing is kept (tests, benchmarks). The game passes the
+    // user's files (Vorlieben::StandardDatei, Bilanz::StandardDatei).
+    QString vorliebenDatei;
+    QString bilanzDatei;
 };
 
 class TMainform : public QMainWindow {
@@ -81,6 +88,8 @@ public:
     QAction* NetzwerkEnde = nullptr;  // "Netzwerkspiel be&enden", only during a duel
     QAction* Zuruecknehmen = nullptr; // "Zug &zurücknehmen", Ctrl+Z
     QAction* Wiederholen = nullptr;   // "Zug &wiederholen", Ctrl+Y
+    QAction* Tipp = nullptr;          // "T&ipp", Ctrl+T
+    QAction* BilanzZeigen = nullptr;  // "Bi&lanz …"
     QAction* Beenden = nullptr;
     QMenu* Optionen = nullptr;
     QAction* Feldwahl = nullptr;
@@ -90,8 +99,10 @@ public:
     QAction* MelodieNr1 = nullptr;
     QAction* MelodieNr2 = nullptr;
     QMenu* Computerstaerke = nullptr;
-    std::array<QAction*, 4> Staerke{}; // "&Leicht", "&Mittel", "&Schwer", "M&eister"
-    QAction* HilfenAn = nullptr;       // "Spiel&hilfen", a check item
+    // By strength number: "&Leicht", "&Mittel", "&Schwer", "M&eister",
+    // "&Anfänger" (listed first in the menu).
+    std::array<QAction*, 5> Staerke{};
+    QAction* HilfenAn = nullptr; // "Spiel&hilfen", a check item
     QAction* Hilfe = nullptr;
     QAction* Info = nullptr;
 
@@ -110,6 +121,9 @@ public:
     // until then the sound items are greyed. Waits for it when it is still
     // running, so that the menu never shows a state the count may change.
     void NimmAudiogeraete();
+    // The record of games against the computer, and the choices kept.
+    Bilanz& Spielbilanz() { return bilanz_; }
+    Vorlieben& Gemerkt() { return vorlieben_; }
     // "Spiel beenden" in the first options dialog asked the program to end.
     bool ProgrammEndeVerlangt() const { return programmEnde_; }
 
@@ -130,6 +144,8 @@ public slots:
     void InfoClick();
     // Full screen and back (F11; Escape leaves it too), to the size it had.
     void Vollbild();
+    void TippClick();
+    void BilanzClick();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -168,6 +184,9 @@ private:
     bool optionenBeimStart_ = true;
     bool ersteOptionenGeplant_ = false;
     bool zentriert_ = false;
+    Vorlieben vorlieben_;
+    Bilanz bilanz_;
+    QRect tippGezeigt_; // where the ring of the last tip was drawn
 };
 
 } // namespace fesko

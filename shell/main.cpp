@@ -45,6 +45,9 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    // The names place the kept choices in ~/.config/Fesko and the record in
+    // ~/.local/share/Fesko/Fesko (Qt's settings and standard paths).
+    QCoreApplication::setOrganizationName(QStringLiteral("Fesko"));
     QCoreApplication::setApplicationName(QStringLiteral("Fesko"));
     QCoreApplication::setApplicationVersion(QStringLiteral(FESKO_VERSION));
     // `fesko --help` and `fesko --version` answer without opening a window.
@@ -88,6 +91,8 @@ int main(int argc, char** argv) {
         // The window owns the music; it must be gone before the device closes.
         fesko::Startwerte werte;
         werte.audioZaehlung = audioZaehlung.Ergebnis();
+        werte.vorliebenDatei = fesko::Vorlieben::StandardDatei();
+        werte.bilanzDatei = fesko::Bilanz::StandardDatei();
         fesko::TMainform fenster(werte);
         schriften.join();
         offen = &fenster;

@@ -146,6 +146,17 @@ void TSpielfeld::Zeige(const QRect& bereich) {
 void TSpielfeld::AuswahlGeaendert() {
     update(Bereich(auswahlGezeichnet_));
     update(Bereich(szene_.AuswahlRechteck()));
+    if (hilfen_)
+        Vorschau(hilfen_->SetzeRahmenSlot(szene_.AuswahlSichtbar() ? szene_.AuswahlSlot() : 0));
+}
+
+void TSpielfeld::Vorschau(bool geaendert) {
+    // The preview of the gain follows the pointer and the frame.
+    if (!geaendert || !hilfen_->An())
+        return;
+    update(Bereich(vorschauGezeichnet_));
+    vorschauGezeichnet_ = hilfen_->VorschauBereich();
+    update(Bereich(vorschauGezeichnet_));
 }
 
 void TSpielfeld::paintEvent(QPaintEvent* ereignis) {
@@ -232,10 +243,14 @@ void TSpielfeld::mouseMoveEvent(QMouseEvent* ereignis) {
         return;
     maus_ = SzenenPunkt(AktuelleLage(), ereignis->position());
     SetzeZeiger(*maus_);
+    if (hilfen_)
+        Vorschau(hilfen_->SetzeMausSlot(hilfen_->SlotBei(maus_->x(), maus_->y())));
 }
 
 void TSpielfeld::leaveEvent(QEvent* ereignis) {
     maus_.reset();
+    if (hilfen_)
+        Vorschau(hilfen_->SetzeMausSlot(0));
     QWidget::leaveEvent(ereignis);
 }
 

@@ -85,6 +85,9 @@ private:
     void PasseFeinAn(bool sofort);
     // A rectangle of the scene, in paint box coordinates.
     QRect Bereich(const QRect& szene) const;
+    // Repaints the preview of the gain where it was and where it is now.
+    void Vorschau(bool geaendert);
+    QRect vorschauGezeichnet_;
 };
 
 } // namespace fesko

@@ -8,8 +8,10 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 
 namespace fesko {
 
@@ -105,6 +107,82 @@ QImage Gedaempft(const QImage& kopie, const QRect& r) {
         }
     }
     return teil;
+}
+
+// The corners of a cell's hexagon relative to its picture's top left
+// corner, clockwise from the top left; side i runs from corner i to i + 1.
+constexpr std::array<QPoint, 6> Ecken{{{5, 0}, {15, 0}, {20, 9}, {15, 18}, {5, 18}, {0, 9}}};
+
+// The side of a cell that faces the neighbour whose picture lies `d` away.
+int SeiteZu(QPoint d) {
+    if (d.x() == 0)
+        return d.y() < 0 ? 0 : 3;
+    if (d.x() > 0)
+        return d.y() < 0 ? 1 : 2;
+    return d.y() > 0 ? 4 : 5;
+}
+
+// Lightens cells of the scene and gives each a rim: a patch that reads as
+// one, while a single cell still stands out.
+void HebeHervor(QPainter& p, const QImage& kopie, const std::vector<int>& zellen,
+                const QRect& bereich, QRgb rand, const Feinbild* fein) {
+    if (fein) {
+        // Finer than the scene: the same light and rim as shapes over the
+        // cells' hexagons, so they stay sharp.
+        QRect flaeche;
+        for (const int k : zellen)
+            flaeche |= QRect(Szene::ZellenPosition(k), QSize(20, 18));
+        flaeche &= bereich;
+        if (flaeche.isEmpty())
+            return;
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipRect(flaeche);
+        for (const int k : zellen) {
+            const QPointF o = Szene::ZellenPosition(k);
+            const QPointF ecken[6] = {o + QPointF(5, 0),   o + QPointF(15, 0), o + QPointF(20, 9),
+                                      o + QPointF(15, 18), o + QPointF(5, 18), o + QPointF(0, 9)};
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 220, 102));
+            p.drawPolygon(ecken, 6);
+            const QPointF innen[6] = {o + QPointF(5.6, 0.5),  o + QPointF(14.4, 0.5),
+                                      o + QPointF(19.4, 9),   o + QPointF(14.4, 17.5),
+                                      o + QPointF(5.6, 17.5), o + QPointF(0.6, 9)};
+            p.setPen(QPen(QColor(rand), 1.0));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(innen, 6);
+        }
+        p.restore();
+        return;
+    }
+    QRect flaeche;
+    for (const int k : zellen)
+        flaeche |= QRect(Szene::ZellenPosition(k), QSize(20, 18));
+    flaeche &= bereich;
+    if (flaeche.isEmpty())
+        return;
+    QImage teil = kopie.copy(flaeche);
+    const QImage& maske = AlleBilder().Maske;
+    auto innen = [&maske](int x, int y) {
+        return x >= 0 && y >= 0 && x < 20 && y < 18 && maske.pixel(x, y) == qRgb(0, 0, 0);
+    };
+    for (const int k : zellen) {
+        const QPoint pos = Szene::ZellenPosition(k);
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const QPoint q = pos + QPoint(x, y) - flaeche.topLeft();
+                if (!innen(x, y) || !teil.rect().contains(q))
+                    continue;
+                const bool amRand =
+                    !innen(x - 1, y) || !innen(x + 1, y) || !innen(x, y - 1) || !innen(x, y + 1);
+                const QRgb v = teil.pixel(q);
+                teil.setPixel(q, amRand ? rand
+                                        : qRgb((qRed(v) * 3 + 255 * 2) / 5,
+                                               (qGreen(v) * 3 + 255 * 2) / 5,
+                                               (qBlue(v) * 3 + 220 * 2) / 5));
+            }
+    }
+    p.drawImage(flaeche.topLeft(), teil);
 }
 
 } // namespace
@@ -204,6 +282,109 @@ std::vector<int> Spielhilfen::Markiert() const {
     return markiert_;
 }
 
+void Spielhilfen::SetzeTipp(int farbe) {
+    tipp_ = farbe;
+    tippSpieler1_ = s_.Spieler1;
+    tippSpieler2_ = s_.Spieler2;
+    tippAmZug_ = s_.AmZug;
+}
+
+int Spielhilfen::Tipp() const {
+    if (tipp_ == 0 || s_.SpielAus != 0 || s_.AmZug != tippAmZug_ ||
+        !(s_.Spieler1 == tippSpieler1_) || !(s_.Spieler2 == tippSpieler2_))
+        return 0;
+    return tipp_;
+}
+
+QRect Spielhilfen::TippBereich() const {
+    const int farbe = Tipp();
+    for (int k = 1; farbe != 0 && k <= e_.FarbZahl; ++k)
+        if (SlotFarbe(e_, k) == farbe)
+            return SlotBlume(e_, k).adjusted(-3, -3, 3, 3);
+    return {};
+}
+
+std::vector<Randkante> Spielhilfen::Umriss(int spieler) const {
+    // The territory is the player's list of cells: his start area too.
+    const TSpielerFelder& sp = s_.Spieler(spieler);
+    std::array<bool, ZellenZahl + 1> sein{};
+    for (std::size_t i = 1; i < sp.Feld.size() && sp.Feld[i] != 0; ++i)
+        sein[sp.Feld[i]] = true;
+    // The centre under the start tile's marker belongs to no list, but the
+    // line goes round the tile, not round the marker.
+    sein[s_.MarkerPos[I(spieler)]] = true;
+    std::vector<Randkante> kanten;
+    for (int k = 1; k <= ZellenZahl; ++k) {
+        if (!sein[I(k)])
+            continue;
+        std::array<bool, 6> innen{};
+        const QPoint pos = Szene::ZellenPosition(k);
+        for (const std::uint16_t n : NachbarnVon(k))
+            if (sein[n])
+                innen[I(SeiteZu(Szene::ZellenPosition(n) - pos))] = true;
+        for (int seite = 0; seite < 6; ++seite)
+            if (!innen[I(seite)])
+                kanten.push_back({k, seite});
+    }
+    return kanten;
+}
+
+std::vector<std::uint16_t> Spielhilfen::Gewinn(int farbe) const {
+    if (s_.SpielAus != 0 || s_.FrageOffen != 0 || !FarbeErlaubt(s_, e_, farbe))
+        return {};
+    Spielzustand probe = s_;
+    return Wachse(probe, farbe).gewonnen;
+}
+
+int Spielhilfen::SlotBei(int x, int y) const {
+    if (y <= 448 || y >= 490)
+        return 0;
+    for (int k = 1; k <= e_.FarbZahl; ++k) {
+        const int xk = SlotLinks(e_, k);
+        if (x >= xk && x <= xk + 40)
+            return k;
+    }
+    return 0;
+}
+
+bool Spielhilfen::SetzeMausSlot(int slot) {
+    const bool anders = slot != mausSlot_;
+    mausSlot_ = slot;
+    return anders;
+}
+
+bool Spielhilfen::SetzeRahmenSlot(int slot) {
+    const bool anders = slot != rahmenSlot_;
+    rahmenSlot_ = slot;
+    return anders;
+}
+
+int Spielhilfen::VorschauFarbe() const {
+    const int slot = mausSlot_ != 0 ? mausSlot_ : rahmenSlot_;
+    if (slot < 1 || slot > e_.FarbZahl || s_.SpielAus != 0)
+        return 0;
+    const int farbe = SlotFarbe(e_, slot);
+    return FarbeErlaubt(s_, e_, farbe) ? farbe : 0;
+}
+
+QRect Spielhilfen::GewinnBereich(const Einstellungen& e, int slot) {
+    // On the hedge between the meadow and the palette, above the slot.
+    return {SlotLinks(e, slot) - 2, 431, 44, 17};
+}
+
+QRect Spielhilfen::VorschauBereich() const {
+    const int farbe = VorschauFarbe();
+    if (farbe == 0)
+        return {};
+    QRect r;
+    for (int k = 1; k <= e_.FarbZahl; ++k)
+        if (SlotFarbe(e_, k) == farbe)
+            r = GewinnBereich(e_, k);
+    for (const std::uint16_t k : Gewinn(farbe))
+        r |= QRect(Szene::ZellenPosition(k), QSize(20, 18));
+    return r;
+}
+
 QRect Spielhilfen::ZielBereich(int spieler) {
     // Right of the three score digits, up to the hedge that ends the panel.
     return spieler == 1 ? QRect(125, 467, 54, 19) : QRect(693, 467, 54, 19);
@@ -223,6 +404,19 @@ QRect Spielhilfen::MarkenBereich() const {
 
 void Spielhilfen::Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich,
                           const Feinbild* fein) const {
+    // The tip: a bright double ring around the flower, unlike the keyboard's
+    // square yellow frame, so that both can stand on the same slot.
+    const QRect tipp = TippBereich();
+    if (!tipp.isEmpty() && tipp.intersects(bereich)) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(20, 40, 90), 4));
+        p.drawEllipse(QRectF(tipp).adjusted(2, 2, -2, -2));
+        p.setPen(QPen(QColor(120, 230, 255), 2));
+        p.drawEllipse(QRectF(tipp).adjusted(2, 2, -2, -2));
+        p.restore();
+    }
     if (!an_)
         return;
     p.save();
@@ -242,52 +436,45 @@ void Spielhilfen::Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich
     // The cells of the computer's move: lightened, each with a light yellow
     // rim, so a large win reads as one bright patch and a single cell still
     // stands out.
-    const QRect marke = MarkenBereich().intersected(bereich);
-    if (fein && !marke.isEmpty()) {
-        // Finer than the scene: the same light and rim as shapes over the
-        // cells' hexagons, so they stay sharp.
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setClipRect(marke);
-        for (const int k : Markiert()) {
-            const QPointF o = Szene::ZellenPosition(k);
-            const QPointF ecken[6] = {o + QPointF(5, 0),   o + QPointF(15, 0), o + QPointF(20, 9),
-                                      o + QPointF(15, 18), o + QPointF(5, 18), o + QPointF(0, 9)};
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 220, 102));
-            p.drawPolygon(ecken, 6);
-            const QPointF innen[6] = {o + QPointF(5.6, 0.5),  o + QPointF(14.4, 0.5),
-                                      o + QPointF(19.4, 9),   o + QPointF(14.4, 17.5),
-                                      o + QPointF(5.6, 17.5), o + QPointF(0.6, 9)};
-            p.setPen(QPen(QColor(255, 236, 110), 1.0));
-            p.setBrush(Qt::NoBrush);
-            p.drawPolygon(innen, 6);
+    HebeHervor(p, kopie, Markiert(), bereich, qRgb(255, 236, 110), fein);
+
+    // What the colour under the pointer or the keyboard frame would win: the
+    // cells lightened with a light green rim, their number above the slot.
+    if (const int farbe = VorschauFarbe(); farbe != 0) {
+        const std::vector<std::uint16_t> gewinn = Gewinn(farbe);
+        HebeHervor(p, kopie, std::vector<int>(gewinn.begin(), gewinn.end()), bereich,
+                   qRgb(170, 255, 140), fein);
+        for (int k = 1; k <= e_.FarbZahl; ++k) {
+            if (SlotFarbe(e_, k) != farbe)
+                continue;
+            const QRectF r = QRectF(GewinnBereich(e_, k)).adjusted(0.5, 0.5, -0.5, -0.5);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(236, 210, 120), 1));
+            p.setBrush(QColor(24, 40, 12, 225));
+            p.drawRoundedRect(r, 5, 5);
+            p.setFont(kunst::Schrift(12));
+            p.setPen(QColor(255, 250, 206));
+            p.drawText(r, Qt::AlignCenter, QStringLiteral("+%1").arg(gewinn.size()));
+            p.setRenderHint(QPainter::Antialiasing, false);
         }
-        p.restore();
-    } else if (!marke.isEmpty()) {
-        QImage teil = kopie.copy(marke);
-        const QImage& maske = AlleBilder().Maske;
-        auto innen = [&maske](int x, int y) {
-            return x >= 0 && y >= 0 && x < 20 && y < 18 && maske.pixel(x, y) == qRgb(0, 0, 0);
-        };
-        for (const int k : Markiert()) {
-            const QPoint pos = Szene::ZellenPosition(k);
-            for (int y = 0; y < 18; ++y)
-                for (int x = 0; x < 20; ++x) {
-                    const QPoint q = pos + QPoint(x, y) - marke.topLeft();
-                    if (!innen(x, y) || !teil.rect().contains(q))
-                        continue;
-                    const bool rand = !innen(x - 1, y) || !innen(x + 1, y) || !innen(x, y - 1) ||
-                                      !innen(x, y + 1);
-                    const QRgb v = teil.pixel(q);
-                    teil.setPixel(q, rand ? qRgb(255, 236, 110)
-                                          : qRgb((qRed(v) * 3 + 255 * 2) / 5,
-                                                 (qGreen(v) * 3 + 255 * 2) / 5,
-                                                 (qBlue(v) * 3 + 220 * 2) / 5));
-                }
-        }
-        p.drawImage(marke.topLeft(), teil);
     }
+
+    // The outline of each territory, on the sides of its cells: a dark
+    // under-stroke and a light line in the player's colour, clear of the
+    // flowers inside the cells.
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const int spieler : {1, 2}) {
+        QPainterPath umriss;
+        for (const Randkante& k : Umriss(spieler)) {
+            const QPoint pos = Szene::ZellenPosition(k.zelle);
+            umriss.moveTo(pos + Ecken[I(k.seite)]);
+            umriss.lineTo(pos + Ecken[I((k.seite + 1) % 6)]);
+        }
+        p.strokePath(umriss, QPen(QColor(0, 0, 0, 150), 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.strokePath(umriss, QPen(spieler == 1 ? QColor(255, 205, 50) : QColor(255, 255, 255), 1.6,
+                                  Qt::SolidLine, Qt::RoundCap));
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
 
     // The target beside each score, lettered like the score digits.
     p.setRenderHint(QPainter::Antialiasing);

@@ -24,6 +24,14 @@ namespace fesko {
 // end why it was decided. Empty while the game runs.
 QStringList EndeZeilen(const Ausgang& a, const Einstellungen& e);
 
+// A side of a cell on the edge of a territory: sides 0..5 run clockwise
+// from the top (top, upper right, lower right, bottom, lower left, upper left).
+struct Randkante {
+    int zelle = 0;
+    int seite = 0;
+    bool operator==(const Randkante&) const = default;
+};
+
 class Spielhilfen {
 public:
     Spielhilfen(const Spielzustand& s, const Einstellungen& e);
@@ -45,6 +53,36 @@ public:
     // that move left it (not after a new game or a move taken back).
     std::vector<int> Markiert() const;
 
+    // A tip for the person to move: the slot of colour `farbe` is ringed,
+    // with the aids on or off, as long as the game still stands where the tip
+    // was asked (no move, take-back or new game since). 0 clears it.
+    void SetzeTipp(int farbe);
+    // The colour of the tip in force, 0 without one; and the rectangle its
+    // ring covers (empty without one).
+    int Tipp() const;
+    QRect TippBereich() const;
+
+    // The outline of player `spieler`'s territory (the cells of his list):
+    // every side of his cells whose neighbour is not his (or that lies on
+    // the meadow's edge).
+    std::vector<Randkante> Umriss(int spieler) const;
+    // The cells colour `farbe` would win now for the player to move, in the
+    // order the move takes them; nothing for a forbidden colour or once the
+    // game is over. The aids show their number as the gain.
+    std::vector<std::uint16_t> Gewinn(int farbe) const;
+    // The palette slot (1-based) at scene point (x, y), 0 if none.
+    int SlotBei(int x, int y) const;
+    // The slot the preview of the gain looks at: the one under the pointer,
+    // else the one the keyboard frame stands on (0: none). True when the
+    // setting changed.
+    bool SetzeMausSlot(int slot);
+    bool SetzeRahmenSlot(int slot);
+    // The colour previewed now (0: none) and the rectangle its preview
+    // covers: the cells it would win and the gain above the slot.
+    int VorschauFarbe() const;
+    QRect VorschauBereich() const;
+    static QRect GewinnBereich(const Einstellungen& e, int slot);
+
     // Where the aids draw: the target beside each score, and the box with the
     // closing lines over the lower meadow (clear of the banner and the cup).
     static QRect ZielBereich(int spieler);
@@ -53,9 +91,10 @@ public:
     QRect MarkenBereich() const;
 
     // Draws the aids that touch `bereich` over `kopie`, which the painter has
-    // already drawn at the origin. Nothing when the aids are off.
-    // With `fein`, the scene's fine picture, the painter is scaled to it and
-    // the aids are drawn at its pixels rather than the scene's.
+    // already drawn at the origin. Nothing when the aids are off, but for a
+    // tip asked for. With `fein`, the scene's fine picture, the painter is
+    // scaled to it and the aids are drawn at its pixels rather than the
+    // scene's.
     void Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich,
                  const Feinbild* fein = nullptr) const;
 
@@ -68,6 +107,13 @@ private:
     int spielerNachher_ = 1;
     int laengeNachher_ = 0;
     int farbeNachher_ = 0;
+    // The tip and the position it was given for.
+    int tipp_ = 0;
+    TSpielerFelder tippSpieler1_{};
+    TSpielerFelder tippSpieler2_{};
+    int tippAmZug_ = 0;
+    int mausSlot_ = 0;
+    int rahmenSlot_ = 0;
 };
 
 } // namespace fesko

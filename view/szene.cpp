@@ -417,6 +417,8 @@ void Szene::SpielerWechsel() {
 }
 
 bool Szene::AuswahlGehoertSichtbar() const {
+    if (e_.Gegner == 0)
+        return tastaturGegenComputer_ && s_.AmZug == 2 && s_.SpielAus == 0;
     return e_.Gegner == 1 && s_.AmZug == tastaturSpieler_ && s_.SpielAus == 0;
 }
 

@@ -89,6 +89,10 @@ public:
     // one computer; in a network duel the side played at this computer.
     int TastaturSpieler() const { return tastaturSpieler_; }
     void SetzeTastaturSpieler(int spieler) { tastaturSpieler_ = spieler; }
+    // Against the computer the frame shows on the person's turns once he has
+    // chosen by keyboard (see Spielablauf::TasteGegenComputer).
+    bool TastaturGegenComputer() const { return tastaturGegenComputer_; }
+    void SetzeTastaturGegenComputer(bool an) { tastaturGegenComputer_ = an; }
     // Whether the frame belongs on the screen in the state of the game.
     bool AuswahlGehoertSichtbar() const;
 
@@ -148,6 +152,7 @@ private:
     int auswahlSlot_ = 1;
     bool auswahlSichtbar_ = false;
     int tastaturSpieler_ = 1;
+    bool tastaturGegenComputer_ = false;
 };
 
 } // namespace fesko

@@ -4,6 +4,9 @@
 # an unknown option or a stray argument is refused with status 1 and a message.
 # Usage: befehlszeile.sh <fesko program>
 set -uo pipefail
+# The player's kept choices and record stay out of the test, and it out of them.
+export XDG_CONFIG_HOME="$(mktemp -d)"
+export XDG_DATA_HOME="$XDG_CONFIG_HOME"
 fesko="$1"
 fehler=0
 # name, expected status, pattern the output must hold, arguments...

@@ -13,6 +13,9 @@
 #  - a screen shown at 200 % passes the requirements check by its real pixels.
 # Usage: fenster_x11.sh <fesko program>. Exits 77 (skipped) without the tools.
 set -uo pipefail
+# The player's kept choices and record stay out of the test, and it out of them.
+export XDG_CONFIG_HOME="$(mktemp -d)"
+export XDG_DATA_HOME="$XDG_CONFIG_HOME"
 
 fesko="$(realpath "$1")"
 # The window titles looked for are the German ones, whatever the caller's locale.

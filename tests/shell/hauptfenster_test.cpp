@@ -753,7 +753,7 @@ TEST(Computerstaerke, MenueUndWahl) {
         texte << a->text();
         EXPECT_TRUE(a->isCheckable());
     }
-    EXPECT_EQ(texte, (QStringList{"&Leicht", "&Mittel", "&Schwer", "M&eister"}));
+    EXPECT_EQ(texte, (QStringList{"&Leicht", "&Mittel", "&Schwer", "M&eister", "&Anfänger"}));
     EXPECT_TRUE(w.Staerke[0]->isChecked());
     EXPECT_EQ(w.Werte().Computerstaerke, 0);
     w.Staerke[2]->trigger();

@@ -8,6 +8,9 @@
 # SDL's ALSA driver still starts its device-watching thread).
 # Usage: leerlauf.sh <fesko program>
 set -uo pipefail
+# The player's kept choices and record stay out of the test, and it out of them.
+export XDG_CONFIG_HOME="$(mktemp -d)"
+export XDG_DATA_HOME="$XDG_CONFIG_HOME"
 export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='qt.qpa.*=false'
 unset SDL_AUDIODRIVER
 "$1" >/dev/null 2>&1 &

@@ -10,6 +10,7 @@
 
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,15 @@ struct Fenster {
     }
     // What the player sees in the playing area.
     QImage Bild() { return w->Spielfeld()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // What the aids draw over the scene in the game's present state: the
+    // picture the paint box must show once it has caught up with it.
+    QImage Soll() {
+        const QImage& kopie = w->Bild().Kopie();
+        QImage bild = kopie.convertToFormat(QImage::Format_RGB32);
+        QPainter p(&bild);
+        w->Hilfen().Zeichne(p, kopie, bild.rect());
+        return bild;
+    }
     Qt::CursorShape Zeiger(int x, int y) {
         QTest::mouseMove(w->Spielfeld(), QPoint(x, y));
         return w->Spielfeld()->cursor().shape();
@@ -174,7 +184,7 @@ TEST(Spielhilfen, ComputerzugLeuchtetKurzAuf) {
     ASSERT_FALSE(marke.isEmpty());
     QTest::qWait(700);
     EXPECT_TRUE(f.w->Hilfen().Markiert().empty());
-    EXPECT_EQ(f.Bild().copy(marke), f.w->Bild().Kopie().copy(marke));
+    EXPECT_EQ(f.Bild().copy(marke), f.Soll().copy(marke));
 
     // A move taken back or done again is no fresh computer move: no mark.
     for (int i = 0; i < 4 && f.w->Hilfen().MarkenBereich().isEmpty(); ++i)
@@ -212,7 +222,7 @@ TEST(Spielhilfen, SchlusszeilenBeiNeinUndBeiSieg) {
         f.w->Zuruecknehmen->trigger();
         ASSERT_EQ(f.S().SpielAus, 0);
         EXPECT_EQ(f.Bild().copy(Spielhilfen::EndeBereich()),
-                  kopie.copy(Spielhilfen::EndeBereich()));
+                  f.Soll().copy(Spielhilfen::EndeBereich()));
         f.w->Wiederholen->trigger();
         ASSERT_EQ(f.S().SpielAus, 1);
         EXPECT_NE(f.Bild().copy(Spielhilfen::EndeBereich()),

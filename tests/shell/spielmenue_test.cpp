@@ -205,9 +205,10 @@ TEST_F(Spielmenue, ZuruecknehmenUndWiederholen) {
     QStringList eintraege;
     for (QAction* a : w->Spiel->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(eintraege.mid(2), (QStringList{"Wiese N&r. … spielen", "-", "Ne&tzwerkspiel …",
-                                             "Netzwerkspiel be&enden", "-", "Zug &zurücknehmen",
-                                             "Zug &wiederholen", "-", "&Beenden"}));
+    EXPECT_EQ(eintraege.mid(2),
+              (QStringList{"Wiese N&r. … spielen", "-", "Ne&tzwerkspiel …",
+                           "Netzwerkspiel be&enden", "-", "Zug &zurücknehmen", "Zug &wiederholen",
+                           "T&ipp", "-", "Bi&lanz …", "-", "&Beenden"}));
     EXPECT_EQ(w->Zuruecknehmen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(w->Wiederholen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
 

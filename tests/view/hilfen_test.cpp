@@ -263,20 +263,29 @@ TEST_F(HilfenTest, ComputerzugWirdMarkiert) {
         markiert += static_cast<int>(zellen.size());
         const QImage bild = Gezeigt();
         const std::set<int> menge(zellen.begin(), zellen.end());
+        // The hexagon's inner pixels, three away from its rim: the territories'
+        // outline lies on the rims.
+        const auto innen = [](int x, int y) {
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    if (x + dx < 0 || y + dy < 0 || x + dx >= 20 || y + dy >= 18 ||
+                        AlleBilder().Maske.pixel(x + dx, y + dy) != qRgb(0, 0, 0))
+                        return false;
+            return true;
+        };
         for (int k = 1; k <= ZellenZahl; ++k) {
             // The mean brightness of the cell's hexagon, before and with the aids.
             const QPoint pos = Szene::ZellenPosition(k);
             int vorherHell = 0, jetztHell = 0, flaeche = 0;
             for (int y = 0; y < 18; ++y)
                 for (int x = 0; x < 20; ++x)
-                    if (AlleBilder().Maske.pixel(x, y) == qRgb(0, 0, 0) &&
-                        bild.rect().contains(pos + QPoint(x, y))) {
+                    if (innen(x, y) && bild.rect().contains(pos + QPoint(x, y))) {
                         vorherHell += qGray(szene.Kopie().pixel(pos + QPoint(x, y)));
                         jetztHell += qGray(bild.pixel(pos + QPoint(x, y)));
                         ++flaeche;
                     }
             if (menge.count(k) == 1)
-                EXPECT_GT(jetztHell, vorherHell + 40 * flaeche) << "cell " << k;
+                EXPECT_GT(jetztHell, vorherHell + 15 * flaeche) << "cell " << k;
             else
                 EXPECT_EQ(jetztHell, vorherHell) << "cell " << k;
         }
@@ -288,7 +297,10 @@ TEST_F(HilfenTest, ComputerzugWirdMarkiert) {
             ASSERT_FALSE(marke.isEmpty());
             s = vorher;
             EXPECT_TRUE(hilfen.Markiert().empty());
-            EXPECT_EQ(Gezeigt().copy(marke), szene.Kopie().copy(marke));
+            // What the aids show there is what they show with no mark at all.
+            const QImage mitAlterMarke = Gezeigt();
+            hilfen.LoescheMarke();
+            EXPECT_EQ(mitAlterMarke.copy(marke), Gezeigt().copy(marke));
         }
     }
     EXPECT_GT(markiert, 20);

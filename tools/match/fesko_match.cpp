@@ -49,8 +49,8 @@ constexpr int ZugGrenze = 4000;
 constexpr int Stillstand = 100;
 
 // The game's strengths, then the sparring partner.
-const char* const StaerkeNamen[] = {"leicht", "mittel", "schwer", "meister", "uct"};
-constexpr int Uct = 4;
+const char* const StaerkeNamen[] = {"leicht", "mittel", "schwer", "meister", "anfaenger", "uct"};
+constexpr int Uct = 5;
 
 struct Optionen {
     int a = StaerkeMittel;
@@ -79,7 +79,8 @@ const char* const Hilfe =
     "                   [--depth-a D] [--depth-b D]\n"
     "                   [--stall-draws] [--split-ends] [--only-side 1|2] [--trace]\n"
     "       fesko-match --clock-probe SECONDS\n"
-    "LEVEL is leicht, mittel, schwer or meister (or 0..3), or uct, a plain UCT\n"
+    "LEVEL is anfaenger, leicht, mittel, schwer or meister (or 4, 0..3), or uct\n"
+    "(or 5), a plain UCT\n"
     "sparring partner (greedy-biased playouts to the end, win/loss reward).\n"
     "SET lists the colours in play, e.g. 12345678 or 13578.\n"
     "--ms sets the budget per move of Meister and uct (default 200), counted in\n"
@@ -226,7 +227,7 @@ Teilnehmer Mache(int staerke, int tiefe, int ms, bool wand) {
     t.staerke = staerke;
     t.name = StaerkeNamen[staerke];
     t.budget = std::chrono::milliseconds{ms};
-    if (staerke != StaerkeLeicht && staerke != Uct) {
+    if (staerke != StaerkeLeicht && staerke != StaerkeAnfaenger && staerke != Uct) {
         t.grenzen = GrenzenFuer(staerke);
         if (t.grenzen.zeit.count() > 0) {
             t.grenzen.zeit = std::chrono::milliseconds{ms};
@@ -248,6 +249,8 @@ int Waehle(Teilnehmer& t, const Gruppengraph& g, Spielzustand& s, const Einstell
     int c = 0;
     if (t.staerke == StaerkeLeicht)
         c = GierigeFarbe(s, e, s.Spieler(s.AmZug));
+    else if (t.staerke == StaerkeAnfaenger)
+        c = AnfaengerFarbe(s, e);
     else if (t.staerke == Uct)
         c = match::UctFarbe(g, StellungAus(g, s), e, t.budget, ++t.zufall).farbe;
     else {

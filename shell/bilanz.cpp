@@ -1,0 +1,200 @@
+#include "shell/bilanz.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace fesko {
+
+namespace {
+
+// The layout of the file this version writes; a higher number is a newer
+// game's, which this one does not understand and does not overwrite.
+constexpr int Version = 1;
+
+const char* const Spalten[] = {QT_TRANSLATE_NOOP("Bilanz", "Gewonnen"),
+                               QT_TRANSLATE_NOOP("Bilanz", "Mit Tipp gewonnen"),
+                               QT_TRANSLATE_NOOP("Bilanz", "Verloren")};
+
+QString T(const char* text) {
+    return QCoreApplication::translate("Bilanz", text);
+}
+
+void Melde(const QString& zeile) {
+    std::fprintf(stderr, "fesko: %s\n", zeile.toLocal8Bit().constData());
+}
+
+} // namespace
+
+const std::array<BilanzStaerke, 5> BilanzStaerken{{
+    {4, "anfaenger", QT_TRANSLATE_NOOP("Bilanz", "Anfänger")},
+    {0, "leicht", QT_TRANSLATE_NOOP("Bilanz", "Leicht")},
+    {1, "mittel", QT_TRANSLATE_NOOP("Bilanz", "Mittel")},
+    {2, "schwer", QT_TRANSLATE_NOOP("Bilanz", "Schwer")},
+    {3, "meister", QT_TRANSLATE_NOOP("Bilanz", "Meister")},
+}};
+
+Bilanz::Bilanz(QString datei) : datei_(std::move(datei)) {
+    if (!datei_.isEmpty())
+        Lies();
+}
+
+QString Bilanz::StandardDatei() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/bilanz.json");
+}
+
+void Bilanz::Lies() {
+    QFile f(datei_);
+    // A missing or empty file holds no games yet.
+    if (!f.exists() || QFileInfo(datei_).size() == 0)
+        return;
+    const auto verwerfen = [this](const QString& warum) {
+        gesperrt_ = true;
+        Melde(T("Bilanz %1 nicht verwendet (%2); sie bleibt unverändert.").arg(datei_, warum));
+    };
+    if (!f.open(QIODevice::ReadOnly))
+        return verwerfen(f.errorString());
+    QJsonParseError fehler{};
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &fehler);
+    if (fehler.error != QJsonParseError::NoError || !doc.isObject())
+        return verwerfen(T("beschädigt"));
+    const QJsonObject wurzel = doc.object();
+    const int version = wurzel.value(QStringLiteral("version")).toInt(0);
+    if (version > Version)
+        return verwerfen(T("von einer neueren Version"));
+    if (version < 1)
+        return verwerfen(T("beschädigt"));
+    std::array<Bilanzzeile, 5> gelesen{};
+    const QJsonObject staerken = wurzel.value(QStringLiteral("staerken")).toObject();
+    for (const BilanzStaerke& st : BilanzStaerken) {
+        const QJsonValue wert = staerken.value(QLatin1String(st.schluessel));
+        if (wert.isUndefined())
+            continue;
+        if (!wert.isObject())
+            return verwerfen(T("beschädigt"));
+        const QJsonObject o = wert.toObject();
+        Bilanzzeile& z = gelesen[static_cast<std::size_t>(st.nummer)];
+        const std::array<std::pair<const char*, int*>, 3> felder{
+            {{"gewonnen", &z.gewonnen}, {"mitHilfe", &z.mitHilfe}, {"verloren", &z.verloren}}};
+        for (const auto& [name, ziel] : felder) {
+            const QJsonValue v = o.value(QLatin1String(name));
+            if (v.isUndefined())
+                continue;
+            // A count is a whole number from 0 up; anything else is damage.
+            const double d = v.toDouble(-1);
+            if (!v.isDouble() || d < 0 || d > 1e9 || d != static_cast<int>(d))
+                return verwerfen(T("beschädigt"));
+            *ziel = static_cast<int>(d);
+        }
+    }
+    zeilen_ = gelesen;
+}
+
+Bilanzzeile Bilanz::Zeile(int staerke) const {
+    if (staerke < 0 || staerke >= static_cast<int>(zeilen_.size()))
+        return {};
+    return zeilen_[static_cast<std::size_t>(staerke)];
+}
+
+void Bilanz::Zaehle(int staerke, Ergebnis e) {
+    if (staerke < 0 || staerke >= static_cast<int>(zeilen_.size()))
+        return;
+    Bilanzzeile& z = zeilen_[static_cast<std::size_t>(staerke)];
+    (e == Ergebnis::Gewonnen ? z.gewonnen : e == Ergebnis::MitHilfe ? z.mitHilfe : z.verloren)++;
+    if (!gesperrt_)
+        Schreibe();
+}
+
+void Bilanz::Zuruecksetzen() {
+    zeilen_ = {};
+    gesperrt_ = false;
+    Schreibe();
+}
+
+void Bilanz::Schreibe() {
+    if (datei_.isEmpty())
+        return;
+    QJsonObject staerken;
+    for (const BilanzStaerke& st : BilanzStaerken) {
+        const Bilanzzeile& z = zeilen_[static_cast<std::size_t>(st.nummer)];
+        staerken.insert(QLatin1String(st.schluessel),
+                        QJsonObject{{QStringLiteral("gewonnen"), z.gewonnen},
+                                    {QStringLiteral("mitHilfe"), z.mitHilfe},
+                                    {QStringLiteral("verloren"), z.verloren}});
+    }
+    const QJsonObject wurzel{{QStringLiteral("version"), Version},
+                             {QStringLiteral("staerken"), staerken}};
+    // Written whole or not at all: a crash never leaves half a record.
+    QSaveFile f(datei_);
+    const bool ok = QDir().mkpath(QFileInfo(datei_).absolutePath()) &&
+                    f.open(QIODevice::WriteOnly) && f.write(QJsonDocument(wurzel).toJson()) >= 0 &&
+                    f.commit();
+    if (!ok && !fehlerGemeldet_) {
+        // Once a run: the game goes on, the record is kept in memory.
+        fehlerGemeldet_ = true;
+        Melde(T("Bilanz %1 nicht geschrieben (%2).").arg(datei_, f.errorString()));
+    }
+}
+
+TBilanzDialog::TBilanzDialog(Bilanz& bilanz, QWidget* eltern) : QDialog(eltern), bilanz_(bilanz) {
+    setObjectName(QStringLiteral("Bilanz"));
+    setWindowTitle(T("Bilanz"));
+    auto* raster = new QGridLayout;
+    raster->setHorizontalSpacing(18);
+    for (int s = 0; s < 3; ++s) {
+        auto* kopf = new QLabel(QStringLiteral("<b>%1</b>").arg(T(Spalten[s])));
+        raster->addWidget(kopf, 0, s + 1, Qt::AlignRight);
+    }
+    for (std::size_t i = 0; i < BilanzStaerken.size(); ++i) {
+        const int zeile = static_cast<int>(i) + 1;
+        raster->addWidget(new QLabel(T(BilanzStaerken[i].name)), zeile, 0);
+        for (std::size_t s = 0; s < 3; ++s) {
+            auto* zahl = new QLabel;
+            zahlen_[static_cast<std::size_t>(BilanzStaerken[i].nummer)][s] = zahl;
+            raster->addWidget(zahl, zeile, static_cast<int>(s) + 1, Qt::AlignRight);
+        }
+    }
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close);
+    QPushButton* zurueck = knoepfe->addButton(T("&Zurücksetzen"), QDialogButtonBox::ResetRole);
+    zurueck->setObjectName(QStringLiteral("Zuruecksetzen"));
+    connect(zurueck, &QPushButton::clicked, this, [this] {
+        bilanz_.Zuruecksetzen();
+        Zeige();
+    });
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(new QLabel(T("Spiele gegen den Computer, nach Computerstärke:")));
+    spalte->addLayout(raster);
+    spalte->addWidget(knoepfe);
+    Zeige();
+}
+
+QString TBilanzDialog::Zahl(int staerke, int spalte) const {
+    return zahlen_.at(static_cast<std::size_t>(staerke))
+        .at(static_cast<std::size_t>(spalte))
+        ->text();
+}
+
+void TBilanzDialog::Zeige() {
+    for (const BilanzStaerke& st : BilanzStaerken) {
+        const Bilanzzeile z = bilanz_.Zeile(st.nummer);
+        const int werte[] = {z.gewonnen, z.mitHilfe, z.verloren};
+        for (std::size_t s = 0; s < 3; ++s)
+            zahlen_[static_cast<std::size_t>(st.nummer)][s]->setText(QString::number(werte[s]));
+    }
+}
+
+} // namespace fesko
