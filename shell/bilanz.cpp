@@ -63,20 +63,22 @@ void Bilanz::Lies() {
         return;
     const auto verwerfen = [this](const QString& warum) {
         gesperrt_ = true;
-        Melde(T("Bilanz %1 nicht verwendet (%2); sie bleibt unverändert.").arg(datei_, warum));
+        Melde(QCoreApplication::translate("Bilanz",
+                                          "Bilanz %1 nicht verwendet (%2); sie bleibt unverändert.")
+                  .arg(datei_, warum));
     };
     if (!f.open(QIODevice::ReadOnly))
         return verwerfen(f.errorString());
     QJsonParseError fehler{};
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &fehler);
     if (fehler.error != QJsonParseError::NoError || !doc.isObject())
-        return verwerfen(T("beschädigt"));
+        return verwerfen(QCoreApplication::translate("Bilanz", "beschädigt"));
     const QJsonObject wurzel = doc.object();
     const int version = wurzel.value(QStringLiteral("version")).toInt(0);
     if (version > Version)
-        return verwerfen(T("von einer neueren Version"));
+        return verwerfen(QCoreApplication::translate("Bilanz", "von einer neueren Version"));
     if (version < 1)
-        return verwerfen(T("beschädigt"));
+        return verwerfen(QCoreApplication::translate("Bilanz", "beschädigt"));
     std::array<Bilanzzeile, 5> gelesen{};
     const QJsonObject staerken = wurzel.value(QStringLiteral("staerken")).toObject();
     for (const BilanzStaerke& st : BilanzStaerken) {
@@ -84,7 +86,7 @@ void Bilanz::Lies() {
         if (wert.isUndefined())
             continue;
         if (!wert.isObject())
-            return verwerfen(T("beschädigt"));
+            return verwerfen(QCoreApplication::translate("Bilanz", "beschädigt"));
         const QJsonObject o = wert.toObject();
         Bilanzzeile& z = gelesen[static_cast<std::size_t>(st.nummer)];
         const std::array<std::pair<const char*, int*>, 3> felder{
@@ -96,7 +98,7 @@ void Bilanz::Lies() {
             // A count is a whole number from 0 up; anything else is damage.
             const double d = v.toDouble(-1);
             if (!v.isDouble() || d < 0 || d > 1e9 || d != static_cast<int>(d))
-                return verwerfen(T("beschädigt"));
+                return verwerfen(QCoreApplication::translate("Bilanz", "beschädigt"));
             *ziel = static_cast<int>(d);
         }
     }
@@ -145,13 +147,14 @@ void Bilanz::Schreibe() {
     if (!ok && !fehlerGemeldet_) {
         // Once a run: the game goes on, the record is kept in memory.
         fehlerGemeldet_ = true;
-        Melde(T("Bilanz %1 nicht geschrieben (%2).").arg(datei_, f.errorString()));
+        Melde(QCoreApplication::translate("Bilanz", "Bilanz %1 nicht geschrieben (%2).")
+                  .arg(datei_, f.errorString()));
     }
 }
 
 TBilanzDialog::TBilanzDialog(Bilanz& bilanz, QWidget* eltern) : QDialog(eltern), bilanz_(bilanz) {
     setObjectName(QStringLiteral("Bilanz"));
-    setWindowTitle(T("Bilanz"));
+    setWindowTitle(QCoreApplication::translate("Bilanz", "Bilanz"));
     auto* raster = new QGridLayout;
     raster->setHorizontalSpacing(18);
     for (int s = 0; s < 3; ++s) {
@@ -168,7 +171,8 @@ TBilanzDialog::TBilanzDialog(Bilanz& bilanz, QWidget* eltern) : QDialog(eltern),
         }
     }
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close);
-    QPushButton* zurueck = knoepfe->addButton(T("&Zurücksetzen"), QDialogButtonBox::ResetRole);
+    QPushButton* zurueck = knoepfe->addButton(
+        QCoreApplication::translate("Bilanz", "&Zurücksetzen"), QDialogButtonBox::ResetRole);
     zurueck->setObjectName(QStringLiteral("Zuruecksetzen"));
     connect(zurueck, &QPushButton::clicked, this, [this] {
         bilanz_.Zuruecksetzen();
@@ -176,7 +180,8 @@ TBilanzDialog::TBilanzDialog(Bilanz& bilanz, QWidget* eltern) : QDialog(eltern),
     });
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* spalte = new QVBoxLayout(this);
-    spalte->addWidget(new QLabel(T("Spiele gegen den Computer, nach Computerstärke:")));
+    spalte->addWidget(new QLabel(
+        QCoreApplication::translate("Bilanz", "Spiele gegen den Computer, nach Computerstärke:")));
     spalte->addLayout(raster);
     spalte->addWidget(knoepfe);
     Zeige();

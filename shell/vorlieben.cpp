@@ -20,10 +20,6 @@ void Melde(const QString& zeile) {
     std::fprintf(stderr, "fesko: %s\n", zeile.toLocal8Bit().constData());
 }
 
-QString T(const char* text) {
-    return QCoreApplication::translate("Vorlieben", text);
-}
-
 } // namespace
 
 Vorlieben::Vorlieben(QString datei) : datei_(std::move(datei)) {
@@ -44,7 +40,8 @@ void Vorlieben::Lies() {
         return;
     const auto verwerfen = [this](const QString& warum) {
         gesperrt_ = true;
-        Melde(T("Einstellungen %1 nicht verwendet (%2); sie bleiben unverändert.")
+        Melde(QCoreApplication::translate(
+                  "Vorlieben", "Einstellungen %1 nicht verwendet (%2); sie bleiben unverändert.")
                   .arg(datei_, warum));
     };
     QFile probe(datei_);
@@ -53,13 +50,13 @@ void Vorlieben::Lies() {
     probe.close();
     QSettings s(datei_, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
-        return verwerfen(T("beschädigt"));
+        return verwerfen(QCoreApplication::translate("Vorlieben", "beschädigt"));
     bool ok = false;
     const int version = s.value(QStringLiteral("Version")).toInt(&ok);
     if (ok && version > Version)
-        return verwerfen(T("von einer neueren Version"));
+        return verwerfen(QCoreApplication::translate("Vorlieben", "von einer neueren Version"));
     if (!ok || version < 1)
-        return verwerfen(T("beschädigt"));
+        return verwerfen(QCoreApplication::translate("Vorlieben", "beschädigt"));
     // Each value as this version writes it; anything else is damage, and
     // then nothing of the file is used.
     std::optional<bool> hilfen;
@@ -67,13 +64,13 @@ void Vorlieben::Lies() {
     if (s.contains(QStringLiteral("Spielhilfen"))) {
         const QString h = s.value(QStringLiteral("Spielhilfen")).toString();
         if (h != QLatin1String("true") && h != QLatin1String("false"))
-            return verwerfen(T("beschädigt"));
+            return verwerfen(QCoreApplication::translate("Vorlieben", "beschädigt"));
         hilfen = h == QLatin1String("true");
     }
     if (s.contains(QStringLiteral("Computerstaerke"))) {
         const int st = s.value(QStringLiteral("Computerstaerke")).toInt(&ok);
         if (!ok || st < StaerkeLeicht || st > StaerkeAnfaenger)
-            return verwerfen(T("beschädigt"));
+            return verwerfen(QCoreApplication::translate("Vorlieben", "beschädigt"));
         staerke = st;
     }
     hilfen_ = hilfen;
@@ -100,7 +97,8 @@ void Vorlieben::Schreibe(const char* schluessel, const QVariant& wert) {
     if (s.status() != QSettings::NoError && !fehlerGemeldet_) {
         // Once a run: the choice holds for this run all the same.
         fehlerGemeldet_ = true;
-        Melde(T("Einstellungen %1 nicht geschrieben.").arg(datei_));
+        Melde(QCoreApplication::translate("Vorlieben", "Einstellungen %1 nicht geschrieben.")
+                  .arg(datei_));
     }
 }
 

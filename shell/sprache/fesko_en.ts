@@ -17,6 +17,69 @@ The music needs a General MIDI soundfont (SDL_SOUNDFONTS or the packages timgm6m
     </message>
 </context>
 <context>
+    <name>Bilanz</name>
+    <message>
+        <source>Gewonnen</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Mit Tipp gewonnen</source>
+        <translation>Won with hints</translation>
+    </message>
+    <message>
+        <source>Verloren</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Anfänger</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Leicht</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Mittel</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Schwer</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Meister</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Bilanz %1 nicht verwendet (%2); sie bleibt unverändert.</source>
+        <translation>Statistics file %1 not used (%2); it is left unchanged.</translation>
+    </message>
+    <message>
+        <source>beschädigt</source>
+        <translation>damaged</translation>
+    </message>
+    <message>
+        <source>von einer neueren Version</source>
+        <translation>from a newer version</translation>
+    </message>
+    <message>
+        <source>Bilanz %1 nicht geschrieben (%2).</source>
+        <translation>Statistics file %1 not written (%2).</translation>
+    </message>
+    <message>
+        <source>Bilanz</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>&amp;Zurücksetzen</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>Spiele gegen den Computer, nach Computerstärke:</source>
+        <translation>Games against the computer, by computer strength:</translation>
+    </message>
+</context>
+<context>
     <name>Spielende</name>
     <message>
         <source>von dir</source>
@@ -96,6 +159,25 @@ The music needs a General MIDI soundfont (SDL_SOUNDFONTS or the packages timgm6m
         <source>M</source>
         <extracomment>Start tile of player 2 of two: the initial of &quot;Maus&quot; (mouse)</extracomment>
         <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlieben</name>
+    <message>
+        <source>Einstellungen %1 nicht verwendet (%2); sie bleiben unverändert.</source>
+        <translation>Settings file %1 not used (%2); it is left unchanged.</translation>
+    </message>
+    <message>
+        <source>beschädigt</source>
+        <translation>damaged</translation>
+    </message>
+    <message>
+        <source>von einer neueren Version</source>
+        <translation>from a newer version</translation>
+    </message>
+    <message>
+        <source>Einstellungen %1 nicht geschrieben.</source>
+        <translation>Settings file %1 not written.</translation>
     </message>
 </context>
 <context>
@@ -605,6 +687,18 @@ Please correct the settings and restart the program.</translation>
     <message>
         <source>&amp;Diese Wiese neu beginnen (Nr. %1)</source>
         <translation>Re&amp;start This Meadow (No. %1)</translation>
+    </message>
+    <message>
+        <source>T&amp;ipp</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>Bi&amp;lanz …</source>
+        <translation>Stat&amp;istics…</translation>
+    </message>
+    <message>
+        <source>&amp;Anfänger</source>
+        <translation>&amp;Beginner</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,19 @@ TEST(Neuling, StandardtastenInMenueUndHilfe) {
         EXPECT_TRUE(hilfe.contains(QStringLiteral("<span class=\"taste\">%1</span>").arg(text)))
             << a->text().toStdString() << ": " << text.toStdString();
     }
+    // The English help names the same keys as an English menu shows them.
+    QString englisch;
+    for (const QString& o : HilfeOrdner())
+        if (QFile f(QDir(o).filePath(QStringLiteral("fesko-help.html")));
+            englisch.isEmpty() && f.open(QIODevice::ReadOnly))
+            englisch = QString::fromUtf8(f.readAll());
+    ASSERT_FALSE(englisch.isEmpty());
+    for (QAction* a :
+         {w->NewGame, w->Hilfe, w->Beenden, w->Zuruecknehmen, w->Wiederholen, w->Tipp}) {
+        const QString text = a->shortcut().toString(QKeySequence::PortableText);
+        EXPECT_TRUE(englisch.contains(QStringLiteral("<span class=\"taste\">%1</span>").arg(text)))
+            << a->text().toStdString() << ": " << text.toStdString();
+    }
 }
 
 // "Anfänger" heads the strength menu; the number behind it is the last.
