@@ -126,15 +126,15 @@ int SeiteZu(QPoint d) {
 // one, while a single cell still stands out.
 void HebeHervor(QPainter& p, const QImage& kopie, const std::vector<int>& zellen,
                 const QRect& bereich, QRgb rand, const Feinbild* fein) {
+    QRect flaeche;
+    for (const int k : zellen)
+        flaeche |= QRect(Szene::ZellenPosition(k), QSize(20, 18));
+    flaeche &= bereich;
+    if (flaeche.isEmpty())
+        return;
     if (fein) {
         // Finer than the scene: the same light and rim as shapes over the
         // cells' hexagons, so they stay sharp.
-        QRect flaeche;
-        for (const int k : zellen)
-            flaeche |= QRect(Szene::ZellenPosition(k), QSize(20, 18));
-        flaeche &= bereich;
-        if (flaeche.isEmpty())
-            return;
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
         p.setClipRect(flaeche);
@@ -155,12 +155,6 @@ void HebeHervor(QPainter& p, const QImage& kopie, const std::vector<int>& zellen
         p.restore();
         return;
     }
-    QRect flaeche;
-    for (const int k : zellen)
-        flaeche |= QRect(Szene::ZellenPosition(k), QSize(20, 18));
-    flaeche &= bereich;
-    if (flaeche.isEmpty())
-        return;
     QImage teil = kopie.copy(flaeche);
     const QImage& maske = AlleBilder().Maske;
     auto innen = [&maske](int x, int y) {

@@ -1,6 +1,7 @@
 // The scene drawn finer than one device pixel per scene pixel: drawn anew,
 // not enlarged, yet the same picture; cells that meet without gap or overlap
 // at any scale.
+#include "neues_spiel.h"
 #include "rules/aufbau.h"
 #include "rules/spiel.h"
 #include "rules/zugfolge.h"
@@ -21,17 +22,7 @@ class FeinbildTest : public ::testing::Test {
 protected:
     FeinbildTest() : szene(s, e) {}
 
-    void NeuesSpiel(std::uint64_t seed) {
-        Zufall z(seed);
-        LeereSpiel(s, e);
-        szene.ShowBackground();
-        BaueWieseAuf(s, e, z);
-        szene.ZeichneAufbau();
-        for (const Zugergebnis& r : Eroeffnungszuege(s, e))
-            szene.ZeigeZug(r);
-        szene.ZeigeErgebnis();
-        szene.SpielerWechsel();
-    }
+    void NeuesSpiel(std::uint64_t seed) { test::ZeichneNeuesSpiel(s, e, szene, seed); }
 
     Spielzustand s;
     Einstellungen e;

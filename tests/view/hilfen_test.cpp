@@ -1,6 +1,7 @@
 // The player aids drawn over the scene: blocked colours muted, targets beside
 // the scores, the computer's move marked, and the closing lines of a game.
 // The scene itself is never touched; with the aids off nothing is drawn.
+#include "neues_spiel.h"
 #include "rules/aufbau.h"
 #include "rules/computer.h"
 #include "rules/spiel.h"
@@ -88,17 +89,7 @@ class HilfenTest : public ::testing::Test {
 protected:
     HilfenTest() : szene(s, e), hilfen(s, e) {}
 
-    void NeuesSpiel(std::uint64_t seed) {
-        Zufall z(seed);
-        LeereSpiel(s, e);
-        szene.ShowBackground();
-        BaueWieseAuf(s, e, z);
-        szene.ZeichneAufbau();
-        for (const Zugergebnis& r : Eroeffnungszuege(s, e))
-            szene.ZeigeZug(r);
-        szene.ZeigeErgebnis();
-        szene.SpielerWechsel();
-    }
+    void NeuesSpiel(std::uint64_t seed) { test::ZeichneNeuesSpiel(s, e, szene, seed); }
 
     // The person's move with the first allowed colour and the computer's
     // greedy answer, as the window sees them. False once the game is over.

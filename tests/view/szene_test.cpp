@@ -5,6 +5,7 @@
 // a pixel tells which picture lies on top there, whatever the real artwork
 // looks like. The flower tests use the real pictures, whose mask structure
 // the AND/XOR technique depends on.
+#include "neues_spiel.h"
 #include "rules/aufbau.h"
 #include "rules/spiel.h"
 #include "rules/wiesen.h"
@@ -126,17 +127,7 @@ protected:
     }
 
     // The drawing of a new game: background, meadow, opening moves, panel.
-    void NeuesSpiel(std::uint64_t seed = 1) {
-        Zufall z(seed);
-        LeereSpiel(s, e);
-        szene.ShowBackground();
-        BaueWieseAuf(s, e, z);
-        szene.ZeichneAufbau();
-        for (const Zugergebnis& r : Eroeffnungszuege(s, e))
-            szene.ZeigeZug(r);
-        szene.ZeigeErgebnis();
-        szene.SpielerWechsel();
-    }
+    void NeuesSpiel(std::uint64_t seed = 1) { test::ZeichneNeuesSpiel(s, e, szene, seed); }
 
     QRgb Pixel(int x, int y) const { return szene.Kopie().pixel(x, y); }
     QRgb Pixel(QPoint p) const { return szene.Kopie().pixel(p); }
