@@ -23,6 +23,7 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -587,6 +588,16 @@ TEST(Audiozaehlung, OpeningTheMenuBeforeTheCountIsInWaitsForIt) {
 // thread of SDL's that wakes up (the dummy driver counts as one device).
 TEST(Audiozaehlung, TheGameCountsOnAThreadAndLeavesTheAudioSubsystemStopped) {
     ASSERT_FALSE(AudioSystemLaeuft());
+    // The dummy driver's one device, wherever the test is started from: a
+    // machine's real drivers may list none, or list them only a moment later.
+    const QByteArray treiber = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    const auto zurueck = qScopeGuard([&treiber] {
+        if (treiber.isNull())
+            qunsetenv("SDL_AUDIODRIVER");
+        else
+            qputenv("SDL_AUDIODRIVER", treiber);
+    });
     FakeKlang klang;
     const Audiozaehlung zaehlung;
     TMainform w(MitZaehlung(klang, zaehlung.Ergebnis()));
