@@ -1,6 +1,6 @@
 // What a desktop shows of the game's launcher in each language: the entry's
 // untranslated texts are English, the German ones are marked [de], and a
-// desktop picks them by the rules of the desktop entry specification.
+// desktop picks them by the locale, as freedesktop.org desktops do.
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
