@@ -86,41 +86,48 @@ void Feinbild::Kopiere(const QImage& einfach, const QRect& quelle, QPoint ziel) 
     }
 }
 
+namespace {
+
+// Puts the device pixels of `fein`, the fine drawing of a picture placed at
+// scene point `ziel`, into `bild` within `bereich`, wherever `nimm(x, y,
+// farbe)` takes the pixel; device pixels beyond its edge repeat the edge.
+template <typename Nimm>
+void Ueberdecke(QImage& bild, const QImage& fein, const QRect& bereich, QPoint ziel, double skala,
+                Nimm nimm) {
+    const int dx = ErstesPixel(ziel.x(), skala);
+    const int dy = ErstesPixel(ziel.y(), skala);
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
+        auto* z = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(
+            fein.constScanLine(std::clamp(y - dy, 0, fein.height() - 1)));
+        for (int x = bereich.left(); x <= bereich.right(); ++x) {
+            const QRgb farbe = q[std::clamp(x - dx, 0, fein.width() - 1)];
+            if (nimm(x, y, farbe))
+                z[x] = farbe;
+        }
+    }
+}
+
+} // namespace
+
 void Feinbild::Transparent(const QImage& einfach, QPoint ziel, QRgb durchsichtig) {
     const QImage* fein = Fein(einfach);
     if (!fein)
         return;
-    const QRect bereich = Geraetebereich(QRect(ziel, einfach.size())).intersected(bild_.rect());
-    const int dx = ErstesPixel(ziel.x(), skala_);
-    const int dy = ErstesPixel(ziel.y(), skala_);
-    for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
-        auto* z = reinterpret_cast<QRgb*>(bild_.scanLine(y));
-        const auto* q = reinterpret_cast<const QRgb*>(
-            fein->constScanLine(std::clamp(y - dy, 0, fein->height() - 1)));
-        for (int x = bereich.left(); x <= bereich.right(); ++x) {
-            const QRgb farbe = q[std::clamp(x - dx, 0, fein->width() - 1)];
-            if ((farbe | 0xff000000u) != (durchsichtig | 0xff000000u))
-                z[x] = farbe;
-        }
-    }
+    const QRgb weg = durchsichtig | 0xff000000u;
+    Ueberdecke(bild_, *fein, Geraetebereich(QRect(ziel, einfach.size())).intersected(bild_.rect()),
+               ziel, skala_, [weg](int, int, QRgb farbe) { return (farbe | 0xff000000u) != weg; });
 }
 
 void Feinbild::Startkachel(const QImage& einfach, QPoint ziel) {
     const QImage* fein = Fein(einfach);
     if (!fein)
         return;
-    const QRect bereich = Geraetebereich(QRect(ziel, einfach.size())).intersected(bild_.rect());
-    const int dx = ErstesPixel(ziel.x(), skala_);
-    const int dy = ErstesPixel(ziel.y(), skala_);
-    for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
-        auto* z = reinterpret_cast<QRgb*>(bild_.scanLine(y));
-        const auto* q = reinterpret_cast<const QRgb*>(
-            fein->constScanLine(std::clamp(y - dy, 0, fein->height() - 1)));
-        const double v = (y + 0.5) / skala_ - ziel.y();
-        for (int x = bereich.left(); x <= bereich.right(); ++x)
-            if (kunst::ImStartfeld((x + 0.5) / skala_ - ziel.x(), v))
-                z[x] = q[std::clamp(x - dx, 0, fein->width() - 1)];
-    }
+    Ueberdecke(bild_, *fein, Geraetebereich(QRect(ziel, einfach.size())).intersected(bild_.rect()),
+               ziel, skala_, [this, ziel](int x, int y, QRgb) {
+                   return kunst::ImStartfeld((x + 0.5) / skala_ - ziel.x(),
+                                             (y + 0.5) / skala_ - ziel.y());
+               });
 }
 
 const Feinbild::Schablone& Feinbild::SchabloneVon(int k) {

@@ -6,6 +6,7 @@
 #include "rules/spielende.h"
 #include "rules/zug.h"
 #include "rules/zugfolge.h"
+#include "tests/view/neues_spiel.h"
 #include "view/szene.h"
 
 #include <QGuiApplication>
@@ -43,13 +44,7 @@ struct SpaeteStellung {
 
     explicit SpaeteStellung(int zellen) {
         szene.SetzeBildschirm(&bildschirm);
-        Zufall z(42);
-        LeereSpiel(s, e);
-        szene.ShowBackground();
-        BaueWieseAuf(s, e, z);
-        szene.ZeichneAufbau();
-        for (const Zugergebnis& r : Eroeffnungszuege(s, e))
-            szene.ZeigeZug(r);
+        test::ZeichneNeuesSpiel(s, e, szene, 42);
         while (s.Spieler1.Anzahl < zellen && s.Spieler2.Anzahl < zellen && !SpielIstAus(s, e)) {
             szene.ZeigeZug(Wachse(s, GierigeFarbe(s, e, s.Spieler(s.AmZug))));
             s.AmZug = static_cast<std::uint8_t>(3 - s.AmZug);
