@@ -7,7 +7,9 @@
 // once keep the game's observable behaviour fixed while its inside changes.
 #pragma once
 
+#include "mitschrift.h"
 #include "play/spielablauf.h"
+#include "rules/ausgang.h"
 #include "rules/wiesen.h"
 #include "rules/zufall.h"
 #include "view/palette.h"
@@ -102,8 +104,9 @@ inline std::vector<Aufnahmespiel> Aufnahmespiele() {
 // Records everything that leaves the game flow into one digest.
 class Aufzeichner : public Bildschirm, public Klang, public Fragesteller {
 public:
-    Aufzeichner(const Szene& szene, Antwortart art, bool tonAn, bool geraet, std::uint64_t seed)
-        : szene_(szene), art_(art), tonAn_(tonAn), geraet_(geraet), z_(seed ^ 0x5eedULL) {}
+    Aufzeichner(const Szene& szene, Antwortart art, bool tonAn, bool geraet, std::uint64_t seed,
+                Mitschrift& m)
+        : m_(m), szene_(szene), art_(art), tonAn_(tonAn), geraet_(geraet), z_(seed ^ 0x5eedULL) {}
 
     void Zeige(const QRect& bereich) override {
         p.Wort('Z');
@@ -126,15 +129,25 @@ public:
     void Effekt(const std::string& datei) override {
         p.Wort('E');
         p.Text(datei);
+        m_.Ton(datei);
     }
-    void StartSound() override { p.Wort('S'); }
-    void StopSound() override { p.Wort('P'); }
+    void StartSound() override {
+        p.Wort('S');
+        m_.Musik(true);
+    }
+    void StopSound() override {
+        p.Wort('P');
+        m_.Musik(false);
+    }
     // The player answers at once, as the recorded games were played.
     void Frage(const std::string& text, std::function<void(Antwort)> antwort) override {
         p.Wort('F');
         p.Text(text);
         ++fragen;
-        antwort(Antworte());
+        m_.Frage(text);
+        const Antwort a = Antworte();
+        m_.Antwort(a);
+        antwort(a);
     }
     Antwort Antworte() {
         switch (art_) {
@@ -154,6 +167,7 @@ public:
     int fragen = 0;
 
 private:
+    Mitschrift& m_;
     const Szene& szene_;
     Antwortart art_;
     bool tonAn_;
@@ -178,16 +192,23 @@ inline void NimmZustand(Pruefsumme& p, const Spielzustand& s) {
 // Returns the game's line: its name, the moves (each player's colour each
 // time it changed, "1:" or "2:" before it), the number of inputs and
 // questions, the final scores and the digest.
+// `mitschrift`, when given, receives the game's transcript.
 template <class NeuesSpiel>
-std::string SpieleAufnahme(const Aufnahmespiel& a, NeuesSpiel&& neuesSpiel) {
+std::string SpieleAufnahme(const Aufnahmespiel& a, NeuesSpiel&& neuesSpiel,
+                           std::string* mitschrift = nullptr) {
     Spielzustand s;
     Einstellungen e = a.e;
     Zufall z(a.seed);
     Szene szene(s, e);
-    Aufzeichner rec(szene, a.antwort, a.tonAn, a.geraet, a.seed);
+    Mitschrift m;
+    m.Zeile("# " + a.Name());
+    Aufzeichner rec(szene, a.antwort, a.tonAn, a.geraet, a.seed, m);
     szene.SetzeBildschirm(&rec);
     Spielablauf ablauf(s, e, z, szene, rec, rec);
+    ablauf.BeiZug([&](const Zugergebnis& r, const Spieler&) { m.Zug(r); });
+    ablauf.BeiSpielende([&](int sieger) { m.Ende(sieger, BestimmeAusgang(s, e).grund, s); });
     neuesSpiel(ablauf, a.seed);
+    m.NeuesSpiel(s);
     NimmZustand(rec.p, s);
 
     Zufall wahl(a.seed * 31 + 7);
@@ -228,6 +249,9 @@ std::string SpieleAufnahme(const Aufnahmespiel& a, NeuesSpiel&& neuesSpiel) {
                 zuege += std::to_string(sp) + ":" + std::to_string(s.Spieler(sp).Farbe) + " ";
             }
     }
+    m.Bild(szene.Kopie(), szene.AuswahlSlot(), szene.AuswahlSichtbar());
+    if (mitschrift)
+        *mitschrift = m.Text();
     char ende[160];
     std::snprintf(ende, sizeof ende, "| inputs %d questions %d scores %d:%d digest %016llx",
                   eingaben, rec.fragen, Punkte(s.Spieler1), Punkte(s.Spieler2),

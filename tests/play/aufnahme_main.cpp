@@ -1,19 +1,25 @@
-// Writes the digest lines of the recorded games (tests/play/aufnahme.h) to
-// standard output, one line per game, for tests/play/aufnahmen.txt.
+// Writes the recorded games (tests/play/aufnahme.h) to standard output: with
+// no argument their digest lines, one per game, for tests/play/aufnahmen.txt;
+// with `--mitschrift` their transcripts, for tests/play/mitschriften.txt.
 #include "aufnahme.h"
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const bool mitschrift = argc > 1 && std::strcmp(argv[1], "--mitschrift") == 0;
     for (const auto& a : fesko::test::Aufnahmespiele()) {
-        const std::string zeile =
-            fesko::test::SpieleAufnahme(a, [](fesko::Spielablauf& ablauf, std::uint64_t seed) {
+        std::string text;
+        const std::string zeile = fesko::test::SpieleAufnahme(
+            a,
+            [](fesko::Spielablauf& ablauf, std::uint64_t seed) {
                 ablauf.NeueWiese(static_cast<std::uint32_t>(seed));
-            });
-        std::printf("%s\n", zeile.c_str());
+            },
+            &text);
+        std::printf("%s\n", mitschrift ? text.c_str() : zeile.c_str());
         std::fflush(stdout);
     }
     return 0;
