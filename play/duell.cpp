@@ -137,9 +137,7 @@ void Duell::Zug(int farbe) {
         return Verstoss(tr("einen Zug außer der Reihe"));
     if (!FarbeErlaubt(s_, e_, farbe))
         return Verstoss(tr("einen unerlaubten Zug (Farbe %1)").arg(farbe));
-    anzeige_.VorFremdemZug();
     Antworte(farbe);
-    anzeige_.NachFremdemZug();
 }
 
 void Duell::NeuesSpiel(const Spielregeln& r) {

@@ -28,9 +28,6 @@ public:
     virtual void Hinweis(const QString& text) = 0;
     // A new game of the duel has been set up.
     virtual void NeuesSpielBegonnen() {}
-    // Around a move of the other side, as around a local input.
-    virtual void VorFremdemZug() {}
-    virtual void NachFremdemZug() {}
     // The duel is over, with the reason for the player (empty when he ended
     // it himself); the duel object may be deleted once control has returned
     // to the event loop.

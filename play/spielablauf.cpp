@@ -3,29 +3,23 @@
 #include "play/fragetext.h"
 #include "rules/aufbau.h"
 #include "rules/spiel.h"
-#include "rules/spielende.h"
 #include "rules/suche.h"
 #include "rules/wiesen.h"
 #include "rules/wiesennummer.h"
-#include "view/palette.h"
+
+#include <algorithm>
 
 namespace fesko {
 
 namespace {
-// Width of a palette slot's click zone, and the distance the mouse mapping
-// counts slots by.
-constexpr int SlotBreite = 40;
-constexpr int SlotAbstand = 45;
-
 bool WartetAufSpieler(Zustand z) {
     return z == Zustand::WartetAufZug || z == Zustand::ComputerDenkt ||
            z == Zustand::WartetAufGegenseite;
 }
 } // namespace
 
-Spielablauf::Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Szene& szene, Klang& klang,
-                         Fragesteller& frage)
-    : s_(s), e_(e), z_(z), szene_(szene), klang_(klang), frage_(frage),
+Spielablauf::Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Fragesteller& frage)
+    : s_(s), e_(e), z_(z), frage_(frage),
       tippGrenzen_(std::make_shared<const Suchgrenzen>(GrenzenFuer(StaerkeMeister))) {
     for (Spieler* p :
          std::initializer_list<Spieler*>{&computer_, &maus_, &tastatur_, &lokal_, &person_})
@@ -35,14 +29,24 @@ Spielablauf::Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Szene& sz
     // belongs to the position on the screen.
     tippgeber_.Verbinde(
         [this](Spieler&, int farbe) {
-            if (beiTipp_ && KannTipp() && FarbeErlaubt(s_, e_, farbe))
-                beiTipp_(farbe);
+            if (KannTipp() && FarbeErlaubt(s_, e_, farbe))
+                Melde([&](Spielbeobachter& b) { b.Tipp(stellung_, farbe); });
         },
         [](Spieler&, fesko::Antwort) {});
 }
 
 Spielablauf::~Spielablauf() {
+    // The listeners may be gone already: nobody hears of the end.
+    beobachter_.clear();
     Anhalten();
+}
+
+void Spielablauf::Beobachte(Spielbeobachter& b) {
+    beobachter_.push_back(&b);
+}
+
+void Spielablauf::Vergiss(Spielbeobachter& b) {
+    beobachter_.erase(std::remove(beobachter_.begin(), beobachter_.end(), &b), beobachter_.end());
 }
 
 void Spielablauf::NewGameClick() {
@@ -69,35 +73,14 @@ void Spielablauf::Setze() {
 void Spielablauf::NeueWiese(std::uint32_t nummer) {
     PruefeEinstellungen(e_);
     ZieheFrageZurueck();
-    klang_.StopSound();
-    LeereSpiel(s_, e_);
-    szene_.ShowBackground();
-
-    // The meadow: background again, hedge cells, start areas and tiles,
-    // ownership, the flowers as they were sown, opening colours.
-    szene_.ShowBackground();
-    BaueWieseAuf(s_, e_, nummer);
-    szene_.ZeichneAufbau();
-    szene_.SpielfeldPaint();
-
-    for (const Zugergebnis& r : Eroeffnungszuege(s_, e_))
-        szene_.ZeigeZug(r);
+    StarteSpiel(s_, e_, nummer);
     gruppen_ = std::make_shared<const Gruppengraph>(s_);
-
-    szene_.ZeigeErgebnis();
-    szene_.SpielerWechsel();
-    szene_.SetzeAuswahlSichtbar(szene_.AuswahlGehoertSichtbar());
-    klang_.StartSound();
     verlauf_.Beginne(s_);
     tippGenutzt_ = false;
-    endeGemeldet_ = false;
+    ++stellung_;
     Setze();
+    Melde([&](Spielbeobachter& b) { b.NeuesSpiel(stellung_); });
     Weiter(false);
-}
-
-void Spielablauf::Geaendert() {
-    if (beiAenderung_)
-        beiAenderung_();
 }
 
 void Spielablauf::Weiter(bool nachZug) {
@@ -105,7 +88,7 @@ void Spielablauf::Weiter(bool nachZug) {
         zustand_ = Zustand::Aus;
         if (nachZug)
             verlauf_.Neu(s_);
-        Geaendert();
+        Melde([&](Spielbeobachter& b) { b.ZustandGeaendert(zustand_); });
         return;
     }
     Spieler* p = spieler_[s_.AmZug];
@@ -116,7 +99,7 @@ void Spielablauf::Weiter(bool nachZug) {
     // choose: against the computer a turn is the person's move with its answer.
     if (nachZug && zustand_ != Zustand::ComputerDenkt)
         verlauf_.Neu(s_);
-    Geaendert();
+    Melde([&](Spielbeobachter& b) { b.ZustandGeaendert(zustand_); });
     p->Frage(Zugfrage{s_, e_, gruppen_, nullptr});
 }
 
@@ -129,6 +112,7 @@ void Spielablauf::ZieheFrageZurueck() {
     if (zustand_ == Zustand::WartetAufAntwort) {
         ++frageNr_;
         frage_.Schliesse();
+        Melde([](Spielbeobachter& b) { b.FrageZurueckgezogen(); });
     }
 }
 
@@ -174,7 +158,7 @@ void Spielablauf::Zuruecknehmen() {
     const bool denkt = zustand_ == Zustand::ComputerDenkt;
     ZieheFrageZurueck();
     s_ = denkt ? verlauf_.Aktuell() : verlauf_.Zurueck();
-    ZeigeStand(warAus);
+    Wiederhergestellt(warAus);
 }
 
 void Spielablauf::Wiederholen() {
@@ -183,23 +167,13 @@ void Spielablauf::Wiederholen() {
     const bool warAus = s_.SpielAus != 0;
     ZieheFrageZurueck();
     s_ = verlauf_.Vor();
-    ZeigeStand(warAus);
+    Wiederhergestellt(warAus);
 }
 
-void Spielablauf::ZeigeStand(bool warAus) {
-    szene_.ZeichneSpielstand();
-    szene_.SpielfeldPaint();
-    szene_.SetzeAuswahlSichtbar(szene_.AuswahlGehoertSichtbar());
-    if (warAus && s_.SpielAus == 0)
-        klang_.StartSound();
-    else if (!warAus && s_.SpielAus != 0)
-        klang_.StopSound();
+void Spielablauf::Wiederhergestellt(bool warAus) {
+    ++stellung_;
+    Melde([&](Spielbeobachter& b) { b.Wiederhergestellt(stellung_, warAus); });
     Weiter(false);
-}
-
-void Spielablauf::Effekt(const char* datei) {
-    if (klang_.Geraet() && klang_.TonAn())
-        klang_.Effekt(datei);
 }
 
 bool Spielablauf::NimmtEingabe(Geraet g) const {
@@ -207,84 +181,16 @@ bool Spielablauf::NimmtEingabe(Geraet g) const {
     return zustand_ == Zustand::WartetAufZug && p && p->NimmtEingabe(g);
 }
 
-void Spielablauf::SpielfeldMouseDown(bool linkeTaste, int x, int y) {
+void Spielablauf::Waehle(Geraet g, int farbe) {
     // Out of turn (the other side's or the computer's, while it thinks) a
-    // click does nothing at all.
-    if (s_.SpielAus != 0 || !linkeTaste || !NimmtEingabe(Geraet::Maus) || y <= 450 || y >= 490)
+    // choice does nothing at all.
+    if (!NimmtEingabe(g))
         return;
-    const int links = Palette(e_.FarbZahl).Links;
-    if (x <= links || x >= links + SlotAbstand * e_.FarbZahl - 5)
-        return;
-    const int d = x - links;
-    const bool imSlot = d % SlotAbstand < SlotBreite;
-    const int farbe = imSlot ? SlotFarbe(e_, d / SlotAbstand + 1) : 0;
     if (!FarbeErlaubt(s_, e_, farbe)) {
-        Effekt("ton2.wav"); // a gap, or a colour one of the players holds
+        Melde([](Spielbeobachter& b) { b.Abgelehnt(); });
         return;
     }
     spieler_[s_.AmZug]->Gewaehlt(farbe);
-}
-
-bool Spielablauf::ZeigtHand(int x, int y) const {
-    if (s_.SpielAus != 0 || y <= 448 || y >= 490)
-        return false;
-    for (int k = 1; k <= e_.FarbZahl; ++k) {
-        const int xk = SlotLinks(e_, k);
-        if (x >= xk && x <= xk + SlotBreite)
-            return true;
-    }
-    return false;
-}
-
-void Spielablauf::FormKeyDown(Taste taste) {
-    if (e_.Gegner != 1)
-        return;
-    Tastenwahl(taste);
-}
-
-void Spielablauf::TasteGegenComputer(Taste taste, int slot) {
-    if (e_.Gegner != 0 || fern_ || s_.SpielAus != 0 || !NimmtEingabe(Geraet::Tastatur))
-        return;
-    if (slot > e_.FarbZahl)
-        return; // no such slot: like a click beside the palette
-    if (!szene_.TastaturGegenComputer()) {
-        // The frame appears with the first key and stays for the run; a
-        // person who plays by mouse never sees it.
-        szene_.SetzeTastaturGegenComputer(true);
-        szene_.SetzeAuswahlSichtbar(szene_.AuswahlGehoertSichtbar());
-    }
-    if (slot > 0) {
-        szene_.SetzeAuswahlSlot(slot);
-        taste = Taste::Waehlen;
-    }
-    Tastenwahl(taste);
-}
-
-void Spielablauf::Tastenwahl(Taste taste) {
-    if (s_.SpielAus != 0 || !NimmtEingabe(Geraet::Tastatur))
-        return;
-    const int letzter = e_.FarbZahl;
-    const int slot = szene_.AuswahlSlot();
-    switch (taste) {
-    case Taste::Links:
-        szene_.SetzeAuswahlSlot(slot > 1 ? slot - 1 : letzter);
-        break;
-    case Taste::Rechts:
-        szene_.SetzeAuswahlSlot(slot < letzter ? slot + 1 : 1);
-        break;
-    case Taste::Waehlen: {
-        const int farbe = SlotFarbe(e_, slot);
-        if (!FarbeErlaubt(s_, e_, farbe)) {
-            Effekt("ton2.wav"); // the frame stays where it is
-            return;
-        }
-        szene_.SetzeAuswahlSichtbar(false);
-        spieler_[s_.AmZug]->Gewaehlt(farbe);
-        break;
-    }
-    case Taste::Andere:
-        break;
-    }
 }
 
 void Spielablauf::SetzeDuell(Spieler* fern, int lokal) {
@@ -298,8 +204,6 @@ void Spielablauf::SetzeDuell(Spieler* fern, int lokal) {
     if (fern)
         fern->Verbinde([this](Spieler& wer, int farbe) { Antwort(wer, farbe); },
                        [this](Spieler& wer, fesko::Antwort a) { AntwortAufFrage(wer, a, false); });
-    szene_.SetzeTastaturSpieler(fern ? lokal : 1);
-    szene_.SetzeAuswahlSichtbar(szene_.AuswahlGehoertSichtbar());
     Setze();
     // The side to move is asked again by whoever plays it now.
     if (zustand_ != Zustand::WartetAufAntwort)
@@ -333,20 +237,21 @@ void Spielablauf::SpieleZug(int farbe) {
         q->Gezogen(p, farbe);
     const Zug z = Ziehe(s_, e_, farbe);
     s_ = z.stand;
-    szene_.ZeigeZug(z.ergebnis);
-    if (zieher.MitZugton())
-        Effekt("ton1.wav");
-    if (beiZug_)
-        beiZug_(z.ergebnis, zieher);
+    ++stellung_;
+    Melde([&](Spielbeobachter& b) { b.Gezogen(stellung_, z.ergebnis, zieher); });
     Schluss(z.ergebnis);
 }
 
 void Spielablauf::Schluss(const Zugergebnis& r) {
     if (r.frageUeber != 0) {
         zustand_ = Zustand::WartetAufAntwort;
-        Geaendert();
         Spieler& ueber = *spieler_[static_cast<std::size_t>(r.frageUeber)];
-        if (ueber.BeantwortetFrageSelbst()) {
+        const bool hier = !ueber.BeantwortetFrageSelbst();
+        Melde([&](Spielbeobachter& b) {
+            b.FrageGestellt(stellung_, r.frageUeber, hier);
+            b.ZustandGeaendert(zustand_);
+        });
+        if (!hier) {
             ueber.StelleFrage(r.frage);
             return;
         }
@@ -358,9 +263,7 @@ void Spielablauf::Schluss(const Zugergebnis& r) {
         return;
     }
     if (r.aus)
-        Spielende(r.sieger);
-    else
-        szene_.SpielerWechsel();
+        Melde([&](Spielbeobachter& b) { b.SpielAus(stellung_, s_.Sieger, s_.Grund); });
     Weiter(true);
 }
 
@@ -373,18 +276,9 @@ void Spielablauf::AntwortAufFrage(Spieler& wer, fesko::Antwort a, bool hier) {
             q->FrageBeantwortet(s_.AmZug, a);
     const Zug z = Beantworte(s_, e_, a);
     s_ = z.stand;
+    ++stellung_;
+    Melde([&](Spielbeobachter& b) { b.Beantwortet(stellung_, z.ergebnis, a); });
     Schluss(z.ergebnis);
-}
-
-void Spielablauf::Spielende(int sieger) {
-    klang_.StopSound();
-    szene_.ZeigeSpielende(sieger);
-    szene_.SetzeAuswahlSichtbar(false);
-    if (!endeGemeldet_) {
-        endeGemeldet_ = true;
-        if (beiSpielende_)
-            beiSpielende_(sieger);
-    }
 }
 
 } // namespace fesko

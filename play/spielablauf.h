@@ -4,44 +4,40 @@
 // it comes; it does not care who answers. Nothing waits inside a turn: the
 // computer thinks on a worker thread, the early-end question is put and its
 // answer continues the turn, and the other side of a duel answers when its
-// message arrives.
+// message arrives. What happened it tells its listeners (Spielbeobachter);
+// it draws nothing and plays no sound.
 #pragma once
 
 #include "play/computerspieler.h"
 #include "play/fragesteller.h"
-#include "play/klang.h"
+#include "play/spielbeobachter.h"
 #include "play/spieler.h"
 #include "rules/gruppen.h"
 #include "rules/spielzustand.h"
 #include "rules/verlauf.h"
 #include "rules/zufall.h"
 #include "rules/zugfolge.h"
-#include "view/szene.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <vector>
 
 namespace fesko {
 
-// The keys player 1 plays with; the window maps its key events onto them.
-enum class Taste {
-    Links,   // left arrow, keypad 4
-    Rechts,  // right arrow, keypad 6
-    Waehlen, // Enter, space bar
-    Andere,
-};
-
 class Spielablauf {
 public:
-    Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Szene& szene, Klang& klang,
-                Fragesteller& frage);
+    Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Fragesteller& frage);
     ~Spielablauf();
     Spielablauf(const Spielablauf&) = delete;
     Spielablauf& operator=(const Spielablauf&) = delete;
 
-    // Sets up and draws a new game from the settings and starts the music.
+    // `b` hears of everything that happens from now on, after the listeners
+    // added before it. It must outlive the game object or be removed first.
+    void Beobachte(Spielbeobachter& b);
+    void Vergiss(Spielbeobachter& b);
+
+    // Sets up a new game from the settings (the rules' own start sequence).
     // A game in progress is dropped (a computer thinking about it stops).
     // Bad settings throw UngueltigeEinstellungen before anything has changed.
     void NewGameClick();
@@ -56,48 +52,31 @@ public:
     // Take-back and redo. Against the computer a turn is the person's move
     // with the computer's answer, so one take-back returns to the person's
     // previous choice (also while the computer still thinks about its
-    // answer: it stops). The whole scene is drawn from the restored state; a
-    // game that was over is reopened (music as after a new game), and redo
-    // into a finished game ends it again. Not while the question is open.
+    // answer: it stops). A game that was over is reopened, and redo into a
+    // finished game ends it again. Not while the question is open.
     bool KannZuruecknehmen() const;
     bool KannWiederholen() const;
     void Zuruecknehmen();
     void Wiederholen();
     const Verlauf& Spielverlauf() const { return verlauf_; }
 
-    // The game's state.
+    // The game's state, and the number of the position it stands on.
     Zustand Stand() const { return zustand_; }
+    std::uint64_t Stellung() const { return stellung_; }
 
-    // Called after every change of the game: a new game, a move, a take-back
-    // or a redo, and whenever its state changes.
-    void BeiAenderung(std::function<void()> f) { beiAenderung_ = std::move(f); }
-    // Called after every move with what it did and who made it.
-    void BeiZug(std::function<void(const Zugergebnis&, const Spieler&)> f) {
-        beiZug_ = std::move(f);
-    }
-
-    // A mouse button went down on the playing area at (x, y).
-    void SpielfeldMouseDown(bool linkeTaste, int x, int y);
-
-    // Whether the pointer at (x, y) shows the hand (over a flower of the palette).
-    bool ZeigtHand(int x, int y) const;
-
-    // A key of player 1.
-    void FormKeyDown(Taste taste);
-    // A key of the person playing against the computer: the keys of player 1
-    // in a two-person game, and the digit keys with `slot` (1..8), which put
-    // the frame on that slot and choose it. The first key shows the frame for
-    // the rest of the run; a forbidden colour is refused as a click on it is.
-    // Nothing in a two-person game or a duel.
-    void TasteGegenComputer(Taste taste, int slot = 0);
+    // Whether a person here is asked for a colour now and chooses with `g`.
+    bool NimmtEingabe(Geraet g) const;
+    // That person chose colour `farbe` with `g` (0: no colour, a gap between
+    // the palette's flowers). Ignored unless NimmtEingabe(g); a colour the
+    // rules do not allow now is refused (Abgelehnt), any other is played.
+    void Waehle(Geraet g, int farbe);
 
     // A tip for the person to move: the colour the strongest computer would
     // choose in his place, searched on a worker thread with its budget. It
-    // arrives through BeiTipp unless the game moves on first. Only while a
+    // arrives as the event Tipp unless the game moves on first. Only while a
     // person here chooses and no duel runs (KannTipp).
     bool KannTipp() const;
     void Tipp();
-    void BeiTipp(std::function<void(int farbe)> f) { beiTipp_ = std::move(f); }
     // Whether a tip was asked for in this game (since its meadow was set up).
     bool TippGenutzt() const { return tippGenutzt_; }
     // The tip's search limits; the strongest computer's by default.
@@ -105,10 +84,6 @@ public:
     // Waits for a tip being searched and delivers it now (games without an
     // event loop).
     void WarteAufTipp() { tippgeber_.WarteAufAntwort(); }
-
-    // Called once when a game ends, with the winner; not again when a game
-    // taken back and played on ends a second time.
-    void BeiSpielende(std::function<void(int sieger)> f) { beiSpielende_ = std::move(f); }
 
     // A network duel: the person here plays side `lokal` with mouse and
     // keyboard, `fern` the other side. Null: both sides are seated here again
@@ -139,23 +114,22 @@ private:
     void Antwort(Spieler& wer, int farbe);
     void AntwortAufFrage(Spieler& wer, fesko::Antwort a, bool hier);
     void SpieleZug(int farbe);
-    // The keys of whoever chooses with the frame, once it is his turn.
-    void Tastenwahl(Taste taste);
     // After a step of a turn: the question, the end, or the next player.
     void Schluss(const Zugergebnis& r);
-    void Effekt(const char* datei);
-    bool NimmtEingabe(Geraet g) const;
-    // Shows a state restored from the history; `warAus`: the game was over before.
-    void ZeigeStand(bool warAus);
-    void Spielende(int sieger);
-    void Geaendert();
+    // A state restored from the history; `warAus`: the game was over before.
+    void Wiederhergestellt(bool warAus);
+    // Tells every listener, in the order they were added.
+    template <class F> void Melde(F&& f) {
+        for (Spielbeobachter* b : std::vector<Spielbeobachter*>(beobachter_))
+            f(*b);
+    }
 
     Spielzustand& s_;
     Einstellungen& e_;
     Zufall& z_;
-    Szene& szene_;
-    Klang& klang_;
     Fragesteller& frage_;
+    std::vector<Spielbeobachter*> beobachter_;
+    std::uint64_t stellung_ = 0;
     // The groups of free cells of one colour, fixed for the whole game: the
     // stronger computer players search on them.
     std::shared_ptr<const Gruppengraph> gruppen_;
@@ -163,12 +137,7 @@ private:
     Zustand zustand_ = Zustand::Aus;
     // Counts the questions put at this computer: an answer to an older one is dropped.
     int frageNr_ = 0;
-    std::function<void()> beiAenderung_;
-    std::function<void(const Zugergebnis&, const Spieler&)> beiZug_;
-    std::function<void(int)> beiTipp_;
-    std::function<void(int)> beiSpielende_;
     bool tippGenutzt_ = false;
-    bool endeGemeldet_ = false;
     std::shared_ptr<const Suchgrenzen> tippGrenzen_;
 
     Computerspieler computer_;

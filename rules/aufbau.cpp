@@ -61,6 +61,10 @@ void LeereSpiel(Spielzustand& s, const Einstellungen& e) {
     s.SpielAus = 0;
     s.VorzeitigFragen = e.VorzeitigErlaubt;
     s.FrageOffen = 0;
+    s.Sieger = 0;
+    s.Grund = Endgrund::Laeuft;
+    s.Erreicht = {};
+    s.Hoechstens = 0;
     s.Blumen.fill(0);
     s.Spieler1 = TSpielerFelder{};
     s.Spieler2 = s.Spieler1;

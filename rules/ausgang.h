@@ -1,7 +1,7 @@
 // How a finished game came out: the winner, the scores actually reached and,
-// when it ended before anyone reached the winning score, why it was decided.
-// Everything is read from the final state, so it holds after any way the
-// game got there.
+// when it ended before anyone reached the winning score, why it was decided;
+// as the rules recorded it in the state when they ended the game, with the
+// winning score and the free cells left beside it.
 #pragma once
 
 #include "endgrund.h"
@@ -18,10 +18,6 @@ struct Ausgang {
     int frei = 0;       // free cells left on the meadow
     int hoechstens = 0; // the loser's best possible score (Abgebrochen)
 };
-
-// A player's score as his list of cells tells it. An early end raises the
-// winner's `Anzahl` above the winning score but leaves his list alone.
-int ErreichtePunkte(const TSpielerFelder& spieler);
 
 Ausgang BestimmeAusgang(const Spielzustand& s, const Einstellungen& e);
 

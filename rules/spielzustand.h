@@ -2,6 +2,7 @@
 #pragma once
 
 #include "brett.h"
+#include "endgrund.h"
 
 #include <array>
 #include <cstdint>
@@ -50,6 +51,16 @@ struct Spielzustand {
     // tile his colour marker sits.
     std::array<std::uint16_t, 3> MarkerPos{};
     std::uint32_t WiesenNummer = 0; // the meadow's number; its set-up follows from it
+
+    // How the game came out, written by the rules in the step that ends it:
+    // the winner (1 or 2), why it ended, and both scores as the players had
+    // reached them (index 1 and 2). An early end raises the winner's
+    // `Anzahl` above the winning score; these keep what he had won. After an
+    // early end `Hoechstens` is the most the loser could still have reached.
+    std::uint8_t Sieger = 0;
+    Endgrund Grund = Endgrund::Laeuft;
+    std::array<std::int16_t, 3> Erreicht{};
+    std::int16_t Hoechstens = 0;
 
     TSpielerFelder& Spieler(int nr) { return nr == 1 ? Spieler1 : Spieler2; }
     const TSpielerFelder& Spieler(int nr) const { return nr == 1 ? Spieler1 : Spieler2; }

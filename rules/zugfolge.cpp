@@ -1,6 +1,5 @@
 #include "zugfolge.h"
 
-#include "ausgang.h"
 #include "spielende.h"
 #include "zug.h"
 
@@ -28,15 +27,6 @@ int ErlaubteFarben(const Einstellungen& e, int farbe1, int farbe2,
 
 namespace {
 
-// Ends the game if it is decided: a score at the winning threshold, or
-// `SpielAus` already set by the early decision.
-bool Spielende(Spielzustand& s, const Einstellungen& e) {
-    if (!SpielIstAus(s, e))
-        return false;
-    s.SpielAus = 1;
-    return true;
-}
-
 // The end of the turn of player p, from examination `ab` on: 0 right after
 // the move, 1 with the answer about the mover (the turn has not passed
 // yet), 2 with the answer about the other player (it has). Stops at a
@@ -46,7 +36,7 @@ void Beende(Spielzustand& s, const Einstellungen& e, int p, int ab, std::optiona
     s.FrageOffen = 0;
     bool frage = false;
     Zugende(
-        p, [&] { return ab == 0 && Spielende(s, e); },
+        p, [&] { return ab == 0 && BeendeWennEntschieden(s, e); },
         [&](int x) {
             if (ab == 2 && x == p)
                 return false; // examined before the question was asked
@@ -60,7 +50,7 @@ void Beende(Spielzustand& s, const Einstellungen& e, int p, int ab, std::optiona
                 s.FrageOffen = static_cast<std::uint8_t>(x == p ? 1 : 2);
                 return true;
             }
-            return v == Vorzeitig::Beendet && Spielende(s, e);
+            return v == Vorzeitig::Beendet && BeendeWennEntschieden(s, e);
         },
         [&] {
             if (!frage && ab != 2)
@@ -74,8 +64,8 @@ void Beende(Spielzustand& s, const Einstellungen& e, int p, int ab, std::optiona
     }
     r.aus = s.SpielAus != 0;
     if (r.aus) {
-        r.sieger = Sieger(s, e);
-        r.grund = BestimmeAusgang(s, e).grund;
+        r.sieger = s.Sieger;
+        r.grund = s.Grund;
     }
 }
 

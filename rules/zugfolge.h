@@ -53,8 +53,7 @@ struct Zugergebnis {
     std::vector<std::uint16_t> gefaerbt;
     // The cells he won, in the order he won them.
     std::vector<std::uint16_t> gewonnen;
-    // Both scores right after the growth (index 1 and 2), before an early
-    // end raises the winner's count: what the panel shows.
+    // Both scores right after the growth (index 1 and 2): what the panel shows.
     std::array<int, 3> punkte{};
     // After the step: whose turn it is, and whether and how the game ended.
     int amZug = 0;

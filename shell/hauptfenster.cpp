@@ -75,7 +75,7 @@ TMainform::TMainform(const Startwerte& werte)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    spielfeld_ = new TSpielfeld(szene_, this);
+    spielfeld_ = new TSpielfeld(szene_, rahmen_, this);
     spielfeld_->setObjectName(QStringLiteral("Spielfeld"));
     setCentralWidget(spielfeld_);
     szene_.SetzeBildschirm(spielfeld_);
@@ -127,21 +127,18 @@ TMainform::TMainform(const Startwerte& werte)
         std::make_unique<Musik>(klangwerte_, startVerzeichnis_, this,
                                 SoundMenue{TonAn, SoundAuswahl, KeinSound, MelodieNr1, MelodieNr2});
     klang_ = werte.klang ? werte.klang : musik_.get();
-    ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, szene_, *klang_, frage_);
-    spielfeld_->SetzeAblauf(ablauf_.get());
-    ablauf_->BeiAenderung([this] { ZeigeSpielstand(); });
-    // The cells of the computer's move light up with the aids on.
-    ablauf_->BeiZug([this](const Zugergebnis& r, const Spieler& wer) {
-        if (wer.Markieren())
-            spielfeld_->Markiere(r);
-    });
-    ablauf_->BeiTipp([this](int farbe) {
-        hilfen_.SetzeTipp(farbe);
+    ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, frage_);
+    eingabe_ = std::make_unique<Eingabe>(*ablauf_, zustand_, werte_, rahmen_);
+    spielfeld_->SetzeEingabe(eingabe_.get());
+    maler_ = std::make_unique<Maler>(*ablauf_, zustand_, werte_, szene_, rahmen_, hilfen_, *klang_);
+    maler_->SetzeAnzeige(spielfeld_);
+    maler_->BeiStand([this] { ZeigeSpielstand(); });
+    maler_->BeiTipp([this] {
         tippGezeigt_ = hilfen_.TippBereich();
         spielfeld_->update(tippGezeigt_);
     });
     // Games against the computer go into the record: the person plays player 2.
-    ablauf_->BeiSpielende([this](int sieger) {
+    maler_->BeiSpielende([this](int sieger) {
         if (werte_.Gegner != 0 || (netz_ && netz_->Laeuft()))
             return;
         bilanz_.Zaehle(werte_.Computerstaerke, sieger != 2 ? Bilanz::Ergebnis::Verloren
@@ -149,6 +146,7 @@ TMainform::TMainform(const Startwerte& werte)
                                                    ? Bilanz::Ergebnis::MitHilfe
                                                    : Bilanz::Ergebnis::Gewonnen);
     });
+    ablauf_->Beobachte(*maler_);
     netz_ = new TNetzwerk(*this);
     NewGameClick();
     // No move before the options dialog of the first showing is answered: the
@@ -239,17 +237,11 @@ void TMainform::ErzeugeMenue() {
     NetzwerkEnde =
         Spiel->addAction(tr("Netzwerkspiel be&enden"), this, [this] { netz_->Verlasse(); });
     Spiel->addSeparator();
-    // A move taken back or done again is no fresh move of the computer: its
-    // mark goes.
-    Zuruecknehmen = Spiel->addAction(tr("Zug &zurücknehmen"), this, [this] {
-        hilfen_.LoescheMarke();
-        ablauf_->Zuruecknehmen();
-    });
+    Zuruecknehmen =
+        Spiel->addAction(tr("Zug &zurücknehmen"), this, [this] { ablauf_->Zuruecknehmen(); });
     Zuruecknehmen->setShortcuts(MitStandard(Qt::CTRL | Qt::Key_Z, QKeySequence::Undo));
-    Wiederholen = Spiel->addAction(tr("Zug &wiederholen"), this, [this] {
-        hilfen_.LoescheMarke();
-        ablauf_->Wiederholen();
-    });
+    Wiederholen =
+        Spiel->addAction(tr("Zug &wiederholen"), this, [this] { ablauf_->Wiederholen(); });
     Wiederholen->setShortcuts(MitStandard(Qt::CTRL | Qt::Key_Y, QKeySequence::Redo));
     Tipp = Spiel->addAction(tr("T&ipp"), this, &TMainform::TippClick);
     Tipp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -324,7 +316,6 @@ void TMainform::NewGameClick() {
 }
 
 void TMainform::StarteMit(const std::function<void()>& neuesSpiel) {
-    hilfen_.LoescheMarke();
     try {
         neuesSpiel();
     } catch (const UngueltigeEinstellungen& fehler) {
@@ -376,7 +367,6 @@ void TMainform::ZeigeSpielstand() {
         spielfeld_->update(tippGezeigt_);
         tippGezeigt_ = {};
     }
-    spielfeld_->ZeigerNeu();
 }
 
 void TMainform::BeendenClick() {
@@ -479,16 +469,12 @@ void TMainform::keyPressEvent(QKeyEvent* ereignis) {
         return;
     }
     const bool ziffernblock = ereignis->modifiers() & Qt::KeypadModifier;
-    // Against the computer the person has the keys of player 1 in a
-    // two-person game and the digits 1..8 for the palette's slots (on the
-    // keypad but for 4 and 6, which move the frame there).
-    const bool gegenComputer = werte_.Gegner == 0 && !(netz_ && netz_->Laeuft());
+    // Whoever chooses by keyboard has the arrows and Enter for the frame and
+    // the digits 1..8 for the palette's slots (on the keypad but for 4 and
+    // 6, which move the frame there).
     const int ziffer = ereignis->key() - Qt::Key_0;
-    if (gegenComputer && ziffer >= 1 && ziffer <= FarbenGesamt &&
-        !(ziffernblock && (ziffer == 4 || ziffer == 6))) {
-        spielfeld_->VorEingabe();
-        ablauf_->TasteGegenComputer(Taste::Andere, ziffer);
-        spielfeld_->NachEingabe();
+    if (ziffer >= 1 && ziffer <= FarbenGesamt && !(ziffernblock && (ziffer == 4 || ziffer == 6))) {
+        eingabe_->FormKeyDown(Taste::Andere, ziffer);
         return;
     }
     Taste taste = Taste::Andere;
@@ -514,12 +500,7 @@ void TMainform::keyPressEvent(QKeyEvent* ereignis) {
         QMainWindow::keyPressEvent(ereignis);
         return;
     }
-    spielfeld_->VorEingabe();
-    if (gegenComputer)
-        ablauf_->TasteGegenComputer(taste);
-    else
-        ablauf_->FormKeyDown(taste);
-    spielfeld_->NachEingabe();
+    eingabe_->FormKeyDown(taste);
 }
 
 } // namespace fesko

@@ -3,13 +3,16 @@
 #pragma once
 
 #include "net/verbindung.h"
-#include "play/klang.h"
+#include "play/auswahlrahmen.h"
 #include "play/spielablauf.h"
 #include "rules/spielzustand.h"
 #include "rules/zufall.h"
 #include "shell/bilanz.h"
+#include "shell/eingabe.h"
 #include "shell/frage.h"
 #include "shell/infobox.h"
+#include "shell/klang.h"
+#include "shell/maler.h"
 #include "shell/spielfeld.h"
 #include "shell/vorlieben.h"
 #include "view/szene.h"
@@ -77,6 +80,7 @@ public:
     TSpielfeld* Spielfeld() const { return spielfeld_; }
     Spielablauf& Ablauf() { return *ablauf_; }
     Spielhilfen& Hilfen() { return hilfen_; }
+    Auswahlrahmen& Rahmen() { return rahmen_; }
     const QString& StartVerzeichnis() const { return startVerzeichnis_; }
 
     // The menu, with the names the game's handlers use.
@@ -164,6 +168,7 @@ private:
     Zufall zufall_;
     Szene szene_;
     Spielhilfen hilfen_;
+    Auswahlrahmen rahmen_;
     TSpielfeld* spielfeld_ = nullptr;
     bool warMaximiert_ = false;
     std::unique_ptr<Klang> musik_;
@@ -174,6 +179,8 @@ private:
     bool endeDurchSignal_ = false;
     MeldungsFrage frage_;
     std::unique_ptr<Spielablauf> ablauf_;
+    std::unique_ptr<Eingabe> eingabe_;
+    std::unique_ptr<Maler> maler_;
     std::optional<QFuture<int>> audioZaehlung_; // while the count is not taken yet
     void SetzeAudiogeraete(int anzahl);
     Zeiten netzZeiten_;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "medienspieler.h"
-#include "play/klang.h"
+#include "shell/klang.h"
 
 #include <QByteArray>
 #include <QObject>

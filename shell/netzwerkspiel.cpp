@@ -394,14 +394,6 @@ void TNetzwerk::NeuesSpielBegonnen() {
         hinweis_->close();
 }
 
-void TNetzwerk::VorFremdemZug() {
-    fenster_.Spielfeld()->VorEingabe();
-}
-
-void TNetzwerk::NachFremdemZug() {
-    fenster_.Spielfeld()->NachEingabe();
-}
-
 void TNetzwerk::Beendet(const QString& meldung) {
     fenster_.Ablauf().SetzeDuell(nullptr, 0);
     for (QMessageBox* box : {angebot_.data(), hinweis_.data()})

@@ -112,8 +112,6 @@ private:
     void RevancheAngeboten(const QString& wer) override;
     void Hinweis(const QString& text) override;
     void NeuesSpielBegonnen() override;
-    void VorFremdemZug() override;
-    void NachFremdemZug() override;
     void Beendet(const QString& meldung) override;
     void Zeige(QMessageBox* box);
 

@@ -8,7 +8,9 @@
 
 namespace fesko {
 
-TSpielfeld::TSpielfeld(Szene& szene, QWidget* parent) : QWidget(parent), szene_(szene) {
+TSpielfeld::TSpielfeld(Szene& szene, Auswahlrahmen& rahmen, QWidget* parent)
+    : QWidget(parent), szene_(szene), rahmen_(rahmen) {
+    rahmen_.BeiAenderung([this] { AuswahlGeaendert(); });
     // The window opens at the scene's size and may grow, never shrink below it.
     setMinimumSize(Szene::Breite, Szene::Hoehe);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -98,24 +100,6 @@ void TSpielfeld::SchalteHilfen(bool an) {
         SetzeZeiger(*maus_);
 }
 
-void TSpielfeld::VorEingabe() {
-    if (!hilfen_)
-        return;
-    markenUhr_.stop();
-    const QRect marke = hilfen_->MarkenBereich();
-    hilfen_->LoescheMarke();
-    if (hilfen_->An())
-        update(Bereich(marke));
-}
-
-void TSpielfeld::NachEingabe() {
-    if (!hilfen_ || !hilfen_->An())
-        return;
-    // The blocked colours and the end lines may have changed.
-    update();
-    ZeigerNeu();
-}
-
 void TSpielfeld::Markiere(const Zugergebnis& r) {
     if (!hilfen_)
         return;
@@ -129,11 +113,12 @@ void TSpielfeld::Markiere(const Zugergebnis& r) {
         markenUhr_.start();
     update(Bereich(alt));
     update();
-    ZeigerNeu();
 }
 
-void TSpielfeld::ZeigerNeu() {
-    if (hilfen_ && hilfen_->An() && maus_)
+void TSpielfeld::HilfenNeu() {
+    if (hilfen_ && hilfen_->An())
+        update();
+    if (maus_)
         SetzeZeiger(*maus_);
 }
 
@@ -145,9 +130,9 @@ void TSpielfeld::Zeige(const QRect& bereich) {
 
 void TSpielfeld::AuswahlGeaendert() {
     update(Bereich(auswahlGezeichnet_));
-    update(Bereich(szene_.AuswahlRechteck()));
+    update(Bereich(szene_.AuswahlRechteck(rahmen_.Slot())));
     if (hilfen_)
-        Vorschau(hilfen_->SetzeRahmenSlot(szene_.AuswahlSichtbar() ? szene_.AuswahlSlot() : 0));
+        Vorschau(hilfen_->SetzeRahmenSlot(rahmen_.Sichtbar() ? rahmen_.Slot() : 0));
 }
 
 void TSpielfeld::Vorschau(bool geaendert) {
@@ -171,8 +156,8 @@ void TSpielfeld::paintEvent(QPaintEvent* ereignis) {
         p.drawImage(r, szene_.Kopie(), r);
         if (hilfen_)
             hilfen_->Zeichne(p, szene_.Kopie(), r);
-        auswahlGezeichnet_ = szene_.AuswahlRechteck();
-        if (szene_.AuswahlSichtbar()) {
+        auswahlGezeichnet_ = szene_.AuswahlRechteck(rahmen_.Slot());
+        if (rahmen_.Sichtbar()) {
             p.setPen(QPen(QColor(255, 255, 0), 1));
             p.setBrush(Qt::NoBrush);
             p.drawRect(auswahlGezeichnet_.adjusted(0, 0, -1, -1));
@@ -218,8 +203,8 @@ void TSpielfeld::paintEvent(QPaintEvent* ereignis) {
                         .intersected(szene_.Kopie().rect());
     if (hilfen_)
         hilfen_->Zeichne(p, szene_.Kopie(), r, fein && fein->Skala() == skala ? fein : nullptr);
-    auswahlGezeichnet_ = szene_.AuswahlRechteck();
-    if (szene_.AuswahlSichtbar()) {
+    auswahlGezeichnet_ = szene_.AuswahlRechteck(rahmen_.Slot());
+    if (rahmen_.Sichtbar()) {
         const QRectF a(auswahlGezeichnet_);
         const QColor gelb(255, 255, 0);
         p.fillRect(QRectF(a.left(), a.top(), a.width(), 1), gelb);
@@ -230,21 +215,17 @@ void TSpielfeld::paintEvent(QPaintEvent* ereignis) {
 }
 
 void TSpielfeld::mousePressEvent(QMouseEvent* ereignis) {
-    if (!ablauf_)
+    if (!eingabe_)
         return;
     maus_ = SzenenPunkt(AktuelleLage(), ereignis->position());
-    VorEingabe();
-    ablauf_->SpielfeldMouseDown(ereignis->button() == Qt::LeftButton, maus_->x(), maus_->y());
-    NachEingabe();
+    eingabe_->SpielfeldMouseDown(ereignis->button() == Qt::LeftButton, maus_->x(), maus_->y());
 }
 
 void TSpielfeld::mouseMoveEvent(QMouseEvent* ereignis) {
-    if (!ablauf_)
+    if (!eingabe_)
         return;
     maus_ = SzenenPunkt(AktuelleLage(), ereignis->position());
     SetzeZeiger(*maus_);
-    if (hilfen_)
-        Vorschau(hilfen_->SetzeMausSlot(hilfen_->SlotBei(maus_->x(), maus_->y())));
 }
 
 void TSpielfeld::leaveEvent(QEvent* ereignis) {
@@ -255,12 +236,17 @@ void TSpielfeld::leaveEvent(QEvent* ereignis) {
 }
 
 void TSpielfeld::SetzeZeiger(QPoint p) {
-    if (!ablauf_)
+    if (!eingabe_)
         return;
     // With the aids on, a colour that may not be chosen offers no hand.
     const bool gesperrt = hilfen_ && hilfen_->An() && hilfen_->GesperrtBei(p.x(), p.y());
-    setCursor(ablauf_->ZeigtHand(p.x(), p.y()) && !gesperrt ? Qt::PointingHandCursor
-                                                            : Qt::ArrowCursor);
+    setCursor(eingabe_->ZeigtHand(p.x(), p.y()) && !gesperrt ? Qt::PointingHandCursor
+                                                             : Qt::ArrowCursor);
+    // The gain previews for the pointer only while the mouse may choose:
+    // not on the other player's turn, nor while the computer thinks.
+    if (hilfen_)
+        Vorschau(
+            hilfen_->SetzeMausSlot(eingabe_->MausWaehlt() ? hilfen_->SlotBei(p.x(), p.y()) : 0));
 }
 
 } // namespace fesko

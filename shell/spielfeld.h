@@ -6,7 +6,9 @@
 // shows the scene's fine picture, drawn at exactly that scale.
 #pragma once
 
-#include "play/spielablauf.h"
+#include "play/auswahlrahmen.h"
+#include "shell/eingabe.h"
+#include "shell/maler.h"
 #include "view/hilfen.h"
 #include "view/szene.h"
 
@@ -18,10 +20,10 @@
 
 namespace fesko {
 
-class TSpielfeld : public QWidget, public Bildschirm {
+class TSpielfeld : public QWidget, public Bildschirm, public Hilfenanzeige {
     Q_OBJECT
 public:
-    TSpielfeld(Szene& szene, QWidget* parent = nullptr);
+    TSpielfeld(Szene& szene, Auswahlrahmen& rahmen, QWidget* parent = nullptr);
 
     // Where the scene lies in a paint box of `groesse` logical pixels at
     // `pixelVerhaeltnis` device pixels each: scaled by `faktor`, its top left
@@ -43,26 +45,23 @@ public:
     double Anzeigeskala() const;
 
     QSize sizeHint() const override { return {Szene::Breite, Szene::Hoehe}; }
-    void SetzeAblauf(Spielablauf* ablauf) { ablauf_ = ablauf; }
+    void SetzeEingabe(Eingabe* eingabe) { eingabe_ = eingabe; }
 
     // The player aids drawn over the scene while they are switched on.
     void SetzeHilfen(Spielhilfen* hilfen) { hilfen_ = hilfen; }
     void SchalteHilfen(bool an);
-    // Around every input that reaches the game: an old mark of the computer's
-    // move goes, and the aids are brought up to date with the state the
-    // input left.
-    void VorEingabe();
-    void NachEingabe();
     // A move whose cells the aids light up has been played: they are shown
     // for half a second.
-    void Markiere(const Zugergebnis& r);
-    // With the aids on, the pointer is brought up to date where it stands:
-    // a colour that became blocked under it loses the hand at once, not only
-    // when the mouse next moves.
-    void ZeigerNeu();
+    void Markiere(const Zugergebnis& r) override;
+    // The aids are drawn anew, and the pointer and the preview of the gain
+    // are brought up to date where the pointer stands: a colour that became
+    // blocked under it loses the hand at once, not only when the mouse next
+    // moves.
+    void HilfenNeu() override;
 
     void Zeige(const QRect& bereich) override;
-    void AuswahlGeaendert() override;
+    // The selection frame moved or was shown or hidden.
+    void AuswahlGeaendert();
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -73,12 +72,14 @@ protected:
 
 private:
     Szene& szene_;
-    Spielablauf* ablauf_ = nullptr;
+    Auswahlrahmen& rahmen_;
+    Eingabe* eingabe_ = nullptr;
     Spielhilfen* hilfen_ = nullptr;
     QTimer markenUhr_;
     QRect auswahlGezeichnet_;    // where the frame was last painted
     std::optional<QPoint> maus_; // the pointer over the playing area, as last seen
     QTimer feinUhr_;             // draws the fine picture once the size has settled
+    // The pointer's shape and the preview of the gain for the pointer at p.
     void SetzeZeiger(QPoint p);
     // Brings the scene's fine picture to the scale the paint box needs: at
     // once when there is none yet, else once the size has stopped changing.

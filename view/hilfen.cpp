@@ -21,10 +21,6 @@ std::size_t I(int i) {
     return static_cast<std::size_t>(i);
 }
 
-int Listenlaenge(const TSpielerFelder& spieler) {
-    return ErreichtePunkte(spieler) + 6;
-}
-
 // The ways the closing lines name a player: the player at this screen
 // against the computer ("du"), the computer, or a player by name. Each way has
 // sentences of its own, so that every language can word them as it needs.
@@ -244,14 +240,8 @@ bool Spielhilfen::Gesperrt(int slot) const {
 }
 
 bool Spielhilfen::GesperrtBei(int x, int y) const {
-    if (y <= 448 || y >= 490)
-        return false;
-    for (int k = 1; k <= e_.FarbZahl; ++k) {
-        const int xk = SlotLinks(e_, k);
-        if (x >= xk && x <= xk + 40)
-            return Gesperrt(k);
-    }
-    return false;
+    const int slot = HandSlot(e_, x, y);
+    return slot != 0 && Gesperrt(slot);
 }
 
 bool Spielhilfen::Markiere(const Zugergebnis& r) {
@@ -260,32 +250,23 @@ bool Spielhilfen::Markiere(const Zugergebnis& r) {
         markiert_.clear();
     if (markiert_.empty())
         return false;
-    spielerNachher_ = r.spieler;
-    laengeNachher_ = Listenlaenge(s_.Spieler(r.spieler));
-    farbeNachher_ = s_.Spieler(r.spieler).Farbe;
+    markeBei_ = stellung_;
     return true;
 }
 
 std::vector<int> Spielhilfen::Markiert() const {
-    if (markiert_.empty())
-        return {};
-    const TSpielerFelder& sp = s_.Spieler(spielerNachher_);
-    if (Listenlaenge(sp) != laengeNachher_ || sp.Farbe != farbeNachher_ ||
-        sp.Feld[I(laengeNachher_)] != markiert_.back())
+    if (markiert_.empty() || markeBei_ != stellung_)
         return {};
     return markiert_;
 }
 
 void Spielhilfen::SetzeTipp(int farbe) {
     tipp_ = farbe;
-    tippSpieler1_ = s_.Spieler1;
-    tippSpieler2_ = s_.Spieler2;
-    tippAmZug_ = s_.AmZug;
+    tippBei_ = stellung_;
 }
 
 int Spielhilfen::Tipp() const {
-    if (tipp_ == 0 || s_.SpielAus != 0 || s_.AmZug != tippAmZug_ ||
-        !(s_.Spieler1 == tippSpieler1_) || !(s_.Spieler2 == tippSpieler2_))
+    if (tipp_ == 0 || s_.SpielAus != 0 || tippBei_ != stellung_)
         return 0;
     return tipp_;
 }
@@ -331,14 +312,7 @@ std::vector<std::uint16_t> Spielhilfen::Gewinn(int farbe) const {
 }
 
 int Spielhilfen::SlotBei(int x, int y) const {
-    if (y <= 448 || y >= 490)
-        return 0;
-    for (int k = 1; k <= e_.FarbZahl; ++k) {
-        const int xk = SlotLinks(e_, k);
-        if (x >= xk && x <= xk + 40)
-            return k;
-    }
-    return 0;
+    return HandSlot(e_, x, y);
 }
 
 bool Spielhilfen::SetzeMausSlot(int slot) {

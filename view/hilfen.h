@@ -39,6 +39,11 @@ public:
     bool An() const { return an_; }
     void SetzeAn(bool an) { an_ = an; }
 
+    // The number of the position the game stands on (it grows with every
+    // change of the position). A mark or a tip holds for the position it was
+    // made at and goes once the number moves on.
+    void SetzeStellung(std::uint64_t stellung) { stellung_ = stellung; }
+
     // The palette slot (1-based) whose flower holds the colour of a player and
     // so cannot be chosen now; false for other slots and once the game is over.
     bool Gesperrt(int slot) const;
@@ -50,12 +55,12 @@ public:
     bool Markiere(const Zugergebnis& r);
     void LoescheMarke() { markiert_.clear(); }
     // The cells of the marked move, as long as the game still stands where
-    // that move left it (not after a new game or a move taken back).
+    // that move left it (no move, new game or take-back since).
     std::vector<int> Markiert() const;
 
     // A tip for the person to move: the slot of colour `farbe` is ringed,
     // with the aids on or off, as long as the game still stands where the tip
-    // was asked (no move, take-back or new game since). 0 clears it.
+    // was given (no move, take-back or new game since). 0 clears it.
     void SetzeTipp(int farbe);
     // The colour of the tip in force, 0 without one; and the rectangle its
     // ring covers (empty without one).
@@ -102,16 +107,12 @@ private:
     const Spielzustand& s_;
     const Einstellungen& e_;
     bool an_ = false;
+    std::uint64_t stellung_ = 0;
     std::vector<int> markiert_;
-    // Where the marked move left its player: the length of his list and his colour.
-    int spielerNachher_ = 1;
-    int laengeNachher_ = 0;
-    int farbeNachher_ = 0;
+    std::uint64_t markeBei_ = 0; // the position the marked move led to
     // The tip and the position it was given for.
     int tipp_ = 0;
-    TSpielerFelder tippSpieler1_{};
-    TSpielerFelder tippSpieler2_{};
-    int tippAmZug_ = 0;
+    std::uint64_t tippBei_ = 0;
     int mausSlot_ = 0;
     int rahmenSlot_ = 0;
 };

@@ -18,4 +18,29 @@ int SlotLinks(const Einstellungen& e, int slot) {
     return p.Links + p.Schritt * (slot - 1);
 }
 
+Palettenklick KlickAufPalette(const Einstellungen& e, int x, int y) {
+    Palettenklick k;
+    if (y <= KlickBandOben || y >= PalettenBandUnten)
+        return k;
+    const PalettenEintrag& p = Palette(e.FarbZahl);
+    if (x <= p.Links || x >= p.Links + p.Schritt * e.FarbZahl - 5)
+        return k;
+    k.aufLeiste = true;
+    const int d = x - p.Links;
+    if (d % p.Schritt < KlickBreite)
+        k.slot = d / p.Schritt + 1;
+    return k;
+}
+
+int HandSlot(const Einstellungen& e, int x, int y) {
+    if (y <= HandBandOben || y >= PalettenBandUnten)
+        return 0;
+    for (int k = 1; k <= e.FarbZahl; ++k) {
+        const int xk = SlotLinks(e, k);
+        if (x >= xk && x <= xk + HandBreite)
+            return k;
+    }
+    return 0;
+}
+
 } // namespace fesko

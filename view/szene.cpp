@@ -1,6 +1,5 @@
 #include "szene.h"
 
-#include "rules/spielende.h"
 #include "view/palette.h"
 
 #include <QPainter>
@@ -76,10 +75,9 @@ void Szene::SetzeFeinskala(double skala) {
         return;
     fein_ = std::make_unique<Feinbild>(skala, b_);
     // The fine picture is drawn from the game state, the way a loaded or
-    // taken back game is drawn; the 1x picture, the frame's slot and the
-    // screen are left as they were.
+    // taken back game is drawn; the 1x picture and the screen are left as
+    // they were.
     const QImage einfach = kopie_;
-    const int slot = auswahlSlot_;
     Bildschirm* const bildschirm = bildschirm_;
     bildschirm_ = nullptr;
     if (s_.MarkerPos[1] != 0)
@@ -87,7 +85,6 @@ void Szene::SetzeFeinskala(double skala) {
     else if (kopie_.pixel(0, 0) != qRgb(0, 0, 0))
         ShowBackground();
     kopie_ = einfach;
-    auswahlSlot_ = slot;
     bildschirm_ = bildschirm;
 }
 
@@ -275,7 +272,6 @@ void Szene::ShowBackground() {
             m += palette.Schritt;
         }
     }
-    SetzeAuswahlSlot(1);
 }
 
 QPoint Szene::Kachelposition(int zentrum) {
@@ -413,13 +409,6 @@ void Szene::SpielerWechsel() {
     LetterNamen(s_.AmZug);
     if (bildschirm_)
         bildschirm_->Zeige(NamenStreifen);
-    SetzeAuswahlSichtbar(AuswahlGehoertSichtbar());
-}
-
-bool Szene::AuswahlGehoertSichtbar() const {
-    if (e_.Gegner == 0)
-        return tastaturGegenComputer_ && s_.AmZug == 2 && s_.SpielAus == 0;
-    return e_.Gegner == 1 && s_.AmZug == tastaturSpieler_ && s_.SpielAus == 0;
 }
 
 void Szene::ZeichneSpielende(int sieger) {
@@ -453,41 +442,24 @@ void Szene::ZeichneSpielstand() {
         p.setCompositionMode(QPainter::CompositionMode_Source);
         for (const int spieler : {1, 2}) {
             // The panel shows the scores reached: an early end raises the
-            // winner's count but not his list, and the panel is not redrawn then.
-            const auto& feld = s_.Spieler(spieler).Feld;
-            const auto laenge =
-                std::count_if(feld.begin() + 1, feld.end(), [](std::uint16_t k) { return k != 0; });
-            ZeichneZiffern(p, spieler, static_cast<int>(laenge) - 6);
+            // winner's count, but the panel is not redrawn then.
+            const int punkte =
+                s_.SpielAus != 0 ? s_.Erreicht[Index(spieler)] : Punkte(s_.Spieler(spieler));
+            ZeichneZiffern(p, spieler, punkte);
         }
     }
     // A game over keeps the names of the last completed turn: the turn that
     // ended it still passed `AmZug` on.
     LetterNamen(s_.SpielAus != 0 ? 3 - s_.AmZug : s_.AmZug);
     if (s_.SpielAus != 0)
-        ZeichneSpielende(Sieger(s_, e_));
+        ZeichneSpielende(s_.Sieger);
 }
 
-int Szene::AuswahlLinks() const {
+QRect Szene::AuswahlRechteck(int slot) const {
     // Settings are checked before a game starts; a frame drawn meanwhile
     // stays on a valid row.
     const auto& pal = Palette(std::clamp<int>(e_.FarbZahl, 5, FarbenGesamt));
-    return pal.Links + pal.Schritt * (auswahlSlot_ - 1) - 1;
-}
-
-void Szene::SetzeAuswahlSlot(int slot) {
-    auswahlSlot_ = slot;
-    if (bildschirm_)
-        bildschirm_->AuswahlGeaendert();
-}
-
-void Szene::SetzeAuswahlSichtbar(bool sichtbar) {
-    auswahlSichtbar_ = sichtbar;
-    if (bildschirm_)
-        bildschirm_->AuswahlGeaendert();
-}
-
-QRect Szene::AuswahlRechteck() const {
-    return QRect(AuswahlLinks(), 449, 42, 40);
+    return QRect(pal.Links + pal.Schritt * (slot - 1) - 1, 449, 42, 40);
 }
 
 } // namespace fesko

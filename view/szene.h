@@ -27,8 +27,6 @@ public:
     virtual ~Bildschirm() = default;
     // Copy `bereich` of the scene to the screen now.
     virtual void Zeige(const QRect& bereich) = 0;
-    // The selection frame `TAuswahl` moved or was shown or hidden.
-    virtual void AuswahlGeaendert() = 0;
 };
 
 class Szene {
@@ -60,7 +58,7 @@ public:
     void ZeichneBlume(int k, int c);
 
     // Grass, hedge frame, panel dividers, the layout's hedges, the palette of
-    // the colours in play; puts `TAuswahl` on the first slot. Scene only.
+    // the colours in play. Scene only.
     void ShowBackground();
 
     // A move as its result tells it: every cell it recoloured in its order,
@@ -81,20 +79,8 @@ public:
     void ZeichneAufbau();
     void Startkachel(int spieler, int zentrum);
 
-    // Both names, the player to move in red; the name strip to the screen; the
-    // frame shown exactly when a person plays the keyboard player's side and
-    // it is his turn.
+    // Both names, the player to move in red; the name strip to the screen.
     void SpielerWechsel();
-    // The player who chooses with the frame when two people play: player 1 at
-    // one computer; in a network duel the side played at this computer.
-    int TastaturSpieler() const { return tastaturSpieler_; }
-    void SetzeTastaturSpieler(int spieler) { tastaturSpieler_ = spieler; }
-    // Against the computer the frame shows on the person's turns once he has
-    // chosen by keyboard (see Spielablauf::TasteGegenComputer).
-    bool TastaturGegenComputer() const { return tastaturGegenComputer_; }
-    void SetzeTastaturGegenComputer(bool an) { tastaturGegenComputer_ = an; }
-    // Whether the frame belongs on the screen in the state of the game.
-    bool AuswahlGehoertSichtbar() const;
 
     // The GAME OVER banner and the cup on the winner's side, into the scene and
     // onto the screen.
@@ -107,15 +93,10 @@ public:
     // over. Scene only; nothing reaches the screen.
     void ZeichneSpielstand();
 
-    // The selection frame over the palette (42 x 40 at y 449). It marks a
-    // slot (1..`FarbZahl`); its pixels follow from the slot.
-    int AuswahlSlot() const { return auswahlSlot_; }
-    int AuswahlLinks() const;
-    bool AuswahlSichtbar() const { return auswahlSichtbar_; }
-    void SetzeAuswahlSlot(int slot);
-    void SetzeAuswahlSichtbar(bool sichtbar);
-    // The frame's rectangle in scene coordinates.
-    QRect AuswahlRechteck() const;
+    // Where the selection frame `TAuswahl` (42 x 40 at y 449) stands when it
+    // marks slot `slot` (1..`FarbZahl`), in scene coordinates. The frame is
+    // drawn over the scene as it reaches the screen, never into it.
+    QRect AuswahlRechteck(int slot) const;
 
     // The three characters a score shows: its first three digits, with
     // leading zeros ("007", 1024 as "102"); below 0 as "000".
@@ -149,10 +130,6 @@ private:
     QImage spielernamen_;
     QFont namenSchrift_;
     Bildschirm* bildschirm_ = nullptr;
-    int auswahlSlot_ = 1;
-    bool auswahlSichtbar_ = false;
-    int tastaturSpieler_ = 1;
-    bool tastaturGegenComputer_ = false;
 };
 
 } // namespace fesko

@@ -1,17 +1,19 @@
-// Whole games played through the game flow exactly as a player plays them:
-// mouse clicks on the palette, keys for player 1, the early-end question
-// answered by a fixed policy. Everything the game shows or plays on the way
-// goes into one digest: each rectangle brought to the screen with its pixels,
-// every move or show of the selection frame, every sound request, every
-// question with its text, and the state after every input. Digests recorded
-// once keep the game's observable behaviour fixed while its inside changes.
+// Whole games played through the game exactly as a player plays them: mouse
+// clicks on the palette and keys for player 1 through the window's input,
+// the early-end question answered by a fixed policy, the game drawn and
+// sounded by the painter. Each game leaves a transcript (mitschrift.h):
+// transcripts recorded once keep the game's behaviour fixed while its inside
+// changes, and a difference says in words what changed.
 #pragma once
 
 #include "mitschrift.h"
+#include "play/auswahlrahmen.h"
 #include "play/spielablauf.h"
-#include "rules/ausgang.h"
 #include "rules/wiesen.h"
 #include "rules/zufall.h"
+#include "shell/eingabe.h"
+#include "shell/maler.h"
+#include "view/hilfen.h"
 #include "view/palette.h"
 #include "view/szene.h"
 
@@ -22,28 +24,6 @@
 #include <vector>
 
 namespace fesko::test {
-
-// FNV-1a over 64-bit words: fast enough to take in a whole scene per screen update.
-class Pruefsumme {
-public:
-    void Wort(std::uint64_t w) {
-        h_ ^= w;
-        h_ *= 0x100000001b3ULL;
-    }
-    void Text(const std::string& t) {
-        Wort(t.size());
-        for (unsigned char c : t)
-            Wort(c);
-    }
-    template <class Feld> void Bytes(const Feld& f) {
-        for (auto x : f)
-            Wort(static_cast<std::uint64_t>(x));
-    }
-    std::uint64_t Wert() const { return h_; }
-
-private:
-    std::uint64_t h_ = 0xcbf29ce484222325ULL;
-};
 
 enum class Antwortart { ImmerJa, ImmerNein, ImmerGeschlossen, Zufaellig };
 
@@ -101,54 +81,36 @@ inline std::vector<Aufnahmespiel> Aufnahmespiele() {
     return spiele;
 }
 
-// Records everything that leaves the game flow into one digest.
-class Aufzeichner : public Bildschirm, public Klang, public Fragesteller {
+// Notes down what leaves the game: the sounds, the questions with the
+// answers given, the moves and the end.
+class Aufzeichner : public Bildschirm, public Klang, public Fragesteller, public Spielbeobachter {
 public:
-    Aufzeichner(const Szene& szene, Antwortart art, bool tonAn, bool geraet, std::uint64_t seed,
+    Aufzeichner(const Spielzustand& s, Antwortart art, bool tonAn, bool geraet, std::uint64_t seed,
                 Mitschrift& m)
-        : m_(m), szene_(szene), art_(art), tonAn_(tonAn), geraet_(geraet), z_(seed ^ 0x5eedULL) {}
+        : m_(m), s_(s), art_(art), tonAn_(tonAn), geraet_(geraet), z_(seed ^ 0x5eedULL) {}
 
-    void Zeige(const QRect& bereich) override {
-        p.Wort('Z');
-        p.Bytes(std::vector<int>{bereich.x(), bereich.y(), bereich.width(), bereich.height()});
-        const QImage& bild = szene_.Kopie();
-        const QRect r = bereich.intersected(bild.rect());
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
-            for (int x = r.left(); x <= r.right(); x += 2)
-                p.Wort((std::uint64_t{zeile[x]} << 32) | (x + 1 <= r.right() ? zeile[x + 1] : 0));
-        }
-    }
-    void AuswahlGeaendert() override {
-        p.Wort('A');
-        p.Wort(static_cast<std::uint64_t>(szene_.AuswahlRechteck().x()));
-        p.Wort(szene_.AuswahlSichtbar() ? 1 : 0);
-    }
+    void Zeige(const QRect&) override {}
     bool TonAn() const override { return tonAn_; }
     bool Geraet() const override { return geraet_; }
-    void Effekt(const std::string& datei) override {
-        p.Wort('E');
-        p.Text(datei);
-        m_.Ton(datei);
-    }
-    void StartSound() override {
-        p.Wort('S');
-        m_.Musik(true);
-    }
-    void StopSound() override {
-        p.Wort('P');
-        m_.Musik(false);
-    }
+    void Effekt(const std::string& datei) override { m_.Ton(datei); }
+    void StartSound() override { m_.Musik(true); }
+    void StopSound() override { m_.Musik(false); }
     // The player answers at once, as the recorded games were played.
     void Frage(const std::string& text, std::function<void(Antwort)> antwort) override {
-        p.Wort('F');
-        p.Text(text);
         ++fragen;
         m_.Frage(text);
         const Antwort a = Antworte();
         m_.Antwort(a);
         antwort(a);
     }
+    void Gezogen(std::uint64_t, const Zugergebnis& r, const Spieler&) override { m_.Zug(r); }
+    void SpielAus(std::uint64_t, int sieger, Endgrund grund) override {
+        m_.Ende(sieger, grund, s_);
+    }
+
+    int fragen = 0;
+
+private:
     Antwort Antworte() {
         switch (art_) {
         case Antwortart::ImmerJa:
@@ -163,100 +125,73 @@ public:
         return static_cast<Antwort>(z_.Random(3));
     }
 
-    Pruefsumme p;
-    int fragen = 0;
-
-private:
     Mitschrift& m_;
-    const Szene& szene_;
+    const Spielzustand& s_;
     Antwortart art_;
     bool tonAn_;
     bool geraet_;
     Zufall z_;
 };
 
-inline void NimmZustand(Pruefsumme& p, const Spielzustand& s) {
-    p.Wort('Z' + 256);
-    p.Bytes(s.Blumen);
-    p.Bytes(s.Besitz);
-    for (int sp = 1; sp <= 2; ++sp) {
-        p.Wort(s.Spieler(sp).Farbe);
-        p.Wort(s.Spieler(sp).Anzahl);
-        p.Bytes(s.Spieler(sp).Feld);
-    }
-    // The third word stood for a flag of simulated moves, always 0 between inputs.
-    p.Bytes(std::vector<int>{s.AmZug, s.SpielAus, 0, s.VorzeitigFragen});
-}
-
 // Plays one recorded game from its start; `neuesSpiel` sets up its meadow.
-// Returns the game's line: its name, the moves (each player's colour each
-// time it changed, "1:" or "2:" before it), the number of inputs and
-// questions, the final scores and the digest.
-// `mitschrift`, when given, receives the game's transcript.
+// Returns the game's transcript.
 template <class NeuesSpiel>
-std::string SpieleAufnahme(const Aufnahmespiel& a, NeuesSpiel&& neuesSpiel,
-                           std::string* mitschrift = nullptr) {
+std::string SpieleAufnahme(const Aufnahmespiel& a, NeuesSpiel&& neuesSpiel) {
     Spielzustand s;
     Einstellungen e = a.e;
     Zufall z(a.seed);
     Szene szene(s, e);
+    Auswahlrahmen rahmen;
+    Spielhilfen hilfen(s, e);
     Mitschrift m;
     m.Zeile("# " + a.Name());
-    Aufzeichner rec(szene, a.antwort, a.tonAn, a.geraet, a.seed, m);
+    Aufzeichner rec(s, a.antwort, a.tonAn, a.geraet, a.seed, m);
     szene.SetzeBildschirm(&rec);
-    Spielablauf ablauf(s, e, z, szene, rec, rec);
-    ablauf.BeiZug([&](const Zugergebnis& r, const Spieler&) { m.Zug(r); });
-    ablauf.BeiSpielende([&](int sieger) { m.Ende(sieger, BestimmeAusgang(s, e).grund, s); });
+    Spielablauf ablauf(s, e, z, rec);
+    Maler maler(ablauf, s, e, szene, rahmen, hilfen, rec);
+    ablauf.Beobachte(maler);
+    ablauf.Beobachte(rec);
+    Eingabe eingabe(ablauf, s, e, rahmen);
     neuesSpiel(ablauf, a.seed);
     m.NeuesSpiel(s);
-    NimmZustand(rec.p, s);
 
     Zufall wahl(a.seed * 31 + 7);
-    std::string zuege;
-    std::array<int, 3> farbe{0, s.Spieler1.Farbe, s.Spieler2.Farbe};
-    int eingaben = 0;
+    // Keys reach the game in a game of two people only; against the
+    // computer the recorded player used the mouse alone.
+    auto taste = [&](Taste t) {
+        if (e.Gegner == 1)
+            eingabe.FormKeyDown(t);
+    };
     const auto& pal = Palette(e.FarbZahl);
-    for (; eingaben < 4000 && s.SpielAus == 0; ++eingaben) {
+    for (int eingaben = 0; eingaben < 4000 && s.SpielAus == 0; ++eingaben) {
         const int art = wahl.Random(20);
         const bool maus = e.Gegner == 0 || s.AmZug == 2;
         if (art == 0) {
             // Input that does not apply now: the other player's device, the
             // wrong button, outside the strip.
-            ablauf.SpielfeldMouseDown(wahl.Random(2) == 0, pal.Links + 20, 470);
-            ablauf.SpielfeldMouseDown(true, pal.Links + 20, 440 + wahl.Random(2) * 52);
-            ablauf.FormKeyDown(static_cast<Taste>(wahl.Random(4)));
+            eingabe.SpielfeldMouseDown(wahl.Random(2) == 0, pal.Links + 20, 470);
+            eingabe.SpielfeldMouseDown(true, pal.Links + 20, 440 + wahl.Random(2) * 52);
+            taste(static_cast<Taste>(wahl.Random(4)));
         } else if (maus) {
             const int slot = 1 + wahl.Random(e.FarbZahl);
             // Mostly inside a flower, sometimes anywhere in the slot's 45 px, gap included.
             const int versatz = art == 1 ? wahl.Random(46) : 1 + wahl.Random(39);
-            ablauf.SpielfeldMouseDown(true, pal.Links + pal.Schritt * (slot - 1) + versatz,
-                                      451 + wahl.Random(39));
+            eingabe.SpielfeldMouseDown(true, pal.Links + pal.Schritt * (slot - 1) + versatz,
+                                       451 + wahl.Random(39));
         } else {
             const int schritte = wahl.Random(4);
             const Taste richtung = wahl.Random(2) == 0 ? Taste::Links : Taste::Rechts;
             for (int i = 0; i < schritte; ++i)
-                ablauf.FormKeyDown(richtung);
+                taste(richtung);
             if (art == 2)
-                ablauf.FormKeyDown(Taste::Andere);
-            ablauf.FormKeyDown(Taste::Waehlen);
+                taste(Taste::Andere);
+            taste(Taste::Waehlen);
         }
         // The computer thinks on its own thread; its answer belongs to the input.
         ablauf.WarteAufComputer();
-        NimmZustand(rec.p, s);
-        for (int sp = 1; sp <= 2; ++sp)
-            if (s.Spieler(sp).Farbe != farbe[static_cast<std::size_t>(sp)]) {
-                farbe[static_cast<std::size_t>(sp)] = s.Spieler(sp).Farbe;
-                zuege += std::to_string(sp) + ":" + std::to_string(s.Spieler(sp).Farbe) + " ";
-            }
     }
-    m.Bild(szene.Kopie(), szene.AuswahlSlot(), szene.AuswahlSichtbar());
-    if (mitschrift)
-        *mitschrift = m.Text();
-    char ende[160];
-    std::snprintf(ende, sizeof ende, "| inputs %d questions %d scores %d:%d digest %016llx",
-                  eingaben, rec.fragen, Punkte(s.Spieler1), Punkte(s.Spieler2),
-                  static_cast<unsigned long long>(rec.p.Wert()));
-    return a.Name() + " | " + zuege + ende;
+    m.Bild(szene.Kopie(), rahmen.Slot(), rahmen.Sichtbar());
+    return m.Text();
 }
 
 } // namespace fesko::test

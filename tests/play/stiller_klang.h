@@ -2,7 +2,7 @@
 // windows and care neither about the effects nor about the music.
 #pragma once
 
-#include "play/klang.h"
+#include "shell/klang.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-// How a game came out, read from its final state: the winner, the scores
-// actually reached (also after an early end raised the winner's count) and
-// the reason an early end was decided.
+// How a game came out, as the rules record it when they end the game: the
+// winner, the scores actually reached (also after an early end raised the
+// winner's count) and the reason an early end was decided.
 #include "fixture.h"
 #include "rules/ausgang.h"
 #include "rules/spielende.h"
@@ -66,7 +66,9 @@ TEST(Ausgang, SiegDurchDieSchwelleFuerBeideSeiten) {
             for (int k = 1; k <= ZellenZahl && Punkte(s.Spieler(sieger)) < schwelle; ++k)
                 if (s.Besitz[I(k)] == 0)
                     Gib(s, sieger, k);
-            s.SpielAus = 1;
+            ASSERT_TRUE(BeendeWennEntschieden(s, e));
+            EXPECT_EQ(s.Sieger, sieger);
+            EXPECT_EQ(s.Grund, Endgrund::Erreicht);
             const Ausgang a = BestimmeAusgang(s, e);
             EXPECT_EQ(a.grund, Endgrund::Erreicht);
             EXPECT_EQ(a.sieger, sieger);
@@ -110,8 +112,11 @@ TEST(Ausgang, VorzeitigesEndeMitGrundFuerBeideSeiten) {
         if (!f.eingeschlossen) {
             ASSERT_EQ(VorzeitigesEnde(s, e, Antwort::Nein), Vorzeitig::Beendet);
         }
-        ASSERT_EQ(Sieger(s, e), sieger);
+        ASSERT_EQ(s.Sieger, sieger);
+        ASSERT_EQ(Sieger(s, e), sieger);            // the cup goes by the raised count
         ASSERT_GT(Punkte(s.Spieler(sieger)), echt); // raised by the rule
+        // A later look at the ended game changes nothing it recorded.
+        EXPECT_TRUE(BeendeWennEntschieden(s, e));
 
         const Ausgang a = BestimmeAusgang(s, e);
         EXPECT_EQ(a.grund, f.eingeschlossen ? Endgrund::Eingeschlossen : Endgrund::Abgebrochen);

@@ -1,4 +1,4 @@
-// How the game asks for sounds. The shell plays them for real; tests record the calls.
+// How the painter asks for sounds. The music plays them for real; tests record the calls.
 #pragma once
 
 #include <cstdint>
