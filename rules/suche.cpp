@@ -170,7 +170,7 @@ private:
                           farbSchluessel_[p][static_cast<std::size_t>(c)] ^ seitenSchluessel_;
         }
         Ziehe(g_, kind, c);
-        const int sieger = Ausgang(kind, zieher, schwelle_);
+        const int sieger = SiegerNachZug(kind, zieher, schwelle_);
         if (sieger != 0) {
             ++knoten_;
             const int w = Gewinnwert - (ply + 1);
@@ -330,7 +330,7 @@ int ErlaubteFarben(const Stellung& st, const Einstellungen& e,
     return ErlaubteFarben(e, st.farbe[1], st.farbe[2], farben);
 }
 
-int Ausgang(const Stellung& st, int zieher, int schwelle) {
+int SiegerNachZug(const Stellung& st, int zieher, int schwelle) {
     // The turn's own order of tests; on the group graph an early end is a
     // player without a free group beside him, and no question is asked.
     int sieger = 0;

@@ -67,7 +67,7 @@ int ErlaubteFarben(const Stellung& st, const Einstellungen& e,
 
 // The outcome after player `zieher` has just moved into `st`, checked in the
 // order of the turn sequence: 0 while the game goes on, else the winner.
-int Ausgang(const Stellung& st, int zieher, int schwelle);
+int SiegerNachZug(const Stellung& st, int zieher, int schwelle);
 
 // The cells of each player (index 1 and 2) that are free and that he reaches,
 // in steps from group to group through free groups, before the other one.

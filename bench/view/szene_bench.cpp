@@ -31,7 +31,6 @@ void Anwendung() {
 struct Zaehler : Bildschirm {
     int gezeigt = 0;
     void Zeige(const QRect&) override { ++gezeigt; }
-    void AuswahlGeaendert() override {}
 };
 
 // A new game from seed 42 drawn into the scene, then greedy moves for both

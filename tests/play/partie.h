@@ -1,10 +1,17 @@
-// A game driven through the game flow the way players drive it, with the
-// sounds and questions noted down instead of played and shown.
+// A game driven the way players drive it, through the window's input, drawn
+// by the painter, with the sounds and questions noted down instead of played
+// and shown.
 #pragma once
 
+#include "play/auswahlrahmen.h"
 #include "play/spielablauf.h"
 #include "rules/zugfolge.h"
+#include "shell/eingabe.h"
+#include "shell/klang.h"
+#include "shell/maler.h"
+#include "view/hilfen.h"
 #include "view/palette.h"
+#include "view/szene.h"
 
 #include <functional>
 #include <string>
@@ -25,16 +32,30 @@ struct Notizen : Klang, Fragesteller {
     }
 };
 
+// Hears the tips the game gives.
+struct Tipphoerer : Spielbeobachter {
+    std::function<void(int farbe)> bei;
+    void Tipp(std::uint64_t, int farbe) override {
+        if (bei)
+            bei(farbe);
+    }
+};
+
 struct Partie {
     Spielzustand s;
     Einstellungen e;
     Zufall z{1};
     Szene szene{s, e};
+    Auswahlrahmen rahmen;
+    Spielhilfen hilfen{s, e};
     Notizen notizen;
-    Spielablauf ablauf{s, e, z, szene, notizen, notizen};
+    Spielablauf ablauf{s, e, z, notizen};
+    Maler maler{ablauf, s, e, szene, rahmen, hilfen, notizen};
+    Eingabe eingabe{ablauf, s, e, rahmen};
 
     explicit Partie(const Einstellungen& werte, std::uint32_t wiese = 1) {
         e = werte;
+        ablauf.Beobachte(maler);
         ablauf.NeueWiese(wiese);
     }
 
@@ -45,11 +66,11 @@ struct Partie {
         while (SlotFarbe(e, slot) != c)
             ++slot;
         if (e.Gegner == 0 || s.AmZug == 2) {
-            ablauf.SpielfeldMouseDown(true, SlotLinks(e, slot) + 20, 470);
+            eingabe.SpielfeldMouseDown(true, SlotLinks(e, slot) + 20, 470);
         } else {
-            while (szene.AuswahlSlot() != slot)
-                ablauf.FormKeyDown(Taste::Rechts);
-            ablauf.FormKeyDown(Taste::Waehlen);
+            while (rahmen.Slot() != slot)
+                eingabe.FormKeyDown(Taste::Rechts);
+            eingabe.FormKeyDown(Taste::Waehlen);
         }
         // The computer's answer, which the game gets from its own thread.
         ablauf.WarteAufComputer();

@@ -27,7 +27,9 @@ TEST(Tipp, IstDieWahlDerSucheFuerDenSpielerAmZug) {
         test::Partie p(e, 300 + static_cast<std::uint32_t>(i));
         p.ablauf.SetzeTippGrenzen(grenzen);
         int tipp = 0;
-        p.ablauf.BeiTipp([&tipp](int farbe) { tipp = farbe; });
+        test::Tipphoerer hoerer;
+        hoerer.bei = [&tipp](int farbe) { tipp = farbe; };
+        p.ablauf.Beobachte(hoerer);
         Zufall wahl(static_cast<std::uint64_t>(i));
         for (int zug = 0; p.s.SpielAus == 0; ++zug) {
             SCOPED_TRACE("game " + std::to_string(i) + ", move " + std::to_string(zug));
@@ -56,7 +58,9 @@ TEST(Tipp, NachDemZugKommtKeinAlterTipp) {
     e.Gegner = 1;
     test::Partie p(e, 77);
     int tipps = 0;
-    p.ablauf.BeiTipp([&tipps](int) { ++tipps; });
+    test::Tipphoerer hoerer;
+    hoerer.bei = [&tipps](int) { ++tipps; };
+    p.ablauf.Beobachte(hoerer);
     p.ablauf.Tipp(); // with Meister's own budget, on its thread
     Zufall wahl(1);
     p.Waehle(p.Zufallsfarbe(wahl));

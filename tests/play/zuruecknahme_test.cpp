@@ -3,7 +3,9 @@
 // early-end question's state comes back with the move; a new move drops
 // what could have been redone.
 #include "partie.h"
+
 #include "rules/suche.h"
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +56,7 @@ TEST(Zuruecknahme, GanzZurueckUndGanzVorIstDasselbeSpiel) {
         for (std::size_t k = staende.size() - 1; k-- > 0;) {
             p.ablauf.Zuruecknehmen();
             ASSERT_TRUE(Jetzt(p) == staende[k]) << "Spiel " << i << ", zurueck zu " << k;
-            EXPECT_EQ(p.szene.AuswahlSichtbar(), p.e.Gegner == 1 && p.s.AmZug == 1);
+            EXPECT_EQ(p.rahmen.Sichtbar(), p.e.Gegner == 1 && p.s.AmZug == 1);
         }
         EXPECT_FALSE(p.ablauf.KannZuruecknehmen());
         for (std::size_t k = 1; k < staende.size(); ++k) {

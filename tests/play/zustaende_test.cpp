@@ -5,7 +5,6 @@
 #include "play/computerspieler.h"
 #include "play/spielablauf.h"
 #include "rules/computer.h"
-#include "stiller_klang.h"
 
 #include <gtest/gtest.h>
 
@@ -62,11 +61,11 @@ struct Tisch {
     Spielzustand s;
     Einstellungen e;
     Zufall z{7};
-    Szene szene{s, e};
-    StillerKlang klang;
     HaltendeFrage frage;
     Fern fern; // outlives the game that seats it
-    Spielablauf ablauf{s, e, z, szene, klang, frage};
+    Spielablauf ablauf{s, e, z, frage};
+    Auswahlrahmen rahmen;
+    Eingabe eingabe{ablauf, s, e, rahmen};
 
     // The first allowed colour, and one that is not allowed.
     int Erlaubt() const {
@@ -80,7 +79,7 @@ struct Tisch {
         int slot = 1;
         while (SlotFarbe(e, slot) != c)
             ++slot;
-        ablauf.SpielfeldMouseDown(true, SlotLinks(e, slot) + 20, 470);
+        eingabe.SpielfeldMouseDown(true, SlotLinks(e, slot) + 20, 470);
     }
     // Plays the side to move with the greedy colour, whoever it is, so that
     // the game moves on.
@@ -91,14 +90,10 @@ struct Tisch {
         else if (ablauf.Stand() == Zustand::WartetAufGegenseite)
             fern.Ziehe(c);
         else if (e.Gegner == 1 && s.AmZug == 1 && ablauf.Stand() == Zustand::WartetAufZug) {
-            while (szene.AuswahlSlot() != 1)
-                ablauf.FormKeyDown(Taste::Rechts);
             int slot = 1;
             while (SlotFarbe(e, slot) != c)
                 ++slot;
-            while (szene.AuswahlSlot() != slot)
-                ablauf.FormKeyDown(Taste::Rechts);
-            ablauf.FormKeyDown(Taste::Waehlen);
+            eingabe.FormKeyDown(Taste::Andere, slot);
         } else
             Klicke(c);
     }

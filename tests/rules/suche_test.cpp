@@ -41,7 +41,7 @@ Voll Minimax(const Gruppengraph& g, const Stellung& st, const Einstellungen& e, 
         const int c = farben[static_cast<std::size_t>(i)];
         Stellung kind = st;
         Ziehe(g, kind, c);
-        const int sieger = Ausgang(kind, st.amZug, Siegschwelle(e.Wiese));
+        const int sieger = SiegerNachZug(kind, st.amZug, Siegschwelle(e.Wiese));
         int w = 0;
         if (sieger != 0)
             w = sieger == st.amZug ? Gewinnwert - (ply + 1) : -(Gewinnwert - (ply + 1));
@@ -243,7 +243,7 @@ TEST(Suche, AusgangInDerReihenfolgeDesSpielablaufs) {
         if (!f.blockiert2)
             st.rand[2].Setze(1);
         st.rand[2].Setze(5); // a group that is no longer free does not count
-        EXPECT_EQ(Ausgang(st, 2, 521), f.sieger) << f.was;
+        EXPECT_EQ(SiegerNachZug(st, 2, 521), f.sieger) << f.was;
     }
 }
 

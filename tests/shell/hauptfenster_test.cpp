@@ -138,7 +138,7 @@ public:
     // Player 1 by keyboard: the frame to the slot of `farbe`, then Enter.
     void WaehlePerTaste(int farbe) {
         const int ziel = SlotLinks(E(), SlotVon(farbe)) - 1;
-        for (int i = 0; i < 8 && w->Bild().AuswahlLinks() != ziel; ++i)
+        for (int i = 0; i < 8 && w->Bild().AuswahlRechteck(w->Rahmen().Slot()).x() != ziel; ++i)
             Taste(Qt::Key_Right);
         Taste(Qt::Key_Return);
     }
@@ -257,7 +257,7 @@ TEST_F(Hauptfenster, GanzesSpielZweierMenschen) {
         e.Name2 = "BERND";
     });
     EXPECT_EQ(S().AmZug, 1);
-    EXPECT_TRUE(w->Bild().AuswahlSichtbar());
+    EXPECT_TRUE(w->Rahmen().Sichtbar());
     int zuege = 0;
     while (S().SpielAus == 0) {
         ASSERT_LT(++zuege, 800);
@@ -280,10 +280,10 @@ TEST_F(Hauptfenster, GanzesSpielZweierMenschen) {
         EXPECT_EQ(S().Spieler(amZug).Farbe, c);
         if (S().SpielAus == 0) {
             EXPECT_EQ(S().AmZug, 3 - amZug);
-            EXPECT_EQ(w->Bild().AuswahlSichtbar(), S().AmZug == 1);
+            EXPECT_EQ(w->Rahmen().Sichtbar(), S().AmZug == 1);
         }
     }
-    EXPECT_FALSE(w->Bild().AuswahlSichtbar());
+    EXPECT_FALSE(w->Rahmen().Sichtbar());
 }
 
 TEST_F(Hauptfenster, AbgelehnteFarbenAendernNichts) {
@@ -374,29 +374,30 @@ TEST_F(Hauptfenster, RahmenLaeuftUmMitFuenfFarben) {
         e.BlumenAktiv = {0, 1, 0, 1, 1, 0, 1, 0, 1};
         e.FarbZahl = 5;
     });
-    EXPECT_EQ(w->Bild().AuswahlLinks(), 274);
+    EXPECT_EQ(w->Bild().AuswahlRechteck(w->Rahmen().Slot()).x(), 274);
     Taste(Qt::Key_Left);
-    EXPECT_EQ(w->Bild().AuswahlLinks(), 454);
+    EXPECT_EQ(w->Bild().AuswahlRechteck(w->Rahmen().Slot()).x(), 454);
     Taste(Qt::Key_Right);
-    EXPECT_EQ(w->Bild().AuswahlLinks(), 274);
+    EXPECT_EQ(w->Bild().AuswahlRechteck(w->Rahmen().Slot()).x(), 274);
     Taste(Qt::Key_6, Qt::KeypadModifier);
-    EXPECT_EQ(w->Bild().AuswahlLinks(), 319);
+    EXPECT_EQ(w->Bild().AuswahlRechteck(w->Rahmen().Slot()).x(), 319);
     Taste(Qt::Key_4, Qt::KeypadModifier);
     Taste(Qt::Key_4, Qt::KeypadModifier);
-    EXPECT_EQ(w->Bild().AuswahlLinks(), 454);
+    EXPECT_EQ(w->Bild().AuswahlRechteck(w->Rahmen().Slot()).x(), 454);
     Taste(Qt::Key_4); // the 4 of the main keyboard does nothing
-    EXPECT_EQ(w->Bild().AuswahlLinks(), 454);
+    EXPECT_EQ(w->Bild().AuswahlRechteck(w->Rahmen().Slot()).x(), 454);
     EXPECT_TRUE(klang.rufe.empty());
 
     // A refused choice keeps the frame visible where it is.
     const int gehalten = S().Spieler1.Farbe;
-    while (SlotFarbe(E(), (w->Bild().AuswahlLinks() - 275 + 1) / 45 + 1) != gehalten)
+    while (SlotFarbe(E(), (w->Bild().AuswahlRechteck(w->Rahmen().Slot()).x() - 275 + 1) / 45 + 1) !=
+           gehalten)
         Taste(Qt::Key_Right);
-    const int pos = w->Bild().AuswahlLinks();
+    const int pos = w->Bild().AuswahlRechteck(w->Rahmen().Slot()).x();
     Taste(Qt::Key_Space);
     EXPECT_EQ(klang.rufe, std::vector<std::string>{"ton2.wav"});
-    EXPECT_TRUE(w->Bild().AuswahlSichtbar());
-    EXPECT_EQ(w->Bild().AuswahlLinks(), pos);
+    EXPECT_TRUE(w->Rahmen().Sichtbar());
+    EXPECT_EQ(w->Bild().AuswahlRechteck(w->Rahmen().Slot()).x(), pos);
     EXPECT_EQ(S().AmZug, 1);
 }
 

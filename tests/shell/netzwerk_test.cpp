@@ -157,8 +157,8 @@ void Waehle(TMainform& w, int farbe, bool perTastatur) {
                           QPoint(SlotLinks(w.Werte(), slot) + 20, 470));
         return;
     }
-    ASSERT_TRUE(w.Bild().AuswahlSichtbar()) << "the frame shows on the local player's turn";
-    while (w.Bild().AuswahlSlot() != slot)
+    ASSERT_TRUE(w.Rahmen().Sichtbar()) << "the frame shows on the local player's turn";
+    while (w.Rahmen().Slot() != slot)
         QTest::keyClick(&w, Qt::Key_Right);
     QTest::keyClick(&w, Qt::Key_Return);
 }

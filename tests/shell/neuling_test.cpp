@@ -129,7 +129,7 @@ TEST(Neuling, TastenGegenDenComputer) {
     auto w = Fenster(klang);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    EXPECT_FALSE(w->Bild().AuswahlSichtbar()) << "no frame before the first key";
+    EXPECT_FALSE(w->Rahmen().Sichtbar()) << "no frame before the first key";
     const Einstellungen& e = w->Werte();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -146,7 +146,7 @@ TEST(Neuling, TastenGegenDenComputer) {
                     tasten = {{Qt::Key_0 + k, ohne}};
         }
         // A fresh game puts the frame back on the first slot.
-        ASSERT_EQ(w->Bild().AuswahlSlot(), 1);
+        ASSERT_EQ(w->Rahmen().Slot(), 1);
         klang.rufe.clear();
         for (const auto& [taste, mod] : tasten)
             QTest::keyClick(w.get(), static_cast<Qt::Key>(taste), mod);
@@ -163,7 +163,7 @@ TEST(Neuling, TastenGegenDenComputer) {
             EXPECT_EQ(std::count(klang.rufe.begin(), klang.rufe.end(), "ton2.wav"),
                       abgelehnt ? 1 : 0);
         }
-        EXPECT_TRUE(w->Bild().AuswahlSichtbar()) << "the frame shows on the person's turn";
+        EXPECT_TRUE(w->Rahmen().Sichtbar()) << "the frame shows on the person's turn";
     }
     // With five colours there is no sixth slot: its digit does nothing.
     Einstellungen& werte = w->Werte();

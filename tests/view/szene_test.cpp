@@ -115,9 +115,7 @@ const Bilder& Testbilder() {
 
 struct Aufnahme : Bildschirm {
     std::vector<QRect> gezeigt;
-    int auswahlMeldungen = 0;
     void Zeige(const QRect& bereich) override { gezeigt.push_back(bereich); }
-    void AuswahlGeaendert() override { ++auswahlMeldungen; }
 };
 
 class SzeneTest : public ::testing::Test {
@@ -232,11 +230,9 @@ TEST_F(SzeneTest, PaletteSlotsAndFrame) {
     for (const auto& f : faelle) {
         e.BlumenAktiv = f.aktiv;
         e.FarbZahl = static_cast<std::uint8_t>(AktiveFarben(e));
-        const int meldungen = bildschirm.auswahlMeldungen;
         szene.ShowBackground();
-        EXPECT_EQ(szene.AuswahlLinks(), f.rahmen);
-        EXPECT_EQ(szene.AuswahlRechteck(), QRect(f.rahmen, 449, 42, 40));
-        EXPECT_GT(bildschirm.auswahlMeldungen, meldungen);
+        EXPECT_EQ(szene.AuswahlRechteck(1), QRect(f.rahmen, 449, 42, 40));
+        EXPECT_EQ(szene.AuswahlRechteck(e.FarbZahl).x(), f.rahmen + 45 * (e.FarbZahl - 1));
 
         int x = f.ersterSlot;
         for (int c = 1; c <= FarbenGesamt; ++c) {
@@ -519,21 +515,6 @@ TEST_F(NamenTest, AnyNameStaysInsideItsBox) {
         if (name.empty()) {
             EXPECT_EQ(szene.Kopie(), vorher) << "an empty name letters nothing";
         }
-    }
-}
-
-TEST_F(NamenTest, FrameOnlyForTheKeyboardPlayer) {
-    const struct {
-        int gegner, amZug;
-        bool sichtbar;
-    } faelle[] = {{0, 1, false}, {0, 2, false}, {1, 1, true}, {1, 2, false}};
-    for (const auto& f : faelle) {
-        e.Gegner = static_cast<std::uint8_t>(f.gegner);
-        s.AmZug = static_cast<std::uint8_t>(f.amZug);
-        const int meldungen = bildschirm.auswahlMeldungen;
-        szene.SpielerWechsel();
-        EXPECT_EQ(szene.AuswahlSichtbar(), f.sichtbar) << f.gegner << "/" << f.amZug;
-        EXPECT_GT(bildschirm.auswahlMeldungen, meldungen);
     }
 }
 

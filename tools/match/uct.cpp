@@ -36,7 +36,7 @@ int Playout(const Gruppengraph& g, Stellung st, const Einstellungen& e, int schw
     for (int ply = 0; ply < PlyGrenze; ++ply) {
         const int zieher = st.amZug;
         Ziehe(g, st, PlayoutFarbe(g, st, e, zufall));
-        const int sieger = Ausgang(st, zieher, schwelle);
+        const int sieger = SiegerNachZug(st, zieher, schwelle);
         if (sieger != 0)
             return sieger;
     }
@@ -100,7 +100,7 @@ UctErgebnis UctFarbe(const Gruppengraph& g, const Stellung& st, const Einstellun
                 c.zieher = s.amZug;
                 Stellung t = s;
                 Ziehe(g, t, c.farbe);
-                c.sieger = Ausgang(t, c.zieher, schwelle);
+                c.sieger = SiegerNachZug(t, c.zieher, schwelle);
                 baum.push_back(c);
             }
             baum[static_cast<std::size_t>(k)].kinderAnfang = anfang;

@@ -3,11 +3,15 @@
 // game, each as a PNG, so the meadow and the panel can be looked at without
 // the window. The selection frame is drawn on top when it is visible, as the
 // window shows it.
+#include "play/auswahlrahmen.h"
 #include "play/spielablauf.h"
 #include "rules/computer.h"
 #include "rules/spielende.h"
 #include "rules/wiesen.h"
 #include "rules/zugfolge.h"
+#include "shell/klang.h"
+#include "shell/maler.h"
+#include "view/hilfen.h"
 #include "view/szene.h"
 
 #include <QDir>
@@ -59,13 +63,13 @@ bool GierigerZug(Spielzustand& s, const Einstellungen& e, Szene& szene) {
     return true;
 }
 
-bool Speichere(const Szene& szene, const QString& datei) {
+bool Speichere(const Szene& szene, const Auswahlrahmen& rahmen, const QString& datei) {
     QImage bild = szene.Kopie().copy();
-    if (szene.AuswahlSichtbar()) {
+    if (rahmen.Sichtbar()) {
         QPainter p(&bild);
         p.setPen(QColor(255, 255, 0));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(szene.AuswahlRechteck().adjusted(0, 0, -1, -1));
+        p.drawRect(szene.AuswahlRechteck(rahmen.Slot()).adjusted(0, 0, -1, -1));
     }
     if (!bild.save(datei)) {
         std::fprintf(stderr, "fesko-render: %s kann nicht geschrieben werden\n", qPrintable(datei));
@@ -97,7 +101,11 @@ int main(int argc, char** argv) {
     Zufall z(seed);
     Stumm stumm;
     ImmerJa ja;
-    Spielablauf ablauf(s, e, z, szene, stumm, ja);
+    Spielablauf ablauf(s, e, z, ja);
+    Auswahlrahmen rahmen;
+    Spielhilfen hilfen(s, e);
+    Maler maler(ablauf, s, e, szene, rahmen, hilfen, stumm);
+    ablauf.Beobachte(maler);
     bool gut = true;
 
     for (int wiese = 1; wiese <= WiesenZahl; ++wiese)
@@ -113,11 +121,12 @@ int main(int argc, char** argv) {
                 }
                 WaehleFarben(e, wiese);
                 ablauf.NewGameClick();
-                gut &= Speichere(szene, QStringLiteral("%1/wiese%2_start%3_gegner%4.png")
-                                            .arg(ordner)
-                                            .arg(wiese)
-                                            .arg(start)
-                                            .arg(gegner));
+                gut &= Speichere(szene, rahmen,
+                                 QStringLiteral("%1/wiese%2_start%3_gegner%4.png")
+                                     .arg(ordner)
+                                     .arg(wiese)
+                                     .arg(start)
+                                     .arg(gegner));
             }
 
     // Names that test the lettering: the widest upper-case name, umlauts,
@@ -126,7 +135,7 @@ int main(int argc, char** argv) {
     e.Name1 = "WWWWWWWWWW";
     e.Name2 = "ÄÖÜ שלום 😀";
     ablauf.NewGameClick();
-    gut &= Speichere(szene, ordner + QStringLiteral("/namen.png"));
+    gut &= Speichere(szene, rahmen, ordner + QStringLiteral("/namen.png"));
 
     // A late position: both sides play greedily until one is close to winning.
     e = Einstellungen{};
@@ -141,7 +150,7 @@ int main(int argc, char** argv) {
         s.AmZug = static_cast<std::uint8_t>(3 - s.AmZug);
         szene.SpielerWechsel();
     }
-    gut &= Speichere(szene, ordner + QStringLiteral("/spaet.png"));
+    gut &= Speichere(szene, rahmen, ordner + QStringLiteral("/spaet.png"));
 
     // The same game played to its end, with the banner and the cup.
     for (int zuege = 0; zuege < 2000 && !SpielIstAus(s, e); ++zuege) {
@@ -152,12 +161,11 @@ int main(int argc, char** argv) {
         s.AmZug = static_cast<std::uint8_t>(3 - s.AmZug);
         szene.SpielerWechsel();
     }
-    if (SpielIstAus(s, e)) {
-        s.SpielAus = 1;
-        szene.ZeigeSpielende(Sieger(s, e));
-        szene.SetzeAuswahlSichtbar(false);
+    if (BeendeWennEntschieden(s, e)) {
+        szene.ZeigeSpielende(s.Sieger);
+        rahmen.SetzeSichtbar(false);
     }
-    gut &= Speichere(szene, ordner + QStringLiteral("/spielende.png"));
+    gut &= Speichere(szene, rahmen, ordner + QStringLiteral("/spielende.png"));
 
     return gut ? 0 : 1;
 }
