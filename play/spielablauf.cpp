@@ -99,8 +99,9 @@ void Spielablauf::Weiter(bool nachZug) {
     // choose: against the computer a turn is the person's move with its answer.
     if (nachZug && zustand_ != Zustand::ComputerDenkt)
         verlauf_.Neu(s_);
-    Melde([&](Spielbeobachter& b) { b.ZustandGeaendert(zustand_); });
+    // Asked first, so that the listeners find the person ready for input.
     p->Frage(Zugfrage{s_, e_, gruppen_, nullptr});
+    Melde([&](Spielbeobachter& b) { b.ZustandGeaendert(zustand_); });
 }
 
 void Spielablauf::ZieheFrageZurueck() {

@@ -384,7 +384,7 @@ TEST_F(Hauptfenster, RahmenLaeuftUmMitFuenfFarben) {
     Taste(Qt::Key_4, Qt::KeypadModifier);
     Taste(Qt::Key_4, Qt::KeypadModifier);
     EXPECT_EQ(w->Bild().AuswahlRechteck(w->Rahmen().Slot()).x(), 454);
-    Taste(Qt::Key_4); // the 4 of the main keyboard does nothing
+    Taste(Qt::Key_A); // a key of no meaning does nothing
     EXPECT_EQ(w->Bild().AuswahlRechteck(w->Rahmen().Slot()).x(), 454);
     EXPECT_TRUE(klang.rufe.empty());
 

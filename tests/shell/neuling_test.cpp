@@ -179,19 +179,28 @@ TEST(Neuling, TastenGegenDenComputer) {
     EXPECT_TRUE(klang.rufe.empty());
 }
 
-// Digits are no keys of player 1 in a two-person game: they choose nothing.
-TEST(Neuling, ZiffernNichtImSpielZuZweit) {
+// Two people at one screen: the digits choose for the keyboard player as
+// they do against the computer, and do nothing on the mouse player's turn.
+TEST(Neuling, ZiffernImSpielZuZweit) {
     StillerKlang klang;
     auto w = Fenster(klang);
     w->Werte().Gegner = 1;
     w->NewGameClick();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_EQ(w->Zustand().AmZug, 1);
+    int slot = 1;
+    while (!FarbeErlaubt(w->Zustand(), w->Werte(), SlotFarbe(w->Werte(), slot)))
+        ++slot;
+    QTest::keyClick(w.get(), static_cast<Qt::Key>(Qt::Key_0 + slot));
+    EXPECT_EQ(w->Zustand().Spieler1.Farbe, SlotFarbe(w->Werte(), slot));
+    ASSERT_EQ(w->Zustand().AmZug, 2);
     const Spielzustand vorher = w->Zustand();
     for (int k = Qt::Key_1; k <= Qt::Key_8; ++k)
         QTest::keyClick(w.get(), static_cast<Qt::Key>(k));
-    EXPECT_EQ(w->Zustand().Spieler1, vorher.Spieler1);
-    EXPECT_EQ(w->Zustand().AmZug, 1);
+    EXPECT_EQ(w->Zustand().Spieler2, vorher.Spieler2);
+    EXPECT_EQ(w->Zustand().AmZug, 2);
+    EXPECT_EQ(klang.rufe, std::vector<std::string>{"ton1.wav"});
 }
 
 // The tip through the window (its colour is checked against the search in

@@ -89,7 +89,10 @@ class HilfenTest : public ::testing::Test {
 protected:
     HilfenTest() : szene(s, e), hilfen(s, e) {}
 
-    void NeuesSpiel(std::uint64_t seed) { test::ZeichneNeuesSpiel(s, e, szene, seed); }
+    void NeuesSpiel(std::uint64_t seed) {
+        test::ZeichneNeuesSpiel(s, e, szene, seed);
+        hilfen.SetzeStellung(++stellung);
+    }
 
     // The person's move with the first allowed colour and the computer's
     // greedy answer, as the window sees them. False once the game is over.
@@ -105,13 +108,13 @@ protected:
                     farbe = c;
             }
             const Zugergebnis r = Wachse(s, spieler == 1 ? GierigeFarbe(s, e, f) : farbe);
+            hilfen.SetzeStellung(++stellung);
             szene.ZeigeZug(r);
             // The game marks the computer's move by its result.
             if (spieler == 1)
                 hilfen.Markiere(r);
-            if (SpielIstAus(s, e)) {
-                s.SpielAus = 1;
-                szene.ZeigeSpielende(Sieger(s, e));
+            if (BeendeWennEntschieden(s, e)) {
+                szene.ZeigeSpielende(s.Sieger);
                 return false;
             }
         }
@@ -139,6 +142,7 @@ protected:
     Einstellungen e;
     Szene szene;
     Spielhilfen hilfen;
+    std::uint64_t stellung = 0; // as the game counts its positions
 };
 
 TEST_F(HilfenTest, AusgeschaltetZeichnenSieNichts) {
@@ -287,6 +291,7 @@ TEST_F(HilfenTest, ComputerzugWirdMarkiert) {
             const QRect marke = hilfen.MarkenBereich();
             ASSERT_FALSE(marke.isEmpty());
             s = vorher;
+            hilfen.SetzeStellung(++stellung);
             EXPECT_TRUE(hilfen.Markiert().empty());
             // What the aids show there is what they show with no mark at all.
             const QImage mitAlterMarke = Gezeigt();
