@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -138,7 +139,10 @@ void Musik::StartSound() {
         mediaPlayer_.Play();
     } catch (const MedienFehler&) {
         PlaneRuhe();
-        ZeigeFehler();
+        // The box waits for the player: it opens once the event that asked
+        // for the tune is done, so that a new game is wholly set up (and a
+        // duel's messages that came with it are played) before it.
+        QTimer::singleShot(0, this, &Musik::ZeigeFehler);
     }
 }
 

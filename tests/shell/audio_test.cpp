@@ -121,6 +121,14 @@ public:
         timer_.start();
     }
     std::vector<Fehlerbox> boxen;
+    // The boxes answered once `n` have come (an error box opens after the
+    // event that caused it), at most after five seconds, and a moment later,
+    // so that one box too many would be counted too.
+    std::size_t Gezaehlt(std::size_t n) {
+        static_cast<void>(QTest::qWaitFor([&] { return boxen.size() >= n; }, 5000));
+        QTest::qWait(30);
+        return boxen.size();
+    }
 
 private:
     QTimer timer_;
@@ -304,7 +312,7 @@ TEST_F(AudioTest, NoSoundOnlyMovesTheMarkWhenNothingPlays) {
         EXPECT_EQ(Modus(), Medienspieler::Modus::NichtOffen);
         EXPECT_TRUE(menue.SoundAuswahl->menuAction()->isEnabled());
         QTest::qWait(50);
-        EXPECT_TRUE(antwort.boxen.empty());
+        EXPECT_EQ(antwort.Gezaehlt(0), 0u);
         EXPECT_FALSE(AudioGeoeffnet()) << "stopping a halted tune needs no device";
     }
 }
@@ -340,7 +348,7 @@ TEST_F(AudioTest, AnUnplayableTuneShowsTheErrorBoxEveryTimeAndGreysTheSubmenu) {
         Neu(start);
         BoxBeantworter antwort;
         menue.MelodieNr2->trigger();
-        ASSERT_EQ(antwort.boxen.size(), 1u);
+        ASSERT_EQ(antwort.Gezaehlt(1), 1u);
         const Fehlerbox& box = antwort.boxen[0];
         EXPECT_EQ(box.titel, "Fehler");
         EXPECT_EQ(box.icon, QMessageBox::Critical);
@@ -355,7 +363,7 @@ TEST_F(AudioTest, AnUnplayableTuneShowsTheErrorBoxEveryTimeAndGreysTheSubmenu) {
         // The next start tries again and fails again; stopping stays silent.
         musik->StopSound();
         musik->StartSound();
-        EXPECT_EQ(antwort.boxen.size(), 2u);
+        EXPECT_EQ(antwort.Gezaehlt(2), 2u);
     }
 }
 
@@ -367,7 +375,7 @@ TEST_F(AudioTest, TheErrorBoxStaysOnTheScreen) {
     Neu();
     BoxBeantworter antwort;
     menue.MelodieNr1->trigger();
-    ASSERT_EQ(antwort.boxen.size(), 1u);
+    ASSERT_EQ(antwort.Gezaehlt(1), 1u);
     EXPECT_LT(antwort.boxen[0].ecke.x(), frei.right() - 60 + 150);
     EXPECT_GE(antwort.boxen[0].ecke.x(), frei.left());
     EXPECT_LT(antwort.boxen[0].ecke.y(), frei.bottom() - 40 + 180);
@@ -380,7 +388,7 @@ TEST_F(AudioTest, WithoutASoundfontTheTuneCannotPlay) {
     musik->MediaPlayer().SetSoundFont(ordner.filePath("fehlt.sf2"));
     BoxBeantworter antwort;
     menue.MelodieNr1->trigger();
-    ASSERT_EQ(antwort.boxen.size(), 1u);
+    ASSERT_EQ(antwort.Gezaehlt(1), 1u);
     EXPECT_EQ(antwort.boxen[0].text,
               "Datei " + ordner.path() + "/harm.mid\n\nkonnte nicht gefunden werden.");
     EXPECT_FALSE(Mix_PlayingMusic());
@@ -458,7 +466,7 @@ TEST_F(AudioTest, ANonRegularOrHugeSoundFileActsLikeAMissingOne) {
             if (tune) {
                 (QString::fromLatin1(datei) == "harm.mid" ? menue.MelodieNr1 : menue.MelodieNr2)
                     ->trigger();
-                ASSERT_EQ(antwort.boxen.size(), 1u);
+                ASSERT_EQ(antwort.Gezaehlt(1), 1u);
                 EXPECT_EQ(antwort.boxen[0].text,
                           "Datei " + pfad + "\n\nkonnte nicht gefunden werden.");
                 EXPECT_FALSE(menue.SoundAuswahl->menuAction()->isEnabled());
@@ -467,7 +475,7 @@ TEST_F(AudioTest, ANonRegularOrHugeSoundFileActsLikeAMissingOne) {
                 musik->Effekt(datei);
                 EXPECT_EQ(pieptoene, 1) << "the effect beeps as for a missing file";
                 EXPECT_EQ(Mix_Playing(-1), 0);
-                EXPECT_TRUE(antwort.boxen.empty());
+                EXPECT_EQ(antwort.Gezaehlt(0), 0u);
             }
             musik->KeinSoundClick();
             musik.reset();
@@ -537,7 +545,7 @@ TEST_F(AudioTest, WithoutADeviceNothingIsEverOpened) {
     musik->StopSound();
     musik->MediaPlayerNotify();
     QTest::qWait(50);
-    EXPECT_TRUE(antwort.boxen.empty());
+    EXPECT_EQ(antwort.Gezaehlt(0), 0u);
     EXPECT_EQ(Modus(), Medienspieler::Modus::NichtOffen);
     EXPECT_FALSE(AudioGeoeffnet());
 }
