@@ -77,16 +77,8 @@ void Computerspieler::ZieheZurueck() {
     denkt_ = false;
 }
 
-void Computerspieler::WarteAufAntwort() {
-    if (!denkt_)
-        return;
-    waechter_.waitForFinished();
-    Fertig();
-}
-
 void Computerspieler::Fertig() {
-    // A search withdrawn, or already answered by WarteAufAntwort, is not
-    // answered again.
+    // A search withdrawn is not answered.
     if (!denkt_ || !waechter_.future().isFinished() || (halt_ && halt_->load()))
         return;
     denkt_ = false;

@@ -28,14 +28,9 @@ public:
     bool MitZugton() const override { return false; }
     bool Markieren() const override { return true; }
 
-    bool Denkt() const { return denkt_; }
     // How many steps of niceness the thinking thread stands below the
     // window's thread.
     static constexpr int Nachrang = 10;
-    // Waits for the running search and gives its answer now, instead of
-    // through the event loop: for games played without one (the recorded
-    // games, tools). Nothing when no search runs.
-    void WarteAufAntwort();
 
 private:
     void Fertig();

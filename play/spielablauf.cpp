@@ -215,11 +215,6 @@ std::uint32_t Spielablauf::ZieheNummer() {
     return ZieheWiesenNummer(z_);
 }
 
-void Spielablauf::WarteAufComputer() {
-    if (zustand_ == Zustand::ComputerDenkt)
-        computer_.WarteAufAntwort();
-}
-
 void Spielablauf::Antwort(Spieler& wer, int farbe) {
     // Only the player asked, only while the game waits for him, only a
     // colour the rules allow; anything else is a late or a false answer.

@@ -81,9 +81,6 @@ public:
     bool TippGenutzt() const { return tippGenutzt_; }
     // The tip's search limits; the strongest computer's by default.
     void SetzeTippGrenzen(const Suchgrenzen& grenzen);
-    // Waits for a tip being searched and delivers it now (games without an
-    // event loop).
-    void WarteAufTipp() { tippgeber_.WarteAufAntwort(); }
 
     // A network duel: the person here plays side `lokal` with mouse and
     // keyboard, `fern` the other side. Null: both sides are seated here again
@@ -95,10 +92,6 @@ public:
     // A new meadow number drawn from the run's generator.
     std::uint32_t ZieheNummer();
 
-    // The computer's answer, now: waits for a running search and plays its
-    // colour before returning (with any question it raises answered as the
-    // question's answerer does). For games played without an event loop.
-    void WarteAufComputer();
     // Stops whatever the game waits for from a player (the computer's
     // search); the game stays as it is. For the end of the program.
     void Anhalten();

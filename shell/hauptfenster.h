@@ -81,7 +81,6 @@ public:
     Spielablauf& Ablauf() { return *ablauf_; }
     Spielhilfen& Hilfen() { return hilfen_; }
     Auswahlrahmen& Rahmen() { return rahmen_; }
-    const QString& StartVerzeichnis() const { return startVerzeichnis_; }
 
     // The menu, with the names the game's handlers use.
     QMenu* Spiel = nullptr;
@@ -114,7 +113,6 @@ public:
     TFOptionen* FOptionen();
     bool OptionenGebaut() const { return optionen_ != nullptr; }
     TNetzwerk& Netz() { return *netz_; }
-    const Zeiten& NetzZeiten() const { return netzZeiten_; }
     Fragesteller& Frage() { return frage_; }
     // Brings the menu items that depend on the game up to date: the meadow's
     // number, take-back and redo greyed when there is nothing to do, and
@@ -125,9 +123,8 @@ public:
     // until then the sound items are greyed. Waits for it when it is still
     // running, so that the menu never shows a state the count may change.
     void NimmAudiogeraete();
-    // The record of games against the computer, and the choices kept.
+    // The record of games against the computer.
     Bilanz& Spielbilanz() { return bilanz_; }
-    Vorlieben& Gemerkt() { return vorlieben_; }
     // "Spiel beenden" in the first options dialog asked the program to end.
     bool ProgrammEndeVerlangt() const { return programmEnde_; }
 

@@ -316,10 +316,6 @@ void Szene::ZeigeZug(const Zugergebnis& r) {
     SpielfeldPaint();
 }
 
-void Szene::ZeichneZelle(int k, int farbe) {
-    ZeichneBlume(k, farbe);
-}
-
 void Szene::ZeichneMarker(int spieler, int farbe, int zentrum) {
     if (spieler < 1 || spieler > 2 || farbe < 1 || farbe > FarbenGesamt)
         return;

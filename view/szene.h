@@ -65,9 +65,8 @@ public:
     // the mover's colour marker, both scores as they stood after the growth,
     // and the finished scene to the screen.
     void ZeigeZug(const Zugergebnis& r);
-    // Parts of it: one cell, a marker on the start tile of centre cell
-    // `zentrum`, the scores (index 1 and 2; without them, the state's).
-    void ZeichneZelle(int k, int farbe);
+    // Parts of it: a marker on the start tile of centre cell `zentrum`, the
+    // scores (index 1 and 2; without them, the state's).
     void ZeichneMarker(int spieler, int farbe, int zentrum);
     void ZeigeErgebnis(const std::array<int, 3>& punkte);
     void ZeigeErgebnis();

@@ -10,6 +10,7 @@
 #include "shell/audiogeraet.h"
 #include "shell/hauptfenster.h"
 #include "tests/play/stiller_klang.h"
+#include "tests/play/warten.h"
 #include "view/palette.h"
 
 #include <QApplication>
@@ -56,8 +57,9 @@ void Klick(TMainform& w, QPoint p) {
     QMouseEvent druck(QEvent::MouseButtonPress, p, w.Spielfeld()->mapToGlobal(p), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w.Spielfeld(), &druck);
-    // The computer's answer, from its own thread, belongs to the turn.
-    w.Ablauf().WarteAufComputer();
+    // The computer's answer, from its own thread through the event loop as
+    // in the game, belongs to the turn.
+    test::WarteAufComputer(w.Ablauf());
 }
 
 // The person plays the greedy colour too, so the game goes on steadily.

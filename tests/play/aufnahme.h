@@ -16,6 +16,7 @@
 #include "view/hilfen.h"
 #include "view/palette.h"
 #include "view/szene.h"
+#include "warten.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -188,7 +189,7 @@ std::string SpieleAufnahme(const Aufnahmespiel& a, NeuesSpiel&& neuesSpiel) {
             taste(Taste::Waehlen);
         }
         // The computer thinks on its own thread; its answer belongs to the input.
-        ablauf.WarteAufComputer();
+        WarteAufComputer(ablauf);
     }
     m.Bild(szene.Kopie(), rahmen.Slot(), rahmen.Sichtbar());
     return m.Text();

@@ -12,6 +12,7 @@
 #include "view/hilfen.h"
 #include "view/palette.h"
 #include "view/szene.h"
+#include "warten.h"
 
 #include <functional>
 #include <string>
@@ -73,7 +74,7 @@ struct Partie {
             eingabe.FormKeyDown(Taste::Waehlen);
         }
         // The computer's answer, which the game gets from its own thread.
-        ablauf.WarteAufComputer();
+        WarteAufComputer(ablauf);
     }
 
     // A random allowed colour for the player to move.

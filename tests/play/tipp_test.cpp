@@ -37,7 +37,7 @@ TEST(Tipp, IstDieWahlDerSucheFuerDenSpielerAmZug) {
             if (zug % 3 == 0) {
                 tipp = 0;
                 p.ablauf.Tipp();
-                p.ablauf.WarteAufTipp();
+                ASSERT_TRUE(test::WarteAufTipp(p.ablauf));
                 const Gruppengraph g(p.s);
                 EXPECT_EQ(tipp, Suche(g, StellungAus(g, p.s), p.e, grenzen).farbe);
                 EXPECT_TRUE(FarbeErlaubt(p.s, p.e, tipp)) << "colour " << tipp;
@@ -64,9 +64,8 @@ TEST(Tipp, NachDemZugKommtKeinAlterTipp) {
     p.ablauf.Tipp(); // with Meister's own budget, on its thread
     Zufall wahl(1);
     p.Waehle(p.Zufallsfarbe(wahl));
-    // The withdrawn search ends, and its end reaches the event loop.
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-    p.ablauf.WarteAufTipp();
+    // The withdrawn search stops at once; whatever reaches the event loop
+    // from it within a second is dropped.
+    EXPECT_FALSE(test::WarteAufTipp(p.ablauf, 1000));
     EXPECT_EQ(tipps, 0);
 }

@@ -86,7 +86,7 @@ struct Tisch {
     void SpieleIrgendwas() {
         const int c = GierigeFarbe(s, e, s.Spieler(s.AmZug));
         if (ablauf.Stand() == Zustand::ComputerDenkt)
-            ablauf.WarteAufComputer();
+            test::WarteAufComputer(ablauf);
         else if (ablauf.Stand() == Zustand::WartetAufGegenseite)
             fern.Ziehe(c);
         else if (e.Gegner == 1 && s.AmZug == 1 && ablauf.Stand() == Zustand::WartetAufZug) {
@@ -167,7 +167,7 @@ void Loese(Tisch& t, Ereignis e) {
         t.Klicke(t.Verboten());
         break;
     case Ereignis::ComputerFertig:
-        t.ablauf.WarteAufComputer();
+        test::WarteAufComputer(t.ablauf);
         break;
     case Ereignis::FrageJa:
         if (t.frage.offen) {
@@ -270,7 +270,7 @@ TEST(Zustaende, JederZustandMitJedemEreignis) {
         // by a new game or a take-back plays nothing when it is waited for.
         if (f.ereignis == E::NeuesSpiel || f.ereignis == E::Zurueck) {
             const Spielzustand danach = t.s;
-            t.ablauf.WarteAufComputer();
+            test::WarteAufComputer(t.ablauf);
             EXPECT_EQ(t.s.Spieler1, danach.Spieler1);
             EXPECT_EQ(t.s.Spieler2, danach.Spieler2);
         }
@@ -329,18 +329,17 @@ TEST(Zustaende, DerComputerDenktUnterDemVorrangDesFensters) {
     t.ablauf.NeueWiese(11);
     t.Klicke(t.Erlaubt());
     ASSERT_EQ(t.ablauf.Stand(), Zustand::ComputerDenkt);
-    t.ablauf.WarteAufComputer();
+    test::WarteAufComputer(t.ablauf);
     EXPECT_EQ(t.ablauf.Stand(), Zustand::WartetAufZug);
     // The thinking thread waits in its pool for the next move.
     const std::vector<int> werte = Nettigkeiten();
     EXPECT_EQ(std::count(werte.begin(), werte.end(), fenster + Computerspieler::Nachrang), 1);
     EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), fenster);
-    // Waiting at once takes the search back from the pool and runs it on
-    // the window's thread, which must keep its rank.
+    // Over many answers the window's thread keeps its rank.
     for (int i = 0; i < 20 && t.ablauf.Stand() != Zustand::Aus; ++i) {
         t.SpieleIrgendwas();
         if (t.ablauf.Stand() == Zustand::ComputerDenkt)
-            t.ablauf.WarteAufComputer();
+            test::WarteAufComputer(t.ablauf);
     }
     EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), fenster);
 }

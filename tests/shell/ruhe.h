@@ -4,9 +4,12 @@
 #pragma once
 
 #include "shell/hauptfenster.h"
+#include "tests/play/warten.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+
+#include <algorithm>
 
 namespace fesko::test {
 
@@ -16,7 +19,7 @@ inline void WarteAufRuhe(TMainform& w, int ms = 5000) {
     QElapsedTimer uhr;
     uhr.start();
     for (;;) {
-        w.Ablauf().WarteAufComputer();
+        WarteAufComputer(w.Ablauf(), static_cast<int>(std::max<qint64>(0, ms - uhr.elapsed())));
         const Zustand z = w.Ablauf().Stand();
         if ((z != Zustand::WartetAufAntwort && z != Zustand::ComputerDenkt) || uhr.elapsed() > ms)
             return;
