@@ -214,7 +214,7 @@ QString TBilanzDialog::Rueckfrage() const {
         summe.verloren += z.verloren;
     }
     QString text = QCoreApplication::translate(
-                       "Bilanz", "Die Bilanz zurücksetzen? Alle gezählten Spiele werden gelöscht: "
+                       "Bilanz", "Die Bilanz zurücksetzen? Alle gezählten Spiele werden gelöscht:\n"
                                  "%1 gewonnen, %2 mit Tipp gewonnen, %3 verloren.")
                        .arg(summe.gewonnen)
                        .arg(summe.mitHilfe)

@@ -79,8 +79,10 @@ The music needs a General MIDI soundfont (SDL_SOUNDFONTS or the packages timgm6m
         <translation>Games against the computer, by computer strength:</translation>
     </message>
     <message>
-        <source>Die Bilanz zurücksetzen? Alle gezählten Spiele werden gelöscht: %1 gewonnen, %2 mit Tipp gewonnen, %3 verloren.</source>
-        <translation>Reset the statistics? Every game counted is deleted: %1 won, %2 won with hints, %3 lost.</translation>
+        <source>Die Bilanz zurücksetzen? Alle gezählten Spiele werden gelöscht:
+%1 gewonnen, %2 mit Tipp gewonnen, %3 verloren.</source>
+        <translation>Reset the statistics? Every game counted is deleted:
+%1 won, %2 won with hints, %3 lost.</translation>
     </message>
     <message>
         <source>Die Datei der Bilanz, die das Spiel nicht lesen konnte, wird dabei überschrieben.</source>

@@ -36,7 +36,8 @@ TEST(TippZeilen, GainAndReasonForEachKindOfTip) {
         EXPECT_TRUE(hilfen.TippZeilen().isEmpty()) << "no tip yet";
         hilfen.SetzeTipp(f.farbe);
         QStringList erwartet = f.zeilen;
-        erwartet[0] = erwartet[0].arg(z.zwei);
+        if (erwartet[0].contains(u'%'))
+            erwartet[0] = erwartet[0].arg(z.zwei);
         EXPECT_EQ(hilfen.TippZeilen(), erwartet);
         // The number is the one the gain preview shows for that colour.
         EXPECT_EQ(hilfen.TippZeilen()[0], QStringLiteral("+%1").arg(hilfen.Gewinn(f.farbe).size()));
