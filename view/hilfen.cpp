@@ -361,6 +361,7 @@ void Spielhilfen::ZeichneTippText(QPainter& p, const QRect& bereich) const {
         return;
     const QStringList zeilen = TippZeilen();
     p.save();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     // The ring's colours, so that the lines read as the tip's.
