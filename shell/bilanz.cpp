@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -171,13 +172,17 @@ TBilanzDialog::TBilanzDialog(Bilanz& bilanz, QWidget* eltern) : QDialog(eltern),
         }
     }
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close);
-    QPushButton* zurueck = knoepfe->addButton(
-        QCoreApplication::translate("Bilanz", "&Zurücksetzen"), QDialogButtonBox::ResetRole);
-    zurueck->setObjectName(QStringLiteral("Zuruecksetzen"));
-    connect(zurueck, &QPushButton::clicked, this, [this] {
-        bilanz_.Zuruecksetzen();
-        Zeige();
-    });
+    Schliessen = knoepfe->button(QDialogButtonBox::Close);
+    Zuruecksetzen = knoepfe->addButton(QCoreApplication::translate("Bilanz", "&Zurücksetzen"),
+                                       QDialogButtonBox::ResetRole);
+    Zuruecksetzen->setObjectName(QStringLiteral("Zuruecksetzen"));
+    // Enter closes the window like Escape: a player who only looked at the
+    // record must not lose it by the key that usually confirms. The reset
+    // button stands first in the row and would otherwise take the focus and
+    // with it the default.
+    Zuruecksetzen->setAutoDefault(false);
+    Schliessen->setDefault(true);
+    connect(Zuruecksetzen, &QPushButton::clicked, this, &TBilanzDialog::ZuruecksetzenClick);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(new QLabel(
@@ -193,13 +198,64 @@ QString TBilanzDialog::Zahl(int staerke, int spalte) const {
         ->text();
 }
 
+void TBilanzDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // The button box gives the focus to its first button, the reset, when
+    // it is shown; the focus starts on closing instead.
+    Schliessen->setFocus();
+}
+
+QString TBilanzDialog::Rueckfrage() const {
+    Bilanzzeile summe;
+    for (const BilanzStaerke& st : BilanzStaerken) {
+        const Bilanzzeile z = bilanz_.Zeile(st.nummer);
+        summe.gewonnen += z.gewonnen;
+        summe.mitHilfe += z.mitHilfe;
+        summe.verloren += z.verloren;
+    }
+    QString text = QCoreApplication::translate(
+                       "Bilanz", "Die Bilanz zurücksetzen? Alle gezählten Spiele werden gelöscht:\n"
+                                 "%1 gewonnen, %2 mit Tipp gewonnen, %3 verloren.")
+                       .arg(summe.gewonnen)
+                       .arg(summe.mitHilfe)
+                       .arg(summe.verloren);
+    if (bilanz_.Gesperrt())
+        text += QStringLiteral("\n\n") +
+                QCoreApplication::translate("Bilanz", "Die Datei der Bilanz, die das Spiel nicht "
+                                                      "lesen konnte, wird dabei überschrieben.");
+    return text;
+}
+
+void TBilanzDialog::ZuruecksetzenClick() {
+    QMessageBox frage(QMessageBox::Warning,
+                      QCoreApplication::translate("Bilanz", "Bilanz zurücksetzen"), Rueckfrage(),
+                      QMessageBox::NoButton, this);
+    QPushButton* ja = frage.addButton(QCoreApplication::translate("Bilanz", "&Zurücksetzen"),
+                                      QMessageBox::DestructiveRole);
+    QPushButton* nein = frage.addButton(QCoreApplication::translate("Bilanz", "&Abbrechen"),
+                                        QMessageBox::RejectRole);
+    // Here too only a deliberate choice deletes: Enter and Escape keep.
+    frage.setDefaultButton(nein);
+    frage.setEscapeButton(nein);
+    frage.exec();
+    if (frage.clickedButton() != ja)
+        return;
+    bilanz_.Zuruecksetzen();
+    Zeige();
+    Schliessen->setFocus();
+}
+
 void TBilanzDialog::Zeige() {
+    bool leer = !bilanz_.Gesperrt();
     for (const BilanzStaerke& st : BilanzStaerken) {
         const Bilanzzeile z = bilanz_.Zeile(st.nummer);
         const int werte[] = {z.gewonnen, z.mitHilfe, z.verloren};
         for (std::size_t s = 0; s < 3; ++s)
             zahlen_[static_cast<std::size_t>(st.nummer)][s]->setText(QString::number(werte[s]));
+        leer = leer && z == Bilanzzeile{};
     }
+    // An empty record has nothing to reset.
+    Zuruecksetzen->setEnabled(!leer);
 }
 
 } // namespace fesko

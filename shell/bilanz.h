@@ -9,6 +9,7 @@
 #include <array>
 
 class QLabel;
+class QPushButton;
 
 namespace fesko {
 
@@ -60,7 +61,9 @@ private:
     bool fehlerGemeldet_ = false;
 };
 
-// The dialog "Bilanz": a row per strength and a button that resets the record.
+// The dialog "Bilanz": a row per strength, a close button and a button that
+// resets the record. Closing is the default, so Enter and Escape both leave
+// the record as it is; resetting asks first, naming what would be lost.
 class TBilanzDialog : public QDialog {
     Q_OBJECT
 public:
@@ -68,8 +71,17 @@ public:
     // The number shown for strength `staerke` in column `spalte` (0 won, 1
     // won with help, 2 lost).
     QString Zahl(int staerke, int spalte) const;
+    // The question asked before the record is reset: what it holds now.
+    QString Rueckfrage() const;
+
+    QPushButton* Schliessen = nullptr;
+    QPushButton* Zuruecksetzen = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void ZuruecksetzenClick();
     void Zeige();
     Bilanz& bilanz_;
     std::array<std::array<QLabel*, 3>, 5> zahlen_{};

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -89,6 +90,16 @@ THilfeFenster::THilfeFenster(const QString& html, const QString& basis, QWidget*
     Text->document()->setDocumentMargin(12);
     Text->setHtml(html);
     layout->addWidget(Text);
+    // Escape closes the help as it closes the game's dialogs, and so do
+    // Ctrl+W and the platform's own key for closing a window. One shortcut
+    // holds them all: two shortcuts on the same key would cancel each other.
+    QList<QKeySequence> tasten{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Close))
+        if (!tasten.contains(k))
+            tasten << k;
+    auto* schliessen = new QShortcut(this);
+    schliessen->setKeys(tasten);
+    connect(schliessen, &QShortcut::activated, this, &QWidget::close);
 }
 
 THilfeFenster* ZeigeHilfe(QWidget* hauptfenster, const QStringList& ordner) {

@@ -88,7 +88,8 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     auto* farben = new QWidget(anbieten);
     auto* farbZeile = new QHBoxLayout(farben);
     farbZeile->setContentsMargins(0, 0, 0, 0);
-    const char* farbNamen[] = {QT_TR_NOOP("Gelb"),     QT_TR_NOOP("Blau"),    QT_TR_NOOP("Orange"),
+    // The flowers' names as the help's list of the eight flowers gives them.
+    const char* farbNamen[] = {QT_TR_NOOP("Weiß"),     QT_TR_NOOP("Blau"),    QT_TR_NOOP("Orange"),
                                QT_TR_NOOP("Lila"),     QT_TR_NOOP("Magenta"), QT_TR_NOOP("Türkis"),
                                QT_TR_NOOP("Hellgrün"), QT_TR_NOOP("Rot")};
     for (int c = 1; c <= FarbenGesamt; ++c) {

@@ -87,6 +87,15 @@ QString Satz(const Name& n, const char* du, const char* computer, const char* be
     }
 }
 
+// The lines beside the tip: the gain large, the reason below it smaller.
+QFont TippSchrift(qsizetype zeile) {
+    return zeile == 0 ? kunst::Schrift(13) : kunst::Schrift(11, false);
+}
+
+// The tip's lines end right above the strip where the gain of the colour
+// under the pointer stands (Spielhilfen::GewinnBereich).
+constexpr int TippUnterkante = 431;
+
 // Slot k's flower on the palette.
 QRect SlotBlume(const Einstellungen& e, int slot) {
     return {SlotLinks(e, slot) + 3, 452, 34, 34};
@@ -263,6 +272,10 @@ std::vector<int> Spielhilfen::Markiert() const {
 void Spielhilfen::SetzeTipp(int farbe) {
     tipp_ = farbe;
     tippBei_ = stellung_;
+    // Worked out once, when the tip comes, not at every paint.
+    tippGrund_ = farbe != 0 && s_.SpielAus == 0 && s_.FrageOffen == 0 && FarbeErlaubt(s_, e_, farbe)
+                     ? BegruendeTipp(s_, e_, farbe)
+                     : Tippbegruendung{};
 }
 
 int Spielhilfen::Tipp() const {
@@ -271,12 +284,81 @@ int Spielhilfen::Tipp() const {
     return tipp_;
 }
 
-QRect Spielhilfen::TippBereich() const {
+QRect Spielhilfen::TippRing() const {
     const int farbe = Tipp();
     for (int k = 1; farbe != 0 && k <= e_.FarbZahl; ++k)
         if (SlotFarbe(e_, k) == farbe)
             return SlotBlume(e_, k).adjusted(-3, -3, 3, 3);
     return {};
+}
+
+QRect Spielhilfen::TippBereich() const {
+    return TippRing() | TippTextBereich();
+}
+
+QStringList Spielhilfen::TippZeilen() const {
+    if (Tipp() == 0)
+        return {};
+    QStringList zeilen{QStringLiteral("+%1").arg(tippGrund_.gewinn)};
+    switch (tippGrund_.grund) {
+    case Tippgrund::LaesstWeniger:
+        zeilen << QCoreApplication::translate("Tipp", "lässt %1 weniger")
+                      .arg(QString::fromStdString(s_.AmZug == 1 ? e_.Name2 : e_.Name1));
+        break;
+    case Tippgrund::Spaeter:
+        zeilen << QCoreApplication::translate("Tipp", "zahlt sich später aus");
+        break;
+    case Tippgrund::GroessterGewinn:
+        break;
+    }
+    return zeilen;
+}
+
+QRect Spielhilfen::TippTextBereich() const {
+    const QRect ring = TippRing();
+    const QStringList zeilen = TippZeilen();
+    if (ring.isEmpty() || zeilen.isEmpty())
+        return {};
+    int breite = 0;
+    int hoehe = 5;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QFontMetrics fm(TippSchrift(i));
+        breite = std::max(breite, fm.horizontalAdvance(zeilen[i]));
+        hoehe += fm.height();
+    }
+    // Room for the rim and for fonts that come out a little wider on a
+    // finer picture.
+    breite += 16;
+    // Centred over the ring, on the meadow just above the hedge, where the
+    // gain of the colour under the pointer leaves room; kept on the meadow
+    // at its sides.
+    const int links = std::clamp(ring.center().x() - breite / 2, 24, 748 - breite);
+    return {links, TippUnterkante - hoehe, breite, hoehe};
+}
+
+void Spielhilfen::ZeichneTippText(QPainter& p, const QRect& bereich) const {
+    const QRect r = TippTextBereich();
+    if (r.isEmpty() || !r.intersects(bereich))
+        return;
+    const QStringList zeilen = TippZeilen();
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // The ring's colours, so that the lines read as the tip's.
+    p.setPen(QPen(QColor(120, 230, 255), 1.5));
+    p.setBrush(QColor(20, 40, 90, 230));
+    p.drawRoundedRect(QRectF(r).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
+    p.setPen(QColor(255, 255, 255));
+    int y = r.top() + 2;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QFont schrift = TippSchrift(i);
+        const int h = QFontMetrics(schrift).height();
+        p.setFont(schrift);
+        p.drawText(QRect(r.left(), y, r.width(), h), Qt::AlignCenter, zeilen[i]);
+        y += h;
+    }
+    p.restore();
 }
 
 std::vector<Randkante> Spielhilfen::Umriss(int spieler) const {
@@ -373,8 +455,9 @@ QRect Spielhilfen::MarkenBereich() const {
 void Spielhilfen::Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich,
                           const Feinbild* fein) const {
     // The tip: a bright double ring around the flower, unlike the keyboard's
-    // square yellow frame, so that both can stand on the same slot.
-    const QRect tipp = TippBereich();
+    // square yellow frame, so that both can stand on the same slot. Its lines
+    // come last, over whatever the aids light up on the meadow.
+    const QRect tipp = TippRing();
     if (!tipp.isEmpty() && tipp.intersects(bereich)) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
@@ -385,8 +468,10 @@ void Spielhilfen::Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich
         p.drawEllipse(QRectF(tipp).adjusted(2, 2, -2, -2));
         p.restore();
     }
-    if (!an_)
+    if (!an_) {
+        ZeichneTippText(p, bereich);
         return;
+    }
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
@@ -496,6 +581,7 @@ void Spielhilfen::Zeichne(QPainter& p, const QImage& kopie, const QRect& bereich
         }
     }
     p.restore();
+    ZeichneTippText(p, bereich);
 }
 
 } // namespace fesko

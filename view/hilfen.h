@@ -8,6 +8,7 @@
 #include "rules/ausgang.h"
 #include "rules/spielzustand.h"
 #include "rules/zugfolge.h"
+#include "rules/zugwirkung.h"
 #include "view/bilder.h"
 #include "view/feinbild.h"
 
@@ -60,12 +61,18 @@ public:
 
     // A tip for the person to move: the slot of colour `farbe` is ringed,
     // with the aids on or off, as long as the game still stands where the tip
-    // was given (no move, take-back or new game since). 0 clears it.
+    // was given (no move, take-back or new game since). Above the ring stand
+    // the lines of TippZeilen. 0 clears it.
     void SetzeTipp(int farbe);
     // The colour of the tip in force, 0 without one; and the rectangle its
-    // ring covers (empty without one).
+    // ring and its lines cover (empty without one).
     int Tipp() const;
     QRect TippBereich() const;
+    // The lines shown with the tip: what its colour wins now ("+14") and,
+    // when another colour would win more now, why it is the tip all the
+    // same: it leaves the other player less for his next move, or it pays
+    // off later. Empty without a tip.
+    QStringList TippZeilen() const;
 
     // The outline of player `spieler`'s territory (the cells of his list):
     // every side of his cells whose neighbour is not his (or that lies on
@@ -104,6 +111,10 @@ public:
                  const Feinbild* fein = nullptr) const;
 
 private:
+    QRect TippRing() const;
+    QRect TippTextBereich() const;
+    void ZeichneTippText(QPainter& p, const QRect& bereich) const;
+
     const Spielzustand& s_;
     const Einstellungen& e_;
     bool an_ = false;
@@ -113,6 +124,7 @@ private:
     // The tip and the position it was given for.
     int tipp_ = 0;
     std::uint64_t tippBei_ = 0;
+    Tippbegruendung tippGrund_{};
     int mausSlot_ = 0;
     int rahmenSlot_ = 0;
 };

@@ -78,6 +78,24 @@ The music needs a General MIDI soundfont (SDL_SOUNDFONTS or the packages timgm6m
         <source>Spiele gegen den Computer, nach Computerstärke:</source>
         <translation>Games against the computer, by computer strength:</translation>
     </message>
+    <message>
+        <source>Die Bilanz zurücksetzen? Alle gezählten Spiele werden gelöscht:
+%1 gewonnen, %2 mit Tipp gewonnen, %3 verloren.</source>
+        <translation>Reset the statistics? Every game counted is deleted:
+%1 won, %2 won with hints, %3 lost.</translation>
+    </message>
+    <message>
+        <source>Die Datei der Bilanz, die das Spiel nicht lesen konnte, wird dabei überschrieben.</source>
+        <translation>The statistics file, which the game could not read, is overwritten.</translation>
+    </message>
+    <message>
+        <source>Bilanz zurücksetzen</source>
+        <translation>Reset Statistics</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Spielende</name>
@@ -159,6 +177,17 @@ The music needs a General MIDI soundfont (SDL_SOUNDFONTS or the packages timgm6m
         <source>M</source>
         <extracomment>Start tile of player 2 of two: the initial of &quot;Maus&quot; (mouse)</extracomment>
         <translation>M</translation>
+    </message>
+</context>
+<context>
+    <name>Tipp</name>
+    <message>
+        <source>lässt %1 weniger</source>
+        <translation>leaves %1 less</translation>
+    </message>
+    <message>
+        <source>zahlt sich später aus</source>
+        <translation>pays off later</translation>
     </message>
 </context>
 <context>
@@ -747,8 +776,8 @@ Accept?</translation>
         <translation>&amp;Meadow:</translation>
     </message>
     <message>
-        <source>Gelb</source>
-        <translation>Yellow</translation>
+        <source>Weiß</source>
+        <translation>White</translation>
     </message>
     <message>
         <source>Blau</source>
@@ -760,7 +789,7 @@ Accept?</translation>
     </message>
     <message>
         <source>Lila</source>
-        <translation>Purple</translation>
+        <translation>Lilac</translation>
     </message>
     <message>
         <source>Magenta</source>

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "rules/aufbau.h"
+#include "rules/brett.h"
 #include "rules/spielzustand.h"
 #include "rules/wiesen.h"
 #include "rules/zufall.h"
 
 #include <functional>
+#include <vector>
 
 namespace fesko::test {
 
@@ -39,5 +41,35 @@ inline Spielzustand Brettchen(const std::function<int(int)>& muster, int wiese =
     s.Spieler2.Farbe = 8;
     return s;
 }
+
+// Layout 1 without hedges, corner start, player 2 to move. The upper 22 rows
+// are colour 1, so player 1 in his corner can take 521 cells with it. Below,
+// colour 3, except round player 2's start: one free neighbour of colour 1
+// and the others of colour 2, with a second ring of colour 2 behind them.
+// So colour 2 wins the most now, but leaves colour 1 to player 1; colour 1
+// wins one cell and takes his big colour away from him.
+struct Zwickmuehle {
+    Spielzustand s = Brettchen([](int k) { return (k - 1) / Spalten < 22 ? 1 : 3; });
+    Einstellungen e;
+    int zwei = 0; // the cells of colour 2, all joined to player 2's start
+
+    Zwickmuehle() {
+        s.AmZug = 2;
+        std::vector<int> erster;
+        for (std::size_t i = 1; i <= 6; ++i)
+            for (const std::uint16_t n : NachbarnVon(s.Spieler2.Feld[i]))
+                if (s.Besitz[n] == 0 && s.Blumen[n] == 3) {
+                    s.Blumen[n] = erster.empty() ? 1 : 2;
+                    erster.push_back(n);
+                }
+        zwei = static_cast<int>(erster.size()) - 1;
+        for (std::size_t i = 1; i < erster.size(); ++i)
+            for (const std::uint16_t n : NachbarnVon(erster[i]))
+                if (s.Besitz[n] == 0 && s.Blumen[n] == 3) {
+                    s.Blumen[n] = 2;
+                    ++zwei;
+                }
+    }
+};
 
 } // namespace fesko::test

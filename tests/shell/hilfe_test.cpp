@@ -155,5 +155,31 @@ TEST_F(HilfeTest, AMissingHelpFileGivesAnErrorBoxNamingIt) {
     }
 }
 
+// The keys that close the help window, pressed where the reader's focus is
+// (the text): each closes it, and the next call opens a new one.
+TEST_F(HilfeTest, EscapeAndCtrlWCloseTheWindow) {
+    QWidget haupt;
+    haupt.setGeometry(100, 100, 780, 556);
+    QList<QKeySequence> tasten{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    tasten << QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& taste : tasten) {
+        SCOPED_TRACE(taste.toString().toStdString());
+        fenster = ZeigeHilfe(&haupt);
+        ASSERT_NE(fenster, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        ASSERT_EQ(QApplication::focusWidget(), fenster->Text);
+        QTest::keySequence(fenster->Text, taste);
+        // Closing deletes the window once control is back in the event loop.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return fenster.isNull(); }, 2000));
+    }
+    // A plain key only moves the text.
+    fenster = ZeigeHilfe(&haupt);
+    ASSERT_NE(fenster, nullptr);
+    QTest::keyClick(fenster->Text, Qt::Key_W);
+    QTest::keyClick(fenster->Text, Qt::Key_PageDown);
+    QTest::qWait(20);
+    EXPECT_FALSE(fenster.isNull());
+}
+
 } // namespace
 } // namespace fesko

@@ -1,6 +1,7 @@
 // What a newcomer finds beyond the fixed game: the keyboard against the
 // computer, the tip, the record, the choices kept between runs, and the
 // standard shortcuts named alike in the menu and the help.
+#include "dialoghilfen.h"
 #include "ruhe.h"
 #include "rules/spielende.h"
 #include "rules/staerke.h"
@@ -16,6 +17,7 @@
 #include <QKeySequence>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -287,10 +289,16 @@ TEST(Neuling, BilanzZaehltJedesSpielEinmal) {
     // Written at once: the next run reads the same.
     EXPECT_EQ(Bilanz(datei).Zeile(StaerkeAnfaenger), erwartet);
 
-    // The dialog shows it, and its button resets it in the file too.
+    // The dialog shows it, and its button resets it in the file too, once
+    // the question is answered so (its keys: tests/shell/bilanz_test.cpp).
     TBilanzDialog dialog(w->Spielbilanz());
     EXPECT_EQ(dialog.Zahl(StaerkeAnfaenger, 1), QString::number(erwartet.mitHilfe));
     EXPECT_EQ(dialog.Zahl(StaerkeAnfaenger, 2), QString::number(erwartet.verloren));
+    test::WennModal([](QWidget* frage) {
+        for (QAbstractButton* b : qobject_cast<QMessageBox*>(frage)->buttons())
+            if (qobject_cast<QMessageBox*>(frage)->buttonRole(b) == QMessageBox::DestructiveRole)
+                b->click();
+    });
     dialog.findChild<QPushButton*>(QStringLiteral("Zuruecksetzen"))->click();
     EXPECT_EQ(dialog.Zahl(StaerkeAnfaenger, 2), QStringLiteral("0"));
     EXPECT_EQ(Bilanz(datei).Zeile(StaerkeAnfaenger), Bilanzzeile{});

@@ -18,11 +18,13 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -400,6 +402,41 @@ TEST(Englisch, TheMenusAndDialogsShowNoGermanWord) {
     for (const QString& t : texte)
         for (const char* wort : deutsch)
             EXPECT_FALSE(Sichtbar(t).contains(QLatin1String(wort))) << t.toStdString();
+}
+
+// The list of the eight flowers in the help file of the active language:
+// the first cell of each row of its table, in colour order.
+QStringList BlumenDerHilfe() {
+    QFile datei(FindeHilfeDatei(HilfeOrdner()));
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << datei.fileName().toStdString();
+    const QString html = QString::fromUtf8(datei.readAll());
+    const qsizetype anfang = html.indexOf(QLatin1String("name=\"blumen\""));
+    const qsizetype ende = html.indexOf(QLatin1String("</table>"), anfang);
+    EXPECT_GE(anfang, 0) << "the help lists the flowers";
+    QStringList namen;
+    const QRegularExpression zeile(QStringLiteral("<tr><td>([^<]*)</td>"));
+    for (const auto& m : zeile.globalMatch(html.mid(anfang, ende - anfang)))
+        namen << m.captured(1);
+    return namen;
+}
+
+// Every flower colour the network dialog offers carries the name the help
+// gives that flower, in German and in English.
+TEST(Sprachwahl, TheNetworkDialogNamesEachFlowerAsTheHelpDoes) {
+    const auto vergleiche = [] {
+        const auto w = Hauptfenster();
+        TNetzwerkDialog netz(w->Werte(), Zeiten{}, w.get());
+        QStringList imDialog;
+        for (int c = 1; c <= FarbenGesamt; ++c)
+            imDialog << Sichtbar(netz.Farbe[static_cast<std::size_t>(c)]->text());
+        const QStringList inDerHilfe = BlumenDerHilfe();
+        EXPECT_EQ(inDerHilfe.size(), FarbenGesamt);
+        EXPECT_EQ(imDialog, inDerHilfe);
+        return imDialog.value(0);
+    };
+    EXPECT_EQ(vergleiche(), QString::fromUtf8("Weiß")) << "the daisy is white";
+    const Englisch englisch;
+    EXPECT_EQ(vergleiche(), QStringLiteral("White"));
 }
 
 } // namespace
