@@ -15,6 +15,10 @@ pakete=(
 if [[ "${1:-}" == "--spielen" ]]; then
     pakete+=(qt6-qpa-plugins)
 fi
+# The fuzz targets (FESKO_FUZZ) are built by clang++ with libFuzzer.
+if [[ "${1:-}" == "--fuzz" ]]; then
+    pakete+=(clang-14 libclang-rt-14-dev)
+fi
 
 fehlend=()
 for p in "${pakete[@]}"; do
