@@ -25,7 +25,7 @@ int WertVon(const Gruppengraph& g, const Stellung& st, const Einstellungen& e, i
     const int zieher = st.amZug;
     Ziehe(g, kind, c);
     const int schwelle = Siegschwelle(e.Wiese);
-    if (const int sieger = Ausgang(kind, zieher, schwelle); sieger != 0)
+    if (const int sieger = SiegerNachZug(kind, zieher, schwelle); sieger != 0)
         return sieger == zieher ? Gewinnwert - 1 : -(Gewinnwert - 1);
     if (grenzen.tiefe <= 1)
         return grenzen.aussicht ? -BewertungMitAussicht(g, kind, schwelle)
