@@ -8,6 +8,7 @@
 #include "net/nachricht.h"
 #include "net/verbindung.h"
 #include "rules/computer.h"
+#include "rules/spiel.h"
 #include "rules/wiesen.h"
 #include "shell/frage.h"
 #include "shell/hauptfenster.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +29,7 @@
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -36,6 +39,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 using namespace fesko;
 
@@ -661,6 +665,70 @@ TEST(Duellfehler, EinByteNachDemAnderenIstEinGanzerZug) {
     }
     ASSERT_TRUE(Warte([&] { return w->Zustand().AmZug == 1; }));
     EXPECT_EQ(w->Zustand().Spieler2.Farbe, farbe);
+    EXPECT_EQ(w->Netz().Meldung(), nullptr);
+}
+
+// A box open on the guest's screen does not hold up the duel. Here the box
+// is the one of a tune that cannot be found, which the new game's rules
+// bring up; the rules and the host's first move come in one piece, and the
+// move is played before the box is answered, without waiting for more bytes.
+TEST(Duellfehler, EineOffeneBoxHaeltDenZugNichtAuf) {
+    // The guest plays real music from a folder without tunes.
+    QTemporaryDir ohneMusik;
+    ASSERT_TRUE(ohneMusik.isValid());
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(ohneMusik.path());
+    Startwerte werte;
+    werte.seed = 3;
+    werte.bildschirm = QSize(1280, 1024);
+    werte.farbtiefe = 24;
+    werte.audioGeraete = 1;
+    werte.optionenBeimStart = false;
+    werte.netz = Geduldig();
+    auto w = std::make_unique<TMainform>(werte);
+    QDir::setCurrent(vorher);
+    w->KlangWerte().Melodie = 1;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+
+    Gegenstelle g;
+    w->Netz().Starte({g.AlsGast(Geduldig()), 2, QStringLiteral("GAST"), QStringLiteral("HOST"),
+                      Einstellungen{}});
+    Einstellungen e = Regeln(false);
+    e.Name1 = "HOST";
+    e.Name2 = "GAST";
+    const Spielregeln r = RegelnAus(e, 4711);
+    Spielzustand s;
+    StarteSpiel(s, e, r.nummer);
+    int farbe = 1;
+    while (!FarbeErlaubt(s, e, farbe))
+        ++farbe;
+    std::vector<std::uint8_t> beides = Schreibe(Nachricht::Regeln(r));
+    const std::vector<std::uint8_t> zug = Schreibe(Nachricht::Zug(farbe));
+    beides.insert(beides.end(), zug.begin(), zug.end());
+
+    // The box is answered from a timer, as a player would, once it is open;
+    // what the game stood on meanwhile is noted first.
+    std::optional<Spielzustand> waehrendDerBox;
+    QString text;
+    QTimer beantworter;
+    beantworter.setInterval(10);
+    QObject::connect(&beantworter, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || waehrendDerBox)
+            return;
+        waehrendDerBox = w->Zustand();
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    beantworter.start();
+    g.Sende(beides);
+    ASSERT_TRUE(Warte([&] { return waehrendDerBox.has_value(); }));
+    // While the box was open, with no byte after the move: it had been played.
+    EXPECT_EQ(waehrendDerBox->WiesenNummer, r.nummer);
+    EXPECT_EQ(waehrendDerBox->Spieler1.Farbe, farbe);
+    EXPECT_EQ(waehrendDerBox->AmZug, 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("harm.mid"))) << text.toStdString();
     EXPECT_EQ(w->Netz().Meldung(), nullptr);
 }
 
