@@ -394,20 +394,18 @@ int Bewertung(const Gruppengraph& g, const Stellung& st, bool mitVorsprung) {
     return zellen + vor[p] - vor[q];
 }
 
-int GierigsteFarbe(const Gruppengraph& g, const Stellung& st, const Einstellungen& e) {
-    std::array<int, FarbenGesamt> farben{};
-    const int n = ErlaubteFarben(st, e, farben);
-    std::array<int, FarbenGesamt + 1> gewinn{};
+Gewinntabelle Gewinne(const Gruppengraph& g, const Stellung& st) {
+    Gewinntabelle gewinn{};
     (st.rand[static_cast<std::size_t>(st.amZug)] & st.frei).FuerJede([&](int h) {
         gewinn[static_cast<std::size_t>(g.Farbe(h))] += g.Groesse(h);
     });
-    int beste = farben[0];
-    for (int i = 1; i < n; ++i) {
-        const int c = farben[static_cast<std::size_t>(i)];
-        if (gewinn[static_cast<std::size_t>(c)] > gewinn[static_cast<std::size_t>(beste)])
-            beste = c;
-    }
-    return beste;
+    return gewinn;
+}
+
+int GierigsteFarbe(const Gruppengraph& g, const Stellung& st, const Einstellungen& e) {
+    std::array<int, FarbenGesamt> farben{};
+    GeordneteZuege(g, st, e, farben);
+    return farben[0];
 }
 
 std::uint64_t Mische(std::uint64_t& x) {
@@ -476,13 +474,7 @@ int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle
 int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,
                    std::array<int, FarbenGesamt>& farben) {
     const int n = ErlaubteFarben(st, e, farben);
-    std::array<int, FarbenGesamt + 1> gewinn{};
-    (st.rand[static_cast<std::size_t>(st.amZug)] & st.frei).FuerJede([&](int h) {
-        gewinn[static_cast<std::size_t>(g.Farbe(h))] += g.Groesse(h);
-    });
-    std::stable_sort(farben.begin(), farben.begin() + n, [&](int a, int b) {
-        return gewinn[static_cast<std::size_t>(a)] > gewinn[static_cast<std::size_t>(b)];
-    });
+    NachGewinnOrdnen(Gewinne(g, st), farben, n);
     return n;
 }
 

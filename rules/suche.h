@@ -20,6 +20,7 @@
 #include "gruppen.h"
 #include "spielzustand.h"
 #include "staerke.h"
+#include "zugfolge.h"
 
 #include <array>
 #include <atomic>
@@ -102,12 +103,16 @@ inline constexpr int Aussichtslos = 100'000;
 // end by one side shutting the other in, and the value shrinks to an eighth.
 int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle);
 
-// The greediest allowed colour for the player to move: most cells now, the
-// lower number on a tie.
+// The cells each colour would win now for the player to move: the free
+// groups of that colour touching his territory.
+Gewinntabelle Gewinne(const Gruppengraph& g, const Stellung& st);
+
+// The greediest allowed colour for the player to move: the first of
+// GeordneteZuege, as GierigeFarbe chooses on the cells.
 int GierigsteFarbe(const Gruppengraph& g, const Stellung& st, const Einstellungen& e);
 
-// The allowed colours for the player to move, the best first: by the cells
-// they win now, the lower colour number on a tie.
+// The allowed colours for the player to move in the greedy order
+// (NachGewinnOrdnen by Gewinne).
 int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,
                    std::array<int, FarbenGesamt>& farben);
 

@@ -25,6 +25,14 @@ bool FarbeErlaubt(const Spielzustand& s, const Einstellungen& e, int c);
 int ErlaubteFarben(const Einstellungen& e, int farbe1, int farbe2,
                    std::array<int, FarbenGesamt>& farben);
 
+// The cells a move of each colour (index 1..8) would win now; index 0 is unused.
+using Gewinntabelle = std::array<int, FarbenGesamt + 1>;
+
+// Puts the colours `farben[0..n)` in the greedy order: the most cells won now
+// first, the lower colour number first on a tie (the order they come in). The
+// greedy computer plays the first; the search tries them in this order.
+void NachGewinnOrdnen(const Gewinntabelle& gewinn, std::array<int, FarbenGesamt>& farben, int n);
+
 // The tests that end a turn, in their order, after player p has moved: the
 // winning score, then the early end of p, the turn passes to the other
 // player, then his early end. Each test runs only while the game goes on;
