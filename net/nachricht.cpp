@@ -237,9 +237,10 @@ void UebernimmRegeln(const Spielregeln& r, Einstellungen& e) {
 }
 
 bool RegelnGueltig(const Spielregeln& r) {
-    return r.wiese >= 1 && r.wiese <= 6 && r.startPos <= 2 && std::popcount(r.farben) >= 5 &&
-           r.vorzeitig <= 1 && r.nummer >= WiesenNummerMin && r.nummer <= WiesenNummerMax &&
-           NameGueltig(r.name1) && NameGueltig(r.name2);
+    return r.wiese >= 1 && r.wiese <= 6 && r.startPos <= 2 &&
+           std::popcount(r.farben) >= MindestFarben && r.vorzeitig <= 1 &&
+           r.nummer >= WiesenNummerMin && r.nummer <= WiesenNummerMax && NameGueltig(r.name1) &&
+           NameGueltig(r.name2);
 }
 
 std::vector<std::uint8_t> Schreibe(const Nachricht& n) {

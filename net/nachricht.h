@@ -49,7 +49,7 @@ enum class Art : std::uint8_t {
 struct Spielregeln {
     std::uint8_t wiese = 1;     // 1..6
     std::uint8_t startPos = 0;  // 0..2
-    std::uint8_t farben = 0xff; // bit i-1 set: colour i in play; at least five
+    std::uint8_t farben = 0xff; // bit i-1 set: colour i in play; at least MindestFarben
     std::uint8_t vorzeitig = 0; // 0 or 1
     std::uint32_t nummer = 1;   // the meadow number
     std::string name1;          // the host's name (player 1)

@@ -122,7 +122,7 @@ void PruefeEinstellungen(const Einstellungen& e) {
             throw UngueltigeEinstellungen("Blumenfarbe " + std::to_string(c) +
                                           " ist weder an (1) noch aus (0).");
     const int aktiv = AktiveFarben(e);
-    if (aktiv < 5)
+    if (aktiv < MindestFarben)
         throw UngueltigeEinstellungen("Es müssen mindestens fünf Blumenfarben im Spiel sein, "
                                       "gewählt sind " +
                                       std::to_string(aktiv) + ".");

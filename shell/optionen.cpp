@@ -337,9 +337,9 @@ void TFOptionen::BCClick(int i, bool an) {
         return;
     }
     --FarbZaehler;
-    // At least five colours stay in play: checking the box again runs this
+    // At least MindestFarben colours stay in play: checking the box again runs this
     // handler once more, which counts it back in.
-    if (FarbZaehler < 5)
+    if (FarbZaehler < MindestFarben)
         BC[static_cast<std::size_t>(i)]->setChecked(true);
 }
 

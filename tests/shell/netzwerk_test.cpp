@@ -18,11 +18,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -94,15 +96,13 @@ bool GleicherStand(const Spielzustand& a, const Spielzustand& b) {
            a.WiesenNummer == b.WiesenNummer;
 }
 
-Einstellungen Regeln(bool vorzeitig) {
-    Einstellungen e;
-    e.Wiese = 3;
-    e.StartPos = 1;
-    e.BlumenAktiv = {0, 1, 1, 1, 0, 1, 1, 0, 1};
-    e.FarbZahl = 6;
-    e.VorzeitigErlaubt = vorzeitig ? 1 : 0;
-    e.Gegner = 1;
-    return e;
+Spielregeln Regeln(bool vorzeitig) {
+    Spielregeln r;
+    r.wiese = 3;
+    r.startPos = 1;
+    r.farben = 0b10110111; // colours 1, 2, 3, 5, 6 and 8
+    r.vorzeitig = vorzeitig ? 1 : 0;
+    return r;
 }
 
 // A greeted pair of connections over the loopback address.
@@ -678,6 +678,9 @@ TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
     anbieten.Farbe[5]->setChecked(false); // a fifth colour stays in play
     EXPECT_TRUE(anbieten.Farbe[5]->isChecked());
     anbieten.NameAnbieten->setText(QStringLiteral("ANNA"));
+    anbieten.Wiese->setCurrentIndex(4);
+    anbieten.Startposition[2]->setChecked(true);
+    anbieten.Vorzeitig->setChecked(true);
     anbieten.show();
     anbieten.AnbietenClick();
     ASSERT_NE(anbieten.AngebotenerPort(), 0);
@@ -742,6 +745,16 @@ TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
     }));
     EXPECT_EQ(gast->Werte().Name2, "BERT");
     EXPECT_EQ(gast->Werte().FarbZahl, 5);
+    // What the host chose in the dialog shapes the game on both sides alike.
+    for (TMainform* w : {host.get(), gast.get()}) {
+        const Einstellungen& e = w->Werte();
+        EXPECT_EQ(e.Wiese, 5);
+        EXPECT_EQ(e.StartPos, 2);
+        EXPECT_EQ(e.VorzeitigErlaubt, 1);
+        EXPECT_EQ(e.Gegner, 1);
+        EXPECT_EQ(e.BlumenAktiv, (std::array<std::uint8_t, 9>{0, 1, 0, 0, 0, 1, 1, 1, 1}));
+    }
+    EXPECT_EQ(RegelnAus(host->Werte(), 1), RegelnAus(gast->Werte(), 1));
     // Listening ended with the offer.
     QTcpSocket spaet;
     spaet.connectToHost(QHostAddress::LocalHost, 47999);
