@@ -92,9 +92,8 @@ TMainform::TMainform(const Startwerte& werte)
                  werte.farbtiefe.value_or(Farbtiefe()),
                  werte.pixelVerhaeltnis.value_or(PixelVerhaeltnis()));
 
-    werte_ = Einstellungen{};
     // The start names in the game's language, from the first game on.
-    TFOptionen::Grundwerte(werte_);
+    werte_ = TFOptionen::Startwerte();
     // The choices kept from the last run; the rest starts from its fixed values.
     if (const auto st = vorlieben_.Staerke()) {
         werte_.Computerstaerke = static_cast<std::uint8_t>(*st);

@@ -3,10 +3,10 @@
 #include "rules/wiesen.h"
 #include "shell/hauptfenster.h"
 #include "shell/namensfeld.h"
+#include "shell/optionen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -43,8 +43,7 @@ QString Spielername(const QString& eingabe, const QString& ersatz) {
 // The name offered in the dialog: the player's own from the options, or,
 // while that is still the start value, one that tells the two sides apart.
 QString Vorschlag(const std::string& name, const QString& ersatz) {
-    const QString n = QString::fromStdString(name);
-    return n == QCoreApplication::translate("fesko::TFOptionen", "SPIELER") ? ersatz : n;
+    return name == TFOptionen::Startwerte().Name2 ? ersatz : QString::fromStdString(name);
 }
 
 // A box of the duel. Its text holds names that came over the network or were

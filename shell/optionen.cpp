@@ -260,16 +260,17 @@ void TFOptionen::FormCreate() {
     Grundwerte(einstellungen_);
 }
 
+Einstellungen TFOptionen::Startwerte() {
+    Einstellungen e;
+    e.Name1 = tr("COMPUTER").toStdString();
+    e.Name2 = tr("SPIELER").toStdString();
+    return e;
+}
+
 void TFOptionen::Grundwerte(Einstellungen& einstellungen) {
-    einstellungen.VorzeitigErlaubt = 0;
-    einstellungen.FarbZahl = 8;
-    einstellungen.Gegner = 0;
-    einstellungen.Name1 = tr("COMPUTER").toStdString();
-    einstellungen.Name2 = tr("SPIELER").toStdString();
-    einstellungen.StartPos = 0;
-    einstellungen.Wiese = 1;
-    for (int i = 1; i <= FarbenGesamt; ++i)
-        einstellungen.BlumenAktiv[static_cast<std::size_t>(i)] = 1;
+    Einstellungen e = Startwerte();
+    e.Computerstaerke = einstellungen.Computerstaerke;
+    einstellungen = e;
 }
 
 int TFOptionen::Zeige(int links, int oben) {
