@@ -26,7 +26,7 @@ bool WartetAufSpieler(Zustand z) {
 Spielablauf::Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Szene& szene, Klang& klang,
                          Fragesteller& frage)
     : s_(s), e_(e), z_(z), szene_(szene), klang_(klang), frage_(frage),
-      tippGrenzen_(std::make_shared<const Suchgrenzen>(GrenzenFuer(StaerkeMeister))) {
+      tippGrenzen_(std::make_shared<const Suchgrenzen>(GrenzenFuer(Spielstaerke::Meister))) {
     for (Spieler* p :
          std::initializer_list<Spieler*>{&computer_, &maus_, &tastatur_, &lokal_, &person_})
         p->Verbinde([this](Spieler& wer, int farbe) { Antwort(wer, farbe); },

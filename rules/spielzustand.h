@@ -2,6 +2,7 @@
 #pragma once
 
 #include "brett.h"
+#include "staerke.h"
 
 #include <array>
 #include <cstdint>
@@ -68,8 +69,7 @@ struct Einstellungen {
     std::string Name1 = "COMPUTER";
     std::string Name2 = "SPIELER";
     std::uint8_t VorzeitigErlaubt = 0;
-    std::uint8_t Computerstaerke = 0; // 0 Leicht (greedy), 1 Mittel, 2 Schwer, 3 Meister,
-                                      // 4 Anfänger (mostly random)
+    Spielstaerke Computerstaerke = Spielstaerke::Leicht; // see rules/staerke.h
 
     bool operator==(const Einstellungen&) const = default;
 };

@@ -1,12 +1,12 @@
 // The computer players beyond the greedy one: alpha-beta search on the group
-// graph, at four strengths chosen in the menu.
+// graph, at the strengths of rules/staerke.h.
 //
-//   0 Leicht   the greedy computer that the game has always had (GierigeFarbe)
-//   1 Mittel   alpha-beta, 4 plies, counting only the cells owned
-//   2 Schwer   one ply, counting also the cells reached first
-//   3 Meister  as Schwer, deepening ply by ply under a hard time budget
-//   4 Anfänger below Leicht, for learning: mostly a random allowed colour
-//              (AnfaengerFarbe); numbered last so that the others keep theirs
+//   Leicht   the greedy computer that the game has always had (GierigeFarbe)
+//   Mittel   alpha-beta, 4 plies, counting only the cells owned
+//   Schwer   one ply, counting also the cells reached first
+//   Meister  as Schwer, deepening ply by ply under a hard time budget
+//   Anfänger below Leicht, for learning: mostly a random allowed colour
+//            (AnfaengerFarbe)
 //
 // Schwer and Meister score a position by the cells each side owns plus the
 // free cells it reaches before the other one (counted in group steps through
@@ -33,26 +33,8 @@ namespace fesko {
 // quicker win and a later loss are preferred.
 inline constexpr int Gewinnwert = 1'000'000;
 
-// How far one decision may search. With `zeit` zero the search goes to
-// exactly `tiefe` plies and is fully deterministic; otherwise it deepens one
-// ply at a time up to `tiefe` until the calling thread has used `zeit` of
-// processor time, so that a busy machine makes it slower but not weaker.
-// `wandzeit`, when not zero, stops it in any case that long after its start
-// by the wall clock: the game's promise of a quick answer under any load.
-// `halt`, when given, stops it as soon as it is set (from any thread): the
-// answer is then the best found so far, and the caller will not use it.
-struct Suchgrenzen {
-    int tiefe = 1;
-    std::chrono::microseconds zeit{0};
-    bool vorsprung = true; // score the cells reached first, not only those owned
-    bool tabelle = false;  // remember the positions searched (deeper, same values)
-    std::chrono::microseconds wandzeit{0};
-    // Weigh who can still reach the winning score (BewertungMitAussicht).
-    bool aussicht = false;
-    const std::atomic<bool>* halt = nullptr;
-};
-// The limits of strength 1..3.
-Suchgrenzen GrenzenFuer(int staerke);
+// The search limits of strength `staerke` (its row in Staerken).
+Suchgrenzen GrenzenFuer(Spielstaerke staerke);
 
 struct Suchergebnis {
     int farbe = 0;           // the colour to play
@@ -122,8 +104,8 @@ Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellunge
                    const Suchgrenzen& grenzen);
 
 // The colour the computer plays for player `s.AmZug` (player 1 in the game)
-// at strength `e.Computerstaerke`: the greedy colour for 0, the beginner's
-// for 4, the search's choice otherwise. Never either player's current colour. The position is
+// at strength `e.Computerstaerke`, as its Spielweise says: the greedy colour,
+// the beginner's, or the search's choice. Never either player's current colour. The position is
 // only read; the caller plays the colour with Ziehe. `halt` (optional) stops
 // the search at once when it is set.
 int ComputerFarbe(const Spielzustand& s, const Einstellungen& e,

@@ -43,7 +43,7 @@ QString Spielername(const QString& eingabe, const QString& ersatz) {
 // The name offered in the dialog: the player's own from the options, or,
 // while that is still the start value, one that tells the two sides apart.
 QString Vorschlag(const std::string& name, const QString& ersatz) {
-    return name == TFOptionen::Startwerte().Name2 ? ersatz : QString::fromStdString(name);
+    return name == TFOptionen::Anfangswerte().Name2 ? ersatz : QString::fromStdString(name);
 }
 
 // A box of the duel. Its text holds names that came over the network or were

@@ -260,7 +260,7 @@ void TFOptionen::FormCreate() {
     Grundwerte(einstellungen_);
 }
 
-Einstellungen TFOptionen::Startwerte() {
+Einstellungen TFOptionen::Anfangswerte() {
     Einstellungen e;
     e.Name1 = tr("COMPUTER").toStdString();
     e.Name2 = tr("SPIELER").toStdString();
@@ -268,7 +268,7 @@ Einstellungen TFOptionen::Startwerte() {
 }
 
 void TFOptionen::Grundwerte(Einstellungen& einstellungen) {
-    Einstellungen e = Startwerte();
+    Einstellungen e = Anfangswerte();
     e.Computerstaerke = einstellungen.Computerstaerke;
     einstellungen = e;
 }

@@ -33,9 +33,9 @@ public:
 
     // The settings a run starts with: the rules' start values
     // (Einstellungen{}), the start names in the game's language.
-    static Einstellungen Startwerte();
+    static Einstellungen Anfangswerte();
     // What creating the dialog sets in the settings: every value back to
-    // Startwerte, but the computer's strength, which is chosen in the menu.
+    // Anfangswerte, but the computer's strength, which is chosen in the menu.
     // The main window applies it at start-up and builds the dialog itself
     // only when it is first shown (without setting these values a second
     // time, which would undo what a duel or the menu set since).

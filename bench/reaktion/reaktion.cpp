@@ -106,7 +106,7 @@ QPoint GierigerSlot(TMainform& w, int p) {
 Ergebnis Messe(int staerke, int spiele) {
     StillerKlang klang;
     TMainform w(StillerStart(1000 + static_cast<std::uint64_t>(staerke), klang));
-    w.Werte().Computerstaerke = static_cast<std::uint8_t>(staerke);
+    w.Werte().Computerstaerke = static_cast<Spielstaerke>(staerke);
     w.Werte().VorzeitigErlaubt = 0;
     w.show();
     w.NewGameClick();

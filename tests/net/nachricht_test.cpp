@@ -167,11 +167,11 @@ TEST(Nachricht, RegelnTragenDieSpielgestaltendenEinstellungen) {
     EXPECT_TRUE(RegelnGueltig(r));
 
     Einstellungen gast;
-    gast.Computerstaerke = 3;
+    gast.Computerstaerke = Spielstaerke::Meister;
     UebernimmRegeln(r, gast);
     Einstellungen erwartet = host;
-    erwartet.Gegner = 1;          // a second person, on the other computer
-    erwartet.Computerstaerke = 3; // the guest's own computer strength stays his
+    erwartet.Gegner = 1;                              // a second person, on the other computer
+    erwartet.Computerstaerke = Spielstaerke::Meister; // the guest's own computer strength stays his
     EXPECT_EQ(gast, erwartet);
 }
 

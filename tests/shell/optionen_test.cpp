@@ -76,8 +76,8 @@ protected:
 // The start values have one home, the rules' Einstellungen{}; the shell adds
 // only the names in the game's language, and the dialog's creation resets
 // everything to them but the strength chosen in the menu.
-TEST(Startwerte, SindDieDerRegelnMitUebersetztenNamen) {
-    const Einstellungen start = TFOptionen::Startwerte();
+TEST(Anfangswerte, SindDieDerRegelnMitUebersetztenNamen) {
+    const Einstellungen start = TFOptionen::Anfangswerte();
     Einstellungen regeln;
     regeln.Name1 = start.Name1;
     regeln.Name2 = start.Name2;
@@ -90,15 +90,15 @@ TEST(Startwerte, SindDieDerRegelnMitUebersetztenNamen) {
     geaendert.Gegner = 1;
     geaendert.Name2 = "X";
     geaendert.VorzeitigErlaubt = 1;
-    geaendert.Computerstaerke = 2;
+    geaendert.Computerstaerke = Spielstaerke::Schwer;
     TFOptionen::Grundwerte(geaendert);
     Einstellungen erwartet = start;
-    erwartet.Computerstaerke = 2;
+    erwartet.Computerstaerke = Spielstaerke::Schwer;
     EXPECT_EQ(geaendert, erwartet);
 }
 
 TEST_F(OptionenTest, CreationSetsTheStartValuesAndTheFirstShowingShowsThem) {
-    EXPECT_EQ(e, TFOptionen::Startwerte());
+    EXPECT_EQ(e, TFOptionen::Anfangswerte());
     EXPECT_EQ(e.Wiese, 1);
     EXPECT_EQ(e.Name1, "COMPUTER");
     EXPECT_EQ(e.Name2, "SPIELER");
