@@ -347,7 +347,7 @@ void Spielablauf::Schluss(const Zugergebnis& r) {
         Geaendert();
         Spieler& ueber = *spieler_[static_cast<std::size_t>(r.frageUeber)];
         if (ueber.BeantwortetFrageSelbst()) {
-            ueber.StelleFrage(r.frage);
+            ueber.StelleFrage(VorzeitigFrage(s_, e_));
             return;
         }
         const int nr = ++frageNr_;

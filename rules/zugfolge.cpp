@@ -76,7 +76,6 @@ void Beende(Spielzustand& s, const Einstellungen& e, int p, int ab, std::optiona
     r.amZug = s.AmZug;
     if (frage) {
         r.frageUeber = s.AmZug;
-        r.frage = VorzeitigText(s, e);
         return;
     }
     r.aus = s.SpielAus != 0;

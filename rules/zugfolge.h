@@ -69,10 +69,11 @@ struct Zugergebnis {
     bool aus = false;
     int sieger = 0;
     Endgrund grund = Endgrund::Laeuft;
-    // The early-end question is due about player `frageUeber` (0: none) with
-    // text `frage`; the turn goes on with Beantworte.
+    // The early-end question is due about player `frageUeber` (0: none); the
+    // turn goes on with Beantworte. Its words are the shell's (VorzeitigFrage
+    // in play/fragetext.h): the examined player and the opponent setting
+    // choose them.
     int frageUeber = 0;
-    std::string frage;
 };
 
 // A position and what led to it.

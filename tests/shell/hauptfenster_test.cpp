@@ -1,5 +1,6 @@
 // The playable game through real mouse and key events on the main window.
 #include "dialoghilfen.h"
+#include "play/fragetext.h"
 #include "ruhe.h"
 #include "rules/computer.h"
 #include "rules/wiesen.h"
@@ -809,7 +810,7 @@ TEST(Frage, NamenErscheinenWieGeschrieben) {
     e.Gegner = 1;
     for (const char* name : {"ANNA", "<B>", "<I>X"}) {
         e.Name1 = name;
-        const QString text = QString::fromStdString(VorzeitigText(s, e));
+        const QString text = QString::fromStdString(VorzeitigFrage(s, e));
         QString gezeigt;
         bool alsMarkup = true;
         Antworter a;

@@ -155,16 +155,24 @@ TEST(Sprachwahl, TheRealWindowSpeaksTheLanguageOfTheLocale) {
     }
 }
 
-TEST(Sprachwahl, TheEarlyEndQuestionIsTheRulesGermanWordForWordAndEnglishWhenAsked) {
+// The rules say only whom the question is about; the words are the shell's.
+// Without a catalogue they are the game's German, letter for letter (the
+// double space included), naming the other player as the winner.
+TEST(Sprachwahl, TheEarlyEndQuestionIsTheGermanWordForWordAndEnglishWhenAsked) {
     Spielzustand s;
     struct Fall {
         int amZug, gegner;
+        const char* deutsch;
         const char* englisch;
     } faelle[] = {
-        {2, 0, "The computer has already won.\n\nKeep playing anyway?"},
-        {1, 0, "You have already won.\n\nKeep playing anyway?"},
-        {2, 1, "ANNA has already won.\n\nKeep playing anyway?"},
-        {1, 1, "BERND has already won.\n\nKeep playing anyway?"},
+        {2, 0, "Der Computer steht  bereits als Sieger fest.\n\nTrotzdem weiterspielen ?",
+         "The computer has already won.\n\nKeep playing anyway?"},
+        {1, 0, "Du stehst  bereits als Sieger fest.\n\nTrotzdem weiterspielen ?",
+         "You have already won.\n\nKeep playing anyway?"},
+        {2, 1, "ANNA steht  bereits als Sieger fest.\n\nTrotzdem weiterspielen ?",
+         "ANNA has already won.\n\nKeep playing anyway?"},
+        {1, 1, "BERND steht  bereits als Sieger fest.\n\nTrotzdem weiterspielen ?",
+         "BERND has already won.\n\nKeep playing anyway?"},
     };
     for (const Fall& f : faelle) {
         Einstellungen e;
@@ -172,7 +180,7 @@ TEST(Sprachwahl, TheEarlyEndQuestionIsTheRulesGermanWordForWordAndEnglishWhenAsk
         e.Name1 = "ANNA";
         e.Name2 = "BERND";
         s.AmZug = static_cast<std::uint8_t>(f.amZug);
-        EXPECT_EQ(VorzeitigFrage(s, e), VorzeitigText(s, e));
+        EXPECT_EQ(VorzeitigFrage(s, e), f.deutsch);
         const Englisch englisch;
         EXPECT_EQ(VorzeitigFrage(s, e), f.englisch);
     }
