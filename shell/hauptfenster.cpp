@@ -4,6 +4,7 @@
 #include "rules/wiesen.h"
 #include "shell/audiogeraet.h"
 #include "shell/bildmeldung.h"
+#include "shell/einstellungsfehler.h"
 #include "shell/hilfe.h"
 #include "shell/musik.h"
 #include "shell/netzwerkspiel.h"
@@ -325,7 +326,7 @@ void TMainform::StarteMit(const std::function<void()>& neuesSpiel) {
     try {
         neuesSpiel();
     } catch (const UngueltigeEinstellungen& fehler) {
-        QMessageBox box(QMessageBox::Critical, tr("Fehler"), QString::fromStdString(fehler.what()),
+        QMessageBox box(QMessageBox::Critical, tr("Fehler"), Einstellungsmeldung(fehler),
                         QMessageBox::Ok, this);
         box.exec();
     }

@@ -8,8 +8,7 @@ namespace fesko {
 
 const PalettenEintrag& Palette(int farbZahl) {
     if (farbZahl < MindestFarben || farbZahl > FarbenGesamt)
-        throw UngueltigeEinstellungen("Die Farbzahl " + std::to_string(farbZahl) +
-                                      " liegt nicht zwischen 5 und 8.");
+        throw UngueltigeEinstellungen(Einstellungsfehler::FarbzahlBereich, farbZahl);
     return PalettenStart[static_cast<std::size_t>(farbZahl)];
 }
 
