@@ -1,5 +1,6 @@
 #include "shell/netzwerkspiel.h"
 
+#include "net/namen.h"
 #include "rules/wiesen.h"
 #include "shell/hauptfenster.h"
 #include "shell/namensfeld.h"
@@ -34,9 +35,9 @@ QString& LetzterRechner() {
     return rechner;
 }
 
-// A name as the duel sends it: at most 10 characters, never empty.
+// A name as the duel sends it: cut as the options keep it, never empty.
 QString Spielername(const QString& eingabe, const QString& ersatz) {
-    const QString n = eingabe.trimmed().left(static_cast<qsizetype>(MaxNameZeichen));
+    const QString n = NameGekuerzt(eingabe.trimmed());
     return n.isEmpty() ? ersatz : n;
 }
 

@@ -1,8 +1,8 @@
 #include "optionen.h"
 
 #include "dialogstil.h"
-#include "namen.h"
 #include "namensfeld.h"
+#include "net/namen.h"
 #include "platzierung.h"
 #include "rules/wiesen.h"
 #include "view/bilder.h"

@@ -3,7 +3,7 @@
 // only through "Übernehmen", and names must arrive as capitals of at most ten
 // whole characters.
 #include "dialoghilfen.h"
-#include "shell/namen.h"
+#include "net/namen.h"
 #include "shell/namensfeld.h"
 #include "shell/optionen.h"
 
