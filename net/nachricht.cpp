@@ -1,5 +1,6 @@
 #include "net/nachricht.h"
 
+#include "net/namen.h"
 #include "rules/wiesennummer.h"
 
 #include <QtGlobal>
@@ -56,7 +57,7 @@ private:
 };
 
 constexpr std::size_t MaxProgrammName = 16;
-constexpr std::size_t MaxNameBytes = 4 * MaxNameZeichen;
+constexpr std::size_t MaxNameBytes = NamenMaxBytes;
 
 void U16(std::vector<std::uint8_t>& b, std::uint16_t v) {
     b.push_back(static_cast<std::uint8_t>(v >> 8));
@@ -104,7 +105,6 @@ const char* ArtName(Art a) {
 bool NameGueltig(const std::string& name) {
     if (name.empty() || name.size() > MaxNameBytes)
         return false;
-    std::size_t zeichen = 0;
     for (std::size_t i = 0; i < name.size();) {
         const auto b = static_cast<unsigned char>(name[i]);
         std::size_t n = 0;
@@ -139,9 +139,10 @@ bool NameGueltig(const std::string& name) {
         if (cp < 0x20 || (cp >= 0x7f && cp < 0xa0))
             return false;
         i += n;
-        ++zeichen;
     }
-    return zeichen <= MaxNameZeichen;
+    // Counted the way the options and the dialog count it.
+    const QString text = QString::fromStdString(name);
+    return NameGekuerzt(text) == text;
 }
 
 Nachricht Nachricht::Hallo(std::string name, std::uint16_t version, std::string programm) {
@@ -237,9 +238,10 @@ void UebernimmRegeln(const Spielregeln& r, Einstellungen& e) {
 }
 
 bool RegelnGueltig(const Spielregeln& r) {
-    return r.wiese >= 1 && r.wiese <= 6 && r.startPos <= 2 && std::popcount(r.farben) >= 5 &&
-           r.vorzeitig <= 1 && r.nummer >= WiesenNummerMin && r.nummer <= WiesenNummerMax &&
-           NameGueltig(r.name1) && NameGueltig(r.name2);
+    return r.wiese >= 1 && r.wiese <= 6 && r.startPos <= 2 &&
+           std::popcount(r.farben) >= MindestFarben && r.vorzeitig <= 1 &&
+           r.nummer >= WiesenNummerMin && r.nummer <= WiesenNummerMax && NameGueltig(r.name1) &&
+           NameGueltig(r.name2);
 }
 
 std::vector<std::uint8_t> Schreibe(const Nachricht& n) {

@@ -24,13 +24,13 @@ inline constexpr char ProgrammName[] = "Fesko";
 // Raised whenever a message changes its layout or meaning; both sides must
 // agree. The greeting's layout never changes, so that each side can tell the
 // other which version it speaks. Version 2: the host answers a greeting with
-// its own and then takes the guest or says that it is busy.
-inline constexpr std::uint16_t ProtokollVersion = 2;
+// its own and then takes the guest or says that it is busy. Version 3: a
+// name is 10 user-perceived characters (net/namen.h) of up to 255 bytes,
+// where version 2 counted code points of up to 4 bytes.
+inline constexpr std::uint16_t ProtokollVersion = 3;
 // No body is longer: the longest real one (the rules of a game with two names
-// of 10 characters of up to 4 bytes) has 92 bytes.
-inline constexpr std::size_t MaxNachricht = 128;
-// Names are at most 10 characters, as in the options dialog.
-inline constexpr std::size_t MaxNameZeichen = 10;
+// of NamenMaxBytes bytes) has 9 + 2 * 256 = 521 bytes.
+inline constexpr std::size_t MaxNachricht = 528;
 
 enum class Art : std::uint8_t {
     Hallo = 1,           // program name, protocol version, the player's name
@@ -49,7 +49,7 @@ enum class Art : std::uint8_t {
 struct Spielregeln {
     std::uint8_t wiese = 1;     // 1..6
     std::uint8_t startPos = 0;  // 0..2
-    std::uint8_t farben = 0xff; // bit i-1 set: colour i in play; at least five
+    std::uint8_t farben = 0xff; // bit i-1 set: colour i in play; at least MindestFarben
     std::uint8_t vorzeitig = 0; // 0 or 1
     std::uint32_t nummer = 1;   // the meadow number
     std::string name1;          // the host's name (player 1)
@@ -83,7 +83,9 @@ struct Nachricht {
     static Nachricht Besetztmeldung();
 };
 
-// A name as both sides accept it: valid UTF-8, 1 to 10 characters, no control characters.
+// A name as both sides accept it: valid UTF-8 without control characters,
+// as NameGekuerzt keeps it (1 to 10 user-perceived characters, at most
+// NamenMaxBytes bytes).
 bool NameGueltig(const std::string& name);
 
 // The settings of a duel's game from the host's settings, and back: the

@@ -5,8 +5,8 @@
 namespace fesko {
 
 std::string VorzeitigFrage(const Spielzustand& s, const Einstellungen& e) {
-    // The same choice of words as the rules make; the sentence is whole in
-    // each form, so that every language can word it as it needs.
+    // The sentence is whole in each form, so that every language can word it
+    // as it needs.
     const bool computer = e.Gegner == 0;
     QString text;
     if (s.AmZug == 2 && computer)

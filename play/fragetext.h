@@ -7,9 +7,11 @@
 
 namespace fesko {
 
-// The question about the player to move in `s` ("… steht bereits als Sieger
-// fest. Trotzdem weiterspielen ?"), translated where a catalogue is loaded;
-// without one it is the rules' German text, letter for letter.
+// The early-end question about the player to move in `s` (the examined
+// player, Zugergebnis::frageUeber), naming the other one as the winner:
+// "… steht  bereits als Sieger fest.", two line breaks, "Trotzdem
+// weiterspielen ?". Translated where a catalogue is loaded; without one the
+// German text, letter for letter (the double space included).
 std::string VorzeitigFrage(const Spielzustand& s, const Einstellungen& e);
 
 } // namespace fesko

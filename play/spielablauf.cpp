@@ -20,7 +20,7 @@ bool WartetAufSpieler(Zustand z) {
 
 Spielablauf::Spielablauf(Spielzustand& s, Einstellungen& e, Zufall& z, Fragesteller& frage)
     : s_(s), e_(e), z_(z), frage_(frage),
-      tippGrenzen_(std::make_shared<const Suchgrenzen>(GrenzenFuer(StaerkeMeister))) {
+      tippGrenzen_(std::make_shared<const Suchgrenzen>(GrenzenFuer(Spielstaerke::Meister))) {
     for (Spieler* p :
          std::initializer_list<Spieler*>{&computer_, &maus_, &tastatur_, &lokal_, &person_})
         p->Verbinde([this](Spieler& wer, int farbe) { Antwort(wer, farbe); },
@@ -248,7 +248,7 @@ void Spielablauf::Schluss(const Zugergebnis& r) {
             b.ZustandGeaendert(zustand_);
         });
         if (!hier) {
-            ueber.StelleFrage(r.frage);
+            ueber.StelleFrage(VorzeitigFrage(s_, e_));
             return;
         }
         const int nr = ++frageNr_;

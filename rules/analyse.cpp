@@ -42,7 +42,7 @@ bool Gestoppt(const std::atomic<bool>* halt) {
 } // namespace
 
 Suchgrenzen AnalyseGrenzen() {
-    Suchgrenzen g = GrenzenFuer(StaerkeMeister);
+    Suchgrenzen g = GrenzenFuer(Spielstaerke::Meister);
     g.tiefe = AnalyseTiefe;
     g.zeit = std::chrono::seconds{2};
     g.wandzeit = std::chrono::microseconds{0};

@@ -8,16 +8,21 @@
 namespace fesko {
 
 int GierigeFarbe(const Spielzustand& s, const Einstellungen& e, const TSpielerFelder& spieler) {
+    std::array<int, FarbenGesamt> farben{};
+    const int zahl = ErlaubteFarben(e, s.Spieler1.Farbe, s.Spieler2.Farbe, farben);
+    if (zahl == 0)
+        return 0;
+    std::array<bool, FarbenGesamt + 1> erlaubt{};
+    for (int i = 0; i < zahl; ++i)
+        erlaubt[static_cast<std::size_t>(farben[static_cast<std::size_t>(i)])] = true;
+
     // A move of colour c wins exactly the free cells of colour c that are
     // joined to the territory through free cells of colour c: the free
     // single-coloured groups touching it. Each such group is flooded once and
     // its size credited to its colour, instead of simulating every colour's
-    // move over the whole territory.
-    std::array<bool, FarbenGesamt + 1> erlaubt{};
-    for (int c = 1; c <= FarbenGesamt; ++c)
-        erlaubt[static_cast<std::size_t>(c)] = FarbeErlaubt(s, e, c);
-
-    std::array<int, FarbenGesamt + 1> gewinn{};
+    // move over the whole territory. The search counts the same on its group
+    // graph (Gewinne in suche.h); both choose by NachGewinnOrdnen.
+    Gewinntabelle gewinn{};
     Zellenbytes besucht = s.Besitz; // owned cells are never won
     std::array<std::uint16_t, ZellenZahl + 1> stapel;
     for (std::size_t i = 1; i <= ZellenZahl && spieler.Feld[i] != 0; ++i) {
@@ -42,22 +47,8 @@ int GierigeFarbe(const Spielzustand& s, const Einstellungen& e, const TSpielerFe
             gewinn[farbe] += groesse;
         }
     }
-
-    int bester = 0;
-    int gewaehlt = 0;
-    for (int c = 1; c <= FarbenGesamt; ++c) {
-        if (!erlaubt[static_cast<std::size_t>(c)])
-            continue;
-        // A record never holds more than every cell.
-        const int anzahl =
-            std::min<int>(spieler.Anzahl + gewinn[static_cast<std::size_t>(c)], ZellenZahl);
-        // Strictly greater: a tie keeps the lower colour number.
-        if (anzahl > bester) {
-            bester = anzahl;
-            gewaehlt = c;
-        }
-    }
-    return gewaehlt;
+    NachGewinnOrdnen(gewinn, farben, zahl);
+    return farben[0];
 }
 
 int AnfaengerFarbe(const Spielzustand& s, const Einstellungen& e) {

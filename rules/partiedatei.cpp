@@ -16,8 +16,6 @@ namespace {
 constexpr std::array<std::string_view, 3> StartWoerter{"ecke", "mitte", "zufall"};
 constexpr std::array<std::string_view, 2> GegnerWoerter{"computer", "mensch"};
 constexpr std::array<std::string_view, 2> JaNein{"nein", "ja"};
-constexpr std::array<std::string_view, 5> StaerkeWoerter{"leicht", "mittel", "schwer", "meister",
-                                                         "anfaenger"};
 constexpr std::array<std::string_view, 3> AntwortWoerter{"ja", "nein", "geschlossen"};
 constexpr std::array<std::string_view, 4> EndeWoerter{"laeuft", "erreicht", "eingeschlossen",
                                                       "abgebrochen"};
@@ -383,10 +381,11 @@ std::optional<Fehler> LiesRumpf(Leser& l, Partie& p, Zeilennummern& nr) {
 
     if (auto f = wert("staerke"))
         return f;
-    const auto staerke = Wort(w, StaerkeWoerter);
+    // The strengths' own names, as the record of games keeps them.
+    const auto staerke = StaerkeAusSchluessel(w);
     if (!staerke)
         return falsch();
-    e.Computerstaerke = static_cast<std::uint8_t>(*staerke);
+    e.Computerstaerke = *staerke;
 
     if (auto f = wert("wiesennummer"))
         return f;
@@ -516,7 +515,7 @@ std::string SchreibePartie(const Partie& p) {
             t += " " + std::to_string(c);
     t += "\n";
     t += "vorzeitig " + wort(JaNein, e.VorzeitigErlaubt) + "\n";
-    t += "staerke " + wort(StaerkeWoerter, e.Computerstaerke) + "\n";
+    t += "staerke " + std::string(EintragVon(e.Computerstaerke).schluessel) + "\n";
     t += "wiesennummer " + std::to_string(p.wiesenNummer) + "\n";
     t += "name1 " + Maskiere(e.Name1) + "\n";
     t += "name2 " + Maskiere(e.Name2) + "\n";

@@ -3,6 +3,7 @@
 
 #include "brett.h"
 #include "endgrund.h"
+#include "staerke.h"
 
 #include <array>
 #include <cstdint>
@@ -18,6 +19,9 @@ using Zellenbytes = std::array<std::uint8_t, ZellenZahl + 1>;
 inline constexpr std::uint8_t KeineBlume = 100;
 
 inline constexpr int FarbenGesamt = 8;
+// A game needs at least this many colours in play; every dialog that lets a
+// player switch colours off and every reader of settings holds to it.
+inline constexpr int MindestFarben = 5;
 
 // A player's territory: the colour chosen last, the number of cells and the
 // cells themselves in the order in which they joined. `Feld[1..Anzahl]` are
@@ -72,12 +76,11 @@ struct Einstellungen {
     std::uint8_t StartPos = 0; // 0 corner, 1 middle, 2 random
     std::uint8_t Gegner = 0;   // 0 computer, 1 second person
     std::array<std::uint8_t, FarbenGesamt + 1> BlumenAktiv{0, 1, 1, 1, 1, 1, 1, 1, 1};
-    std::uint8_t FarbZahl = 8; // number of colours in play, 5..8
+    std::uint8_t FarbZahl = 8; // number of colours in play, MindestFarben..FarbenGesamt
     std::string Name1 = "COMPUTER";
     std::string Name2 = "SPIELER";
     std::uint8_t VorzeitigErlaubt = 0;
-    std::uint8_t Computerstaerke = 0; // 0 Leicht (greedy), 1 Mittel, 2 Schwer, 3 Meister,
-                                      // 4 Anfänger (mostly random)
+    Spielstaerke Computerstaerke = Spielstaerke::Leicht; // see rules/staerke.h
 
     bool operator==(const Einstellungen&) const = default;
 };

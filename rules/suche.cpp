@@ -296,33 +296,8 @@ bool Entschieden(int wert) {
 
 } // namespace
 
-Suchgrenzen GrenzenFuer(int staerke) {
-    switch (staerke) {
-    case StaerkeMittel:
-        // Four plies that count only the cells owned: it sees the answer to
-        // its move, but not which side a contested region will fall to.
-        return {4, std::chrono::microseconds{0}, false};
-    case StaerkeSchwer:
-        // One ply, but it weighs each colour by the cells it owns and reaches
-        // first afterwards. Matches showed that this count matters more than
-        // depth: it beats Mittel's four plies in nearly every game, and more
-        // plies on top of it add less than one would hope (3 plies score 76 %
-        // against 1, 5 plies 78 %), which leaves Meister room above it.
-        return {1, std::chrono::microseconds{0}, true};
-    default: {
-        // Deepening by processor time, 200 ms a move, and never more than
-        // 230 ms by the wall clock, which leaves room below the 250 ms that a
-        // move may take on a busy machine. It weighs who can still reach the
-        // winning score, so that it sees a meadow split to its loss.
-        Suchgrenzen g;
-        g.tiefe = 64;
-        g.zeit = std::chrono::milliseconds{200};
-        g.wandzeit = std::chrono::milliseconds{230};
-        g.tabelle = true;
-        g.aussicht = true;
-        return g;
-    }
-    }
+Suchgrenzen GrenzenFuer(Spielstaerke staerke) {
+    return EintragVon(staerke).grenzen;
 }
 
 int ErlaubteFarben(const Stellung& st, const Einstellungen& e,
@@ -394,20 +369,18 @@ int Bewertung(const Gruppengraph& g, const Stellung& st, bool mitVorsprung) {
     return zellen + vor[p] - vor[q];
 }
 
-int GierigsteFarbe(const Gruppengraph& g, const Stellung& st, const Einstellungen& e) {
-    std::array<int, FarbenGesamt> farben{};
-    const int n = ErlaubteFarben(st, e, farben);
-    std::array<int, FarbenGesamt + 1> gewinn{};
+Gewinntabelle Gewinne(const Gruppengraph& g, const Stellung& st) {
+    Gewinntabelle gewinn{};
     (st.rand[static_cast<std::size_t>(st.amZug)] & st.frei).FuerJede([&](int h) {
         gewinn[static_cast<std::size_t>(g.Farbe(h))] += g.Groesse(h);
     });
-    int beste = farben[0];
-    for (int i = 1; i < n; ++i) {
-        const int c = farben[static_cast<std::size_t>(i)];
-        if (gewinn[static_cast<std::size_t>(c)] > gewinn[static_cast<std::size_t>(beste)])
-            beste = c;
-    }
-    return beste;
+    return gewinn;
+}
+
+int GierigsteFarbe(const Gruppengraph& g, const Stellung& st, const Einstellungen& e) {
+    std::array<int, FarbenGesamt> farben{};
+    GeordneteZuege(g, st, e, farben);
+    return farben[0];
 }
 
 std::uint64_t Mische(std::uint64_t& x) {
@@ -476,13 +449,7 @@ int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle
 int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,
                    std::array<int, FarbenGesamt>& farben) {
     const int n = ErlaubteFarben(st, e, farben);
-    std::array<int, FarbenGesamt + 1> gewinn{};
-    (st.rand[static_cast<std::size_t>(st.amZug)] & st.frei).FuerJede([&](int h) {
-        gewinn[static_cast<std::size_t>(g.Farbe(h))] += g.Groesse(h);
-    });
-    std::stable_sort(farben.begin(), farben.begin() + n, [&](int a, int b) {
-        return gewinn[static_cast<std::size_t>(a)] > gewinn[static_cast<std::size_t>(b)];
-    });
+    NachGewinnOrdnen(Gewinne(g, st), farben, n);
     return n;
 }
 
@@ -523,22 +490,29 @@ Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellunge
     return ergebnis;
 }
 
+namespace {
+
+// The colour of a strength that does not search.
+int FarbeOhneSuche(const Spielzustand& s, const Einstellungen& e, Spielweise weise) {
+    return weise == Spielweise::Gierig ? GierigeFarbe(s, e, s.Spieler(s.AmZug))
+                                       : AnfaengerFarbe(s, e);
+}
+
+} // namespace
+
 int ComputerFarbe(const Spielzustand& s, const Einstellungen& e, const std::atomic<bool>* halt) {
-    if (e.Computerstaerke == StaerkeLeicht)
-        return GierigeFarbe(s, e, s.Spieler(s.AmZug));
-    if (e.Computerstaerke == StaerkeAnfaenger)
-        return AnfaengerFarbe(s, e);
-    const Gruppengraph g(s);
-    return ComputerFarbe(g, s, e, halt);
+    const Spielweise weise = EintragVon(e.Computerstaerke).weise;
+    if (weise != Spielweise::Suche)
+        return FarbeOhneSuche(s, e, weise);
+    return ComputerFarbe(Gruppengraph(s), s, e, halt);
 }
 
 int ComputerFarbe(const Gruppengraph& g, const Spielzustand& s, const Einstellungen& e,
                   const std::atomic<bool>* halt) {
-    if (e.Computerstaerke == StaerkeLeicht)
-        return GierigeFarbe(s, e, s.Spieler(s.AmZug));
-    if (e.Computerstaerke == StaerkeAnfaenger)
-        return AnfaengerFarbe(s, e);
-    Suchgrenzen grenzen = GrenzenFuer(e.Computerstaerke);
+    const StaerkeEintrag& staerke = EintragVon(e.Computerstaerke);
+    if (staerke.weise != Spielweise::Suche)
+        return FarbeOhneSuche(s, e, staerke.weise);
+    Suchgrenzen grenzen = staerke.grenzen;
     grenzen.halt = halt;
     return Suche(g, StellungAus(g, s), e, grenzen).farbe;
 }

@@ -1,12 +1,12 @@
 // The computer players beyond the greedy one: alpha-beta search on the group
-// graph, at four strengths chosen in the menu.
+// graph, at the strengths of rules/staerke.h.
 //
-//   0 Leicht   the greedy computer that the game has always had (GierigeFarbe)
-//   1 Mittel   alpha-beta, 4 plies, counting only the cells owned
-//   2 Schwer   one ply, counting also the cells reached first
-//   3 Meister  as Schwer, deepening ply by ply under a hard time budget
-//   4 Anfänger below Leicht, for learning: mostly a random allowed colour
-//              (AnfaengerFarbe); numbered last so that the others keep theirs
+//   Leicht   the greedy computer that the game has always had (GierigeFarbe)
+//   Mittel   alpha-beta, 4 plies, counting only the cells owned
+//   Schwer   one ply, counting also the cells reached first
+//   Meister  as Schwer, deepening ply by ply under a hard time budget
+//   Anfänger below Leicht, for learning: mostly a random allowed colour
+//            (AnfaengerFarbe)
 //
 // Schwer and Meister score a position by the cells each side owns plus the
 // free cells it reaches before the other one (counted in group steps through
@@ -20,6 +20,7 @@
 #include "gruppen.h"
 #include "spielzustand.h"
 #include "staerke.h"
+#include "zugfolge.h"
 
 #include <array>
 #include <atomic>
@@ -32,26 +33,8 @@ namespace fesko {
 // quicker win and a later loss are preferred.
 inline constexpr int Gewinnwert = 1'000'000;
 
-// How far one decision may search. With `zeit` zero the search goes to
-// exactly `tiefe` plies and is fully deterministic; otherwise it deepens one
-// ply at a time up to `tiefe` until the calling thread has used `zeit` of
-// processor time, so that a busy machine makes it slower but not weaker.
-// `wandzeit`, when not zero, stops it in any case that long after its start
-// by the wall clock: the game's promise of a quick answer under any load.
-// `halt`, when given, stops it as soon as it is set (from any thread): the
-// answer is then the best found so far, and the caller will not use it.
-struct Suchgrenzen {
-    int tiefe = 1;
-    std::chrono::microseconds zeit{0};
-    bool vorsprung = true; // score the cells reached first, not only those owned
-    bool tabelle = false;  // remember the positions searched (deeper, same values)
-    std::chrono::microseconds wandzeit{0};
-    // Weigh who can still reach the winning score (BewertungMitAussicht).
-    bool aussicht = false;
-    const std::atomic<bool>* halt = nullptr;
-};
-// The limits of strength 1..3.
-Suchgrenzen GrenzenFuer(int staerke);
+// The search limits of strength `staerke` (its row in Staerken).
+Suchgrenzen GrenzenFuer(Spielstaerke staerke);
 
 struct Suchergebnis {
     int farbe = 0;           // the colour to play
@@ -102,12 +85,16 @@ inline constexpr int Aussichtslos = 100'000;
 // end by one side shutting the other in, and the value shrinks to an eighth.
 int BewertungMitAussicht(const Gruppengraph& g, const Stellung& st, int schwelle);
 
-// The greediest allowed colour for the player to move: most cells now, the
-// lower number on a tie.
+// The cells each colour would win now for the player to move: the free
+// groups of that colour touching his territory.
+Gewinntabelle Gewinne(const Gruppengraph& g, const Stellung& st);
+
+// The greediest allowed colour for the player to move: the first of
+// GeordneteZuege, as GierigeFarbe chooses on the cells.
 int GierigsteFarbe(const Gruppengraph& g, const Stellung& st, const Einstellungen& e);
 
-// The allowed colours for the player to move, the best first: by the cells
-// they win now, the lower colour number on a tie.
+// The allowed colours for the player to move in the greedy order
+// (NachGewinnOrdnen by Gewinne).
 int GeordneteZuege(const Gruppengraph& g, const Stellung& st, const Einstellungen& e,
                    std::array<int, FarbenGesamt>& farben);
 
@@ -117,8 +104,8 @@ Suchergebnis Suche(const Gruppengraph& g, const Stellung& st, const Einstellunge
                    const Suchgrenzen& grenzen);
 
 // The colour the computer plays for player `s.AmZug` (player 1 in the game)
-// at strength `e.Computerstaerke`: the greedy colour for 0, the beginner's
-// for 4, the search's choice otherwise. Never either player's current colour. The position is
+// at strength `e.Computerstaerke`, as its Spielweise says: the greedy colour,
+// the beginner's, or the search's choice. Never either player's current colour. The position is
 // only read; the caller plays the colour with Ziehe. `halt` (optional) stops
 // the search at once when it is set.
 int ComputerFarbe(const Spielzustand& s, const Einstellungen& e,

@@ -36,15 +36,6 @@ int Erreichbar(TSpielerFelder spieler, Zellenbytes besitz) {
     return spieler.Anzahl;
 }
 
-std::string VorzeitigText(const Spielzustand& s, const Einstellungen& e) {
-    std::string anfang;
-    if (s.AmZug == 2)
-        anfang = e.Gegner == 0 ? "Der Computer steht " : e.Name1 + " steht ";
-    else
-        anfang = e.Gegner == 0 ? "Du stehst " : e.Name2 + " steht ";
-    return anfang + " bereits als Sieger fest.\n\nTrotzdem weiterspielen ?";
-}
-
 Vorzeitig VorzeitigesEnde(Spielzustand& s, const Einstellungen& e, std::optional<Antwort> antwort) {
     const int schwelle = Siegschwelle(e.Wiese);
     // The flood works on copies of the record and of `Besitz`.

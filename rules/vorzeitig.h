@@ -16,10 +16,6 @@ enum class Antwort { Ja, Nein, Geschlossen };
 // plus every free cell connected to it through free cells, whatever their colour.
 int Erreichbar(TSpielerFelder spieler, Zellenbytes besitz);
 
-// The question's text (UTF-8) for the examined player `AmZug`, naming the other
-// one as the winner. Its two line breaks separate the verdict from the question.
-std::string VorzeitigText(const Spielzustand& s, const Einstellungen& e);
-
 // What the examination of a player found.
 enum class Vorzeitig {
     Weiter,  // the game goes on

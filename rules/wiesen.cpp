@@ -75,8 +75,29 @@ std::vector<int> BaueHecken(int wiese) {
 
 void PruefeWiese(int wiese) {
     if (wiese < 1 || wiese > WiesenZahl)
-        throw UngueltigeEinstellungen("Unbekanntes Spielfeldlayout " + std::to_string(wiese) +
-                                      ": erlaubt sind die Layouts 1 bis 6.");
+        throw UngueltigeEinstellungen(Einstellungsfehler::Wiese, wiese);
+}
+
+const char* Name(Einstellungsfehler f) {
+    switch (f) {
+    case Einstellungsfehler::Wiese:
+        return "layout";
+    case Einstellungsfehler::Startposition:
+        return "start position";
+    case Einstellungsfehler::Gegner:
+        return "opponent";
+    case Einstellungsfehler::Blumenfarbe:
+        return "colour flag of colour";
+    case Einstellungsfehler::ZuWenigeFarben:
+        return "too few colours";
+    case Einstellungsfehler::FarbzahlFalsch:
+        return "colour count / colours in play";
+    case Einstellungsfehler::FarbzahlBereich:
+        return "colour count";
+    case Einstellungsfehler::Computerstaerke:
+        return "computer strength";
+    }
+    return "?";
 }
 
 } // namespace
@@ -109,27 +130,31 @@ int AktiveFarben(const Einstellungen& e) {
     return n;
 }
 
+UngueltigeEinstellungen::UngueltigeEinstellungen(Einstellungsfehler fehler, int wert,
+                                                 int zweiterWert)
+    : std::invalid_argument(
+          std::string("invalid settings: ") + Name(fehler) + " " + std::to_string(wert) +
+          (fehler == Einstellungsfehler::FarbzahlFalsch ? " / " + std::to_string(zweiterWert)
+                                                        : std::string())),
+      fehler_(fehler), wert_(wert), zweiterWert_(zweiterWert) {}
+
 void PruefeEinstellungen(const Einstellungen& e) {
     PruefeWiese(e.Wiese);
     if (e.StartPos > 2)
-        throw UngueltigeEinstellungen("Unbekannte Startposition " + std::to_string(e.StartPos) +
-                                      ": erlaubt sind 0 (Ecke), 1 (Mitte) und 2 (Zufall).");
+        throw UngueltigeEinstellungen(Einstellungsfehler::Startposition, e.StartPos);
     if (e.Gegner > 1)
-        throw UngueltigeEinstellungen("Unbekannter Gegner " + std::to_string(e.Gegner) +
-                                      ": erlaubt sind 0 (Computer) und 1 (Mensch).");
+        throw UngueltigeEinstellungen(Einstellungsfehler::Gegner, e.Gegner);
     for (int c = 1; c <= FarbenGesamt; ++c)
         if (e.BlumenAktiv[static_cast<std::size_t>(c)] > 1)
-            throw UngueltigeEinstellungen("Blumenfarbe " + std::to_string(c) +
-                                          " ist weder an (1) noch aus (0).");
+            throw UngueltigeEinstellungen(Einstellungsfehler::Blumenfarbe, c);
     const int aktiv = AktiveFarben(e);
-    if (aktiv < 5)
-        throw UngueltigeEinstellungen("Es müssen mindestens fünf Blumenfarben im Spiel sein, "
-                                      "gewählt sind " +
-                                      std::to_string(aktiv) + ".");
+    if (aktiv < MindestFarben)
+        throw UngueltigeEinstellungen(Einstellungsfehler::ZuWenigeFarben, aktiv);
     if (e.FarbZahl != aktiv)
-        throw UngueltigeEinstellungen("Die Farbzahl " + std::to_string(e.FarbZahl) +
-                                      " stimmt nicht mit den " + std::to_string(aktiv) +
-                                      " gewählten Blumenfarben überein.");
+        throw UngueltigeEinstellungen(Einstellungsfehler::FarbzahlFalsch, e.FarbZahl, aktiv);
+    if (!StaerkeAusNummer(Nummer(e.Computerstaerke)))
+        throw UngueltigeEinstellungen(Einstellungsfehler::Computerstaerke,
+                                      Nummer(e.Computerstaerke));
 }
 
 } // namespace fesko

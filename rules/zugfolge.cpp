@@ -3,6 +3,7 @@
 #include "spielende.h"
 #include "zug.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace fesko {
@@ -23,6 +24,12 @@ int ErlaubteFarben(const Einstellungen& e, int farbe1, int farbe2,
         if (FarbeErlaubt(e, farbe1, farbe2, c))
             farben[static_cast<std::size_t>(n++)] = c;
     return n;
+}
+
+void NachGewinnOrdnen(const Gewinntabelle& gewinn, std::array<int, FarbenGesamt>& farben, int n) {
+    std::stable_sort(farben.begin(), farben.begin() + n, [&gewinn](int a, int b) {
+        return gewinn[static_cast<std::size_t>(a)] > gewinn[static_cast<std::size_t>(b)];
+    });
 }
 
 namespace {
@@ -59,7 +66,6 @@ void Beende(Spielzustand& s, const Einstellungen& e, int p, int ab, std::optiona
     r.amZug = s.AmZug;
     if (frage) {
         r.frageUeber = s.AmZug;
-        r.frage = VorzeitigText(s, e);
         return;
     }
     r.aus = s.SpielAus != 0;

@@ -25,6 +25,14 @@ bool FarbeErlaubt(const Spielzustand& s, const Einstellungen& e, int c);
 int ErlaubteFarben(const Einstellungen& e, int farbe1, int farbe2,
                    std::array<int, FarbenGesamt>& farben);
 
+// The cells a move of each colour (index 1..8) would win now; index 0 is unused.
+using Gewinntabelle = std::array<int, FarbenGesamt + 1>;
+
+// Puts the colours `farben[0..n)` in the greedy order: the most cells won now
+// first, the lower colour number first on a tie (the order they come in). The
+// greedy computer plays the first; the search tries them in this order.
+void NachGewinnOrdnen(const Gewinntabelle& gewinn, std::array<int, FarbenGesamt>& farben, int n);
+
 // The tests that end a turn, in their order, after player p has moved: the
 // winning score, then the early end of p, the turn passes to the other
 // player, then his early end. Each test runs only while the game goes on;
@@ -60,10 +68,11 @@ struct Zugergebnis {
     bool aus = false;
     int sieger = 0;
     Endgrund grund = Endgrund::Laeuft;
-    // The early-end question is due about player `frageUeber` (0: none) with
-    // text `frage`; the turn goes on with Beantworte.
+    // The early-end question is due about player `frageUeber` (0: none); the
+    // turn goes on with Beantworte. Its words are the shell's (VorzeitigFrage
+    // in play/fragetext.h): the examined player and the opponent setting
+    // choose them.
     int frageUeber = 0;
-    std::string frage;
 };
 
 // A position and what led to it.

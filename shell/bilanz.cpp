@@ -1,5 +1,7 @@
 #include "shell/bilanz.h"
 
+#include "shell/staerkenamen.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -39,13 +41,13 @@ void Melde(const QString& zeile) {
 
 } // namespace
 
-const std::array<BilanzStaerke, 5> BilanzStaerken{{
-    {4, "anfaenger", QT_TRANSLATE_NOOP("Bilanz", "Anfänger")},
-    {0, "leicht", QT_TRANSLATE_NOOP("Bilanz", "Leicht")},
-    {1, "mittel", QT_TRANSLATE_NOOP("Bilanz", "Mittel")},
-    {2, "schwer", QT_TRANSLATE_NOOP("Bilanz", "Schwer")},
-    {3, "meister", QT_TRANSLATE_NOOP("Bilanz", "Meister")},
-}};
+const std::array<BilanzStaerke, Staerken.size()> BilanzStaerken = [] {
+    std::array<BilanzStaerke, Staerken.size()> b{};
+    for (std::size_t i = 0; i < Staerken.size(); ++i)
+        b[i] = {Nummer(Staerken[i].staerke), Staerken[i].schluessel,
+                NamenVon(Staerken[i].staerke).bilanz};
+    return b;
+}();
 
 Bilanz::Bilanz(QString datei) : datei_(std::move(datei)) {
     if (!datei_.isEmpty())

@@ -3,6 +3,8 @@
 // folder and shown in the dialog "Bilanz".
 #pragma once
 
+#include "rules/staerke.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -27,7 +29,7 @@ struct BilanzStaerke {
     const char* schluessel; // in the file
     const char* name;       // in the dialog, for translation
 };
-extern const std::array<BilanzStaerke, 5> BilanzStaerken;
+extern const std::array<BilanzStaerke, Staerken.size()> BilanzStaerken;
 
 class Bilanz {
 public:

@@ -4,12 +4,14 @@
 #include "rules/wiesen.h"
 #include "shell/audiogeraet.h"
 #include "shell/bildmeldung.h"
+#include "shell/einstellungsfehler.h"
 #include "shell/hilfe.h"
 #include "shell/musik.h"
 #include "shell/netzwerkspiel.h"
 #include "shell/optionen.h"
 #include "shell/platzierung.h"
 #include "shell/signale.h"
+#include "shell/staerkenamen.h"
 #include "shell/wiesendialog.h"
 
 #include <QAction>
@@ -92,13 +94,12 @@ TMainform::TMainform(const Startwerte& werte)
                  werte.farbtiefe.value_or(Farbtiefe()),
                  werte.pixelVerhaeltnis.value_or(PixelVerhaeltnis()));
 
-    werte_ = Einstellungen{};
     // The start names in the game's language, from the first game on.
-    TFOptionen::Grundwerte(werte_);
+    werte_ = TFOptionen::Anfangswerte();
     // The choices kept from the last run; the rest starts from its fixed values.
     if (const auto st = vorlieben_.Staerke()) {
-        werte_.Computerstaerke = static_cast<std::uint8_t>(*st);
-        Staerke[static_cast<std::size_t>(*st)]->setChecked(true);
+        werte_.Computerstaerke = *st;
+        Staerke[static_cast<std::size_t>(Nummer(*st))]->setChecked(true);
     }
     if (vorlieben_.Hilfen())
         HilfenAn->setChecked(*vorlieben_.Hilfen());
@@ -141,10 +142,10 @@ TMainform::TMainform(const Startwerte& werte)
     maler_->BeiSpielende([this](int sieger) {
         if (werte_.Gegner != 0 || (netz_ && netz_->Laeuft()))
             return;
-        bilanz_.Zaehle(werte_.Computerstaerke, sieger != 2 ? Bilanz::Ergebnis::Verloren
-                                               : ablauf_->TippGenutzt()
-                                                   ? Bilanz::Ergebnis::MitHilfe
-                                                   : Bilanz::Ergebnis::Gewonnen);
+        bilanz_.Zaehle(Nummer(werte_.Computerstaerke), sieger != 2 ? Bilanz::Ergebnis::Verloren
+                                                       : ablauf_->TippGenutzt()
+                                                           ? Bilanz::Ergebnis::MitHilfe
+                                                           : Bilanz::Ergebnis::Gewonnen);
     });
     ablauf_->Beobachte(*maler_);
     netz_ = new TNetzwerk(*this);
@@ -275,22 +276,19 @@ void TMainform::ErzeugeMenue() {
     Optionen->addSeparator();
     Computerstaerke = Optionen->addMenu(tr("Computer&stärke"));
     auto* staerken = new QActionGroup(this);
-    const char* namen[] = {QT_TR_NOOP("&Leicht"), QT_TR_NOOP("&Mittel"), QT_TR_NOOP("&Schwer"),
-                           QT_TR_NOOP("M&eister"), QT_TR_NOOP("&Anfänger")};
-    for (std::size_t i = 0; i < Staerke.size(); ++i) {
-        Staerke[i] = Computerstaerke->addAction(tr(namen[i]));
-        Staerke[i]->setCheckable(true);
-        staerken->addAction(Staerke[i]);
-        connect(Staerke[i], &QAction::triggered, this, [this, i] {
-            werte_.Computerstaerke = static_cast<std::uint8_t>(i);
-            vorlieben_.SetzeStaerke(static_cast<int>(i));
+    // In the table's order, the gentlest first.
+    for (const StaerkeEintrag& eintrag : Staerken) {
+        const Spielstaerke st = eintrag.staerke;
+        QAction* a = Computerstaerke->addAction(tr(NamenVon(st).menue));
+        Staerke[static_cast<std::size_t>(Nummer(st))] = a;
+        a->setCheckable(true);
+        staerken->addAction(a);
+        connect(a, &QAction::triggered, this, [this, st] {
+            werte_.Computerstaerke = st;
+            vorlieben_.SetzeStaerke(st);
         });
     }
-    // The gentlest strength heads the list, below it the others as always.
-    QAction* anfaenger = Staerke[static_cast<std::size_t>(StaerkeAnfaenger)];
-    Computerstaerke->removeAction(anfaenger);
-    Computerstaerke->insertAction(Staerke[static_cast<std::size_t>(StaerkeLeicht)], anfaenger);
-    Staerke[0]->setChecked(true);
+    Staerke[static_cast<std::size_t>(Nummer(werte_.Computerstaerke))]->setChecked(true);
 
     // Aids for the players, off until asked for; they last for the run.
     HilfenAn = Optionen->addAction(tr("Spiel&hilfen"));
@@ -319,7 +317,7 @@ void TMainform::StarteMit(const std::function<void()>& neuesSpiel) {
     try {
         neuesSpiel();
     } catch (const UngueltigeEinstellungen& fehler) {
-        QMessageBox box(QMessageBox::Critical, tr("Fehler"), QString::fromStdString(fehler.what()),
+        QMessageBox box(QMessageBox::Critical, tr("Fehler"), Einstellungsmeldung(fehler),
                         QMessageBox::Ok, this);
         box.exec();
     }

@@ -102,9 +102,8 @@ public:
     QAction* MelodieNr1 = nullptr;
     QAction* MelodieNr2 = nullptr;
     QMenu* Computerstaerke = nullptr;
-    // By strength number: "&Leicht", "&Mittel", "&Schwer", "M&eister",
-    // "&Anfänger" (listed first in the menu).
-    std::array<QAction*, 5> Staerke{};
+    // By strength number (Nummer), in the menu in the order of Staerken.
+    std::array<QAction*, Staerken.size()> Staerke{};
     QAction* HilfenAn = nullptr; // "Spiel&hilfen", a check item
     QAction* Hilfe = nullptr;
     QAction* Info = nullptr;

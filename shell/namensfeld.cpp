@@ -1,6 +1,6 @@
 #include "namensfeld.h"
 
-#include "namen.h"
+#include "net/namen.h"
 
 #include <QFocusEvent>
 

@@ -1,12 +1,13 @@
 #include "shell/netzwerkspiel.h"
 
+#include "net/namen.h"
 #include "rules/wiesen.h"
 #include "shell/hauptfenster.h"
 #include "shell/namensfeld.h"
+#include "shell/optionen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -34,17 +35,16 @@ QString& LetzterRechner() {
     return rechner;
 }
 
-// A name as the duel sends it: at most 10 characters, never empty.
+// A name as the duel sends it: cut as the options keep it, never empty.
 QString Spielername(const QString& eingabe, const QString& ersatz) {
-    const QString n = eingabe.trimmed().left(static_cast<qsizetype>(MaxNameZeichen));
+    const QString n = NameGekuerzt(eingabe.trimmed());
     return n.isEmpty() ? ersatz : n;
 }
 
 // The name offered in the dialog: the player's own from the options, or,
 // while that is still the start value, one that tells the two sides apart.
 QString Vorschlag(const std::string& name, const QString& ersatz) {
-    const QString n = QString::fromStdString(name);
-    return n == QCoreApplication::translate("fesko::TFOptionen", "SPIELER") ? ersatz : n;
+    return name == TFOptionen::Anfangswerte().Name2 ? ersatz : QString::fromStdString(name);
 }
 
 // A box of the duel. Its text holds names that came over the network or were
@@ -66,7 +66,7 @@ QSpinBox* Portfeld(QWidget* eltern) {
 } // namespace
 
 TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeiten, QWidget* eltern)
-    : QDialog(eltern), werte_(werte), zeiten_(zeiten) {
+    : QDialog(eltern), zeiten_(zeiten) {
     setObjectName(QStringLiteral("Netzwerkspiel"));
     setWindowTitle(tr("Netzwerkspiel"));
     auto* haupt = new QVBoxLayout(this);
@@ -96,12 +96,12 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
         Farbe[I(c)] = new QCheckBox(tr(farbNamen[c - 1]), farben);
         Farbe[I(c)]->setChecked(werte.BlumenAktiv[I(c)] == 1);
         farbZeile->addWidget(Farbe[I(c)]);
-        // At least five colours stay in play, as in the options dialog.
+        // At least MindestFarben colours stay in play, as in the options dialog.
         connect(Farbe[I(c)], &QCheckBox::toggled, this, [this, c](bool an) {
             int zahl = 0;
             for (int k = 1; k <= FarbenGesamt; ++k)
                 zahl += Farbe[I(k)]->isChecked() ? 1 : 0;
-            if (!an && zahl < 5)
+            if (!an && zahl < MindestFarben)
                 Farbe[I(c)]->setChecked(true);
         });
     }
@@ -183,21 +183,18 @@ quint16 TNetzwerkDialog::AngebotenerPort() const {
     return anbieter_ && anbieter_->Lauscht() ? anbieter_->Port() : 0;
 }
 
-Einstellungen TNetzwerkDialog::GewaehlteRegeln() const {
-    Einstellungen e = werte_;
-    e.Wiese = static_cast<std::uint8_t>(Wiese->currentIndex() + 1);
-    int zahl = 0;
-    for (int c = 1; c <= FarbenGesamt; ++c) {
-        e.BlumenAktiv[I(c)] = Farbe[I(c)]->isChecked() ? 1 : 0;
-        zahl += e.BlumenAktiv[I(c)];
-    }
-    e.FarbZahl = static_cast<std::uint8_t>(zahl);
+Spielregeln TNetzwerkDialog::GewaehlteRegeln() const {
+    Spielregeln r;
+    r.wiese = static_cast<std::uint8_t>(Wiese->currentIndex() + 1);
+    r.farben = 0;
+    for (int c = 1; c <= FarbenGesamt; ++c)
+        if (Farbe[I(c)]->isChecked())
+            r.farben = static_cast<std::uint8_t>(r.farben | 1u << (c - 1));
     for (int i = 0; i < 3; ++i)
         if (Startposition[I(i)]->isChecked())
-            e.StartPos = static_cast<std::uint8_t>(i);
-    e.VorzeitigErlaubt = Vorzeitig->isChecked() ? 1 : 0;
-    e.Gegner = 1;
-    return e;
+            r.startPos = static_cast<std::uint8_t>(i);
+    r.vorzeitig = Vorzeitig->isChecked() ? 1 : 0;
+    return r;
 }
 
 void TNetzwerkDialog::SperreEingaben(bool gesperrt) {
@@ -303,14 +300,12 @@ TNetzwerk::~TNetzwerk() {
 void TNetzwerk::Starte(const Duellbeginn& b) {
     Einstellungen& w = fenster_.Werte();
     if (b.lokal == 1) {
-        w.Wiese = b.regeln.Wiese;
-        w.StartPos = b.regeln.StartPos;
-        w.BlumenAktiv = b.regeln.BlumenAktiv;
-        w.FarbZahl = b.regeln.FarbZahl;
-        w.VorzeitigErlaubt = b.regeln.VorzeitigErlaubt;
-        w.Gegner = 1;
-        w.Name1 = b.name.toStdString();
-        w.Name2 = b.gegner.toStdString();
+        // The host's settings become the duel's; the guest takes them over
+        // the same way when they arrive (UebernimmRegeln in the duel).
+        Spielregeln r = b.regeln;
+        r.name1 = b.name.toStdString();
+        r.name2 = b.gegner.toStdString();
+        UebernimmRegeln(r, w);
     }
     if (duell_)
         fenster_.Ablauf().SetzeDuell(nullptr, 0);

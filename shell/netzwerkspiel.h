@@ -33,7 +33,7 @@ struct Duellbeginn {
     int lokal = 0;                    // 1 host, 2 guest
     QString name;                     // the player at this computer
     QString gegner;                   // the other player
-    Einstellungen regeln;             // host: the chosen game settings
+    Spielregeln regeln;               // host: the chosen game settings (the names apart)
 };
 
 // "Netzwerkspiel": offer a duel (settings as in the options dialog, the
@@ -77,9 +77,8 @@ protected:
 private:
     void Fertig(Verbindung* v, int lokal, const QString& name, const QString& gegner);
     void SperreEingaben(bool gesperrt);
-    Einstellungen GewaehlteRegeln() const;
+    Spielregeln GewaehlteRegeln() const;
 
-    Einstellungen werte_;
     Zeiten zeiten_;
     std::unique_ptr<Anbieter> anbieter_;
     std::unique_ptr<Beitritt> beitritt_;

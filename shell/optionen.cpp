@@ -1,8 +1,8 @@
 #include "optionen.h"
 
 #include "dialogstil.h"
-#include "namen.h"
 #include "namensfeld.h"
+#include "net/namen.h"
 #include "platzierung.h"
 #include "rules/wiesen.h"
 #include "view/bilder.h"
@@ -260,16 +260,17 @@ void TFOptionen::FormCreate() {
     Grundwerte(einstellungen_);
 }
 
+Einstellungen TFOptionen::Anfangswerte() {
+    Einstellungen e;
+    e.Name1 = tr("COMPUTER").toStdString();
+    e.Name2 = tr("SPIELER").toStdString();
+    return e;
+}
+
 void TFOptionen::Grundwerte(Einstellungen& einstellungen) {
-    einstellungen.VorzeitigErlaubt = 0;
-    einstellungen.FarbZahl = 8;
-    einstellungen.Gegner = 0;
-    einstellungen.Name1 = tr("COMPUTER").toStdString();
-    einstellungen.Name2 = tr("SPIELER").toStdString();
-    einstellungen.StartPos = 0;
-    einstellungen.Wiese = 1;
-    for (int i = 1; i <= FarbenGesamt; ++i)
-        einstellungen.BlumenAktiv[static_cast<std::size_t>(i)] = 1;
+    Einstellungen e = Anfangswerte();
+    e.Computerstaerke = einstellungen.Computerstaerke;
+    einstellungen = e;
 }
 
 int TFOptionen::Zeige(int links, int oben) {
@@ -337,9 +338,9 @@ void TFOptionen::BCClick(int i, bool an) {
         return;
     }
     --FarbZaehler;
-    // At least five colours stay in play: checking the box again runs this
+    // At least MindestFarben colours stay in play: checking the box again runs this
     // handler once more, which counts it back in.
-    if (FarbZaehler < 5)
+    if (FarbZaehler < MindestFarben)
         BC[static_cast<std::size_t>(i)]->setChecked(true);
 }
 

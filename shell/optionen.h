@@ -31,9 +31,14 @@ public:
     // Sets the settings to their start values (the dialog's creation handler).
     explicit TFOptionen(Einstellungen& einstellungen, QWidget* parent = nullptr);
 
-    // What creating the dialog sets in the settings. The main window applies
-    // it at start-up and builds the dialog itself only when it is first
-    // shown (without setting these values a second time).
+    // The settings a run starts with: the rules' start values
+    // (Einstellungen{}), the start names in the game's language.
+    static Einstellungen Anfangswerte();
+    // What creating the dialog sets in the settings: every value back to
+    // Anfangswerte, but the computer's strength, which is chosen in the menu.
+    // The main window applies it at start-up and builds the dialog itself
+    // only when it is first shown (without setting these values a second
+    // time, which would undo what a duel or the menu set since).
     static void Grundwerte(Einstellungen& einstellungen);
     enum class OhneGrundwerte { Ja };
     TFOptionen(Einstellungen& einstellungen, QWidget* parent, OhneGrundwerte);

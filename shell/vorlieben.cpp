@@ -60,7 +60,7 @@ void Vorlieben::Lies() {
     // Each value as this version writes it; anything else is damage, and
     // then nothing of the file is used.
     std::optional<bool> hilfen;
-    std::optional<int> staerke;
+    std::optional<Spielstaerke> staerke;
     if (s.contains(QStringLiteral("Spielhilfen"))) {
         const QString h = s.value(QStringLiteral("Spielhilfen")).toString();
         if (h != QLatin1String("true") && h != QLatin1String("false"))
@@ -68,10 +68,11 @@ void Vorlieben::Lies() {
         hilfen = h == QLatin1String("true");
     }
     if (s.contains(QStringLiteral("Computerstaerke"))) {
-        const int st = s.value(QStringLiteral("Computerstaerke")).toInt(&ok);
-        if (!ok || st < StaerkeLeicht || st > StaerkeAnfaenger)
+        // A number no strength has (damage, or a newer version's strength)
+        // is refused like any other damage, never taken for another strength.
+        staerke = StaerkeAusNummer(s.value(QStringLiteral("Computerstaerke")).toInt(&ok));
+        if (!ok || !staerke)
             return verwerfen(QCoreApplication::translate("Vorlieben", "beschädigt"));
-        staerke = st;
     }
     hilfen_ = hilfen;
     staerke_ = staerke;
@@ -82,9 +83,9 @@ void Vorlieben::SetzeHilfen(bool an) {
     Schreibe("Spielhilfen", an);
 }
 
-void Vorlieben::SetzeStaerke(int staerke) {
+void Vorlieben::SetzeStaerke(Spielstaerke staerke) {
     staerke_ = staerke;
-    Schreibe("Computerstaerke", staerke);
+    Schreibe("Computerstaerke", Nummer(staerke));
 }
 
 void Vorlieben::Schreibe(const char* schluessel, const QVariant& wert) {

@@ -5,6 +5,8 @@
 // the player changes one of these choices.
 #pragma once
 
+#include "rules/staerke.h"
+
 #include <QString>
 
 #include <optional>
@@ -25,10 +27,10 @@ public:
 
     // What the file holds; nothing for a choice it does not hold.
     std::optional<bool> Hilfen() const { return hilfen_; }
-    std::optional<int> Staerke() const { return staerke_; }
+    std::optional<Spielstaerke> Staerke() const { return staerke_; }
 
     void SetzeHilfen(bool an);
-    void SetzeStaerke(int staerke);
+    void SetzeStaerke(Spielstaerke staerke);
     bool Gesperrt() const { return gesperrt_; }
 
 private:
@@ -37,7 +39,7 @@ private:
 
     QString datei_;
     std::optional<bool> hilfen_;
-    std::optional<int> staerke_;
+    std::optional<Spielstaerke> staerke_;
     bool gesperrt_ = false;
     bool fehlerGemeldet_ = false;
 };

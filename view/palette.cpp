@@ -7,9 +7,8 @@
 namespace fesko {
 
 const PalettenEintrag& Palette(int farbZahl) {
-    if (farbZahl < 5 || farbZahl > FarbenGesamt)
-        throw UngueltigeEinstellungen("Die Farbzahl " + std::to_string(farbZahl) +
-                                      " liegt nicht zwischen 5 und 8.");
+    if (farbZahl < MindestFarben || farbZahl > FarbenGesamt)
+        throw UngueltigeEinstellungen(Einstellungsfehler::FarbzahlBereich, farbZahl);
     return PalettenStart[static_cast<std::size_t>(farbZahl)];
 }
 

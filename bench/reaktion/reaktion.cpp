@@ -106,7 +106,7 @@ QPoint GierigerSlot(TMainform& w, int p) {
 Ergebnis Messe(int staerke, int spiele) {
     StillerKlang klang;
     TMainform w(StillerStart(1000 + static_cast<std::uint64_t>(staerke), klang));
-    w.Werte().Computerstaerke = static_cast<std::uint8_t>(staerke);
+    w.Werte().Computerstaerke = static_cast<Spielstaerke>(staerke);
     w.Werte().VorzeitigErlaubt = 0;
     w.show();
     w.NewGameClick();
@@ -158,10 +158,7 @@ Ergebnis MesseDuell(int spiele) {
     beitritt.Verbinde(QStringLiteral("127.0.0.1"), anbieter.Port());
     if (!QTest::qWaitFor([&] { return v1 && v2; }, 10000))
         qFatal("Netzwerkspiel kam nicht zustande");
-    Einstellungen regeln;
-    regeln.Gegner = 1;
-    regeln.VorzeitigErlaubt = 0;
-    host.Netz().Starte({v1, 1, QStringLiteral("HOST"), QStringLiteral("GAST"), regeln});
+    host.Netz().Starte({v1, 1, QStringLiteral("HOST"), QStringLiteral("GAST"), Spielregeln{}});
     gast.Netz().Starte({v2, 2, QStringLiteral("GAST"), QStringLiteral("HOST"), {}});
 
     Ergebnis e;

@@ -79,7 +79,7 @@ void BM_AnalyseGegenMeister(benchmark::State& state) {
                 const Stellung st = StellungAus(g, n.zuege[i].stand);
                 const int analyse = Suche(g, st, p.einstellungen, AnalyseGrenzen()).farbe;
                 const int meister =
-                    Suche(g, st, p.einstellungen, GrenzenFuer(StaerkeMeister)).farbe;
+                    Suche(g, st, p.einstellungen, GrenzenFuer(Spielstaerke::Meister)).farbe;
                 gleich += analyse == meister ? 1 : 0;
                 ++gesamt;
             }

@@ -42,16 +42,18 @@ BENCHMARK(BM_Gruppengraph);
 // One decision of strength state.range(0), on position range(1) of a few seeded mid-games.
 void BM_ComputerFarbe(benchmark::State& state) {
     Einstellungen e;
-    e.Computerstaerke = static_cast<std::uint8_t>(state.range(0));
+    e.Computerstaerke = static_cast<Spielstaerke>(state.range(0));
     Spielzustand s = Mittelspiel(static_cast<std::uint64_t>(state.range(1)), 20);
     for (auto _ : state)
         benchmark::DoNotOptimize(ComputerFarbe(s, e));
 }
 BENCHMARK(BM_ComputerFarbe)
-    ->ArgsProduct({{StaerkeLeicht, StaerkeMittel, StaerkeSchwer}, {1, 2, 3}})
+    ->ArgsProduct({{Nummer(Spielstaerke::Leicht), Nummer(Spielstaerke::Mittel),
+                    Nummer(Spielstaerke::Schwer)},
+                   {1, 2, 3}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComputerFarbe)
-    ->Args({StaerkeMeister, 1})
+    ->Args({Nummer(Spielstaerke::Meister), 1})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
@@ -63,7 +65,7 @@ void BM_MeisterFesteTiefe(benchmark::State& state) {
     std::vector<Spielzustand> stellungen;
     for (std::uint64_t seed = 1; seed <= 3; ++seed)
         stellungen.push_back(Mittelspiel(seed, 20));
-    Suchgrenzen grenzen = GrenzenFuer(StaerkeMeister);
+    Suchgrenzen grenzen = GrenzenFuer(Spielstaerke::Meister);
     // A budget far beyond the depth: the search deepens, and the depth stops it.
     grenzen.zeit = std::chrono::seconds{1000};
     grenzen.wandzeit = std::chrono::microseconds{0};

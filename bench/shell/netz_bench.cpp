@@ -100,9 +100,7 @@ void BM_NetzZugBisZurAnzeigeDrueben(benchmark::State& state) {
     QObject::connect(&b, &Beitritt::Verbunden, [&](Verbindung* v, const QString&) { v2 = v; });
     b.Verbinde(QStringLiteral("127.0.0.1"), a.Port());
     Warte([&] { return v1 && v2; });
-    Einstellungen regeln;
-    regeln.Gegner = 1;
-    host->Netz().Starte({v1, 1, QStringLiteral("HOST"), QStringLiteral("GAST"), regeln});
+    host->Netz().Starte({v1, 1, QStringLiteral("HOST"), QStringLiteral("GAST"), Spielregeln{}});
     gast->Netz().Starte({v2, 2, QStringLiteral("GAST"), QStringLiteral("HOST"), {}});
     Warte([&] { return gast->Zustand().WiesenNummer == host->Zustand().WiesenNummer; });
 

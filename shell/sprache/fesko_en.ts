@@ -98,6 +98,41 @@ The music needs a General MIDI soundfont (SDL_SOUNDFONTS or the packages timgm6m
     </message>
 </context>
 <context>
+    <name>Einstellungsfehler</name>
+    <message>
+        <source>Unbekanntes Spielfeldlayout %1: erlaubt sind die Layouts 1 bis %2.</source>
+        <translation>Unknown field layout %1: layouts 1 to %2 are allowed.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Startposition %1: erlaubt sind 0 (Ecke), 1 (Mitte) und 2 (Zufall).</source>
+        <translation>Unknown start position %1: allowed are 0 (corner), 1 (middle) and 2 (random).</translation>
+    </message>
+    <message>
+        <source>Unbekannter Gegner %1: erlaubt sind 0 (Computer) und 1 (Mensch).</source>
+        <translation>Unknown opponent %1: allowed are 0 (computer) and 1 (human).</translation>
+    </message>
+    <message>
+        <source>Blumenfarbe %1 ist weder an (1) noch aus (0).</source>
+        <translation>Flower colour %1 is neither on (1) nor off (0).</translation>
+    </message>
+    <message>
+        <source>Es müssen mindestens %1 Blumenfarben im Spiel sein, gewählt sind %2.</source>
+        <translation>At least %1 flower colours must be in play; %2 are chosen.</translation>
+    </message>
+    <message>
+        <source>Die Farbzahl %1 stimmt nicht mit den %2 gewählten Blumenfarben überein.</source>
+        <translation>The number of colours %1 does not match the %2 flower colours chosen.</translation>
+    </message>
+    <message>
+        <source>Die Farbzahl %1 liegt nicht zwischen %2 und %3.</source>
+        <translation>The number of colours %1 is not between %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Computerstärke %1.</source>
+        <translation>Unknown computer strength %1.</translation>
+    </message>
+</context>
+<context>
     <name>Spielende</name>
     <message>
         <source>von dir</source>

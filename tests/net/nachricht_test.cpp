@@ -90,7 +90,10 @@ TEST(Nachricht, KaputteEingabeHaeltDenLeserMitGrundAn) {
     halloMitSteuerzeichen.back() = '\n';
     const std::vector<Kaputtes> faelle = {
         {"leer", {0, 0}, "leere"},
-        {"zu lang", {0, MaxNachricht + 1}, "zu lang"},
+        {"zu lang",
+         {static_cast<std::uint8_t>((MaxNachricht + 1) >> 8),
+          static_cast<std::uint8_t>(MaxNachricht + 1)},
+         "zu lang"},
         {"viel zu lang", {0xff, 0xff}, "zu lang"},
         {"unbekannte Art 0", {0, 1, 0}, "unbekannte"},
         {"unbekannte Art 99", {0, 1, 99}, "unbekannte"},
@@ -138,16 +141,42 @@ TEST(Nachricht, WerZuVieleNachrichtenAufEinmalSchicktWirdAbgewiesen) {
     EXPECT_NE(l.Fehler().find("zu viele"), std::string::npos);
 }
 
+// Names are counted in user-perceived characters, as the options count them.
 TEST(Nachricht, Namen) {
     struct Fall {
         std::string name;
         bool gut;
     };
+    const auto mal = [](int n, const std::string& s) {
+        std::string r;
+        for (int i = 0; i < n; ++i)
+            r += s;
+        return r;
+    };
+    const std::string familie = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
     const std::vector<Fall> faelle = {
-        {"A", true},         {"SPIELER 2", true},         {"ÄÖÜßÄÖÜßÄÖ", true},
-        {"", false},         {"ABCDEFGHIJK", false},      {"TAB\tX", false},
-        {"\x7f", false},     {"\xc2\x85", false},         {"\xff", false},
-        {"\xe2\x82", false}, {"\xf4\x90\x80\x80", false}, {"\xe0\x80\x80", false},
+        {"A", true},
+        {"SPIELER 2", true},
+        {"ÄÖÜßÄÖÜßÄÖ", true},
+        {"", false},
+        {"ABCDEFGHIJK", false},
+        {"TAB\tX", false},
+        {"\x7f", false},
+        {"\xc2\x85", false},
+        {"\xff", false},
+        {"\xe2\x82", false},
+        {"\xf4\x90\x80\x80", false},
+        {"\xe0\x80\x80", false},
+        {"A" + mal(5, "\U0001F600"), true},
+        {mal(10, "e\u0301"), true}, // 20 code points, 10 characters
+        {mal(11, "e\u0301"), false},
+        {mal(10, familie), true}, // 250 bytes
+        {mal(11, familie), false},
+        {"山田太郎花子一二三四", true},
+        {"山田太郎花子一二三四五", false},
+        {"שלום עולם", true},
+        {"محمد عبد الله", false},          // 13 characters
+        {"e" + mal(130, "\u0301"), false}, // one character of 261 bytes
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(NameGueltig(f.name), f.gut) << f.name;
@@ -167,11 +196,11 @@ TEST(Nachricht, RegelnTragenDieSpielgestaltendenEinstellungen) {
     EXPECT_TRUE(RegelnGueltig(r));
 
     Einstellungen gast;
-    gast.Computerstaerke = 3;
+    gast.Computerstaerke = Spielstaerke::Meister;
     UebernimmRegeln(r, gast);
     Einstellungen erwartet = host;
-    erwartet.Gegner = 1;          // a second person, on the other computer
-    erwartet.Computerstaerke = 3; // the guest's own computer strength stays his
+    erwartet.Gegner = 1;                              // a second person, on the other computer
+    erwartet.Computerstaerke = Spielstaerke::Meister; // the guest's own computer strength stays his
     EXPECT_EQ(gast, erwartet);
 }
 

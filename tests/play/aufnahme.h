@@ -44,9 +44,9 @@ struct Aufnahmespiel {
                 farben += static_cast<char>('0' + c);
         char zeile[200];
         std::snprintf(zeile, sizeof zeile, "w%d s%d g%d f%s v%d k%d a%d t%d n%s/%s %llu", e.Wiese,
-                      e.StartPos, e.Gegner, farben.c_str(), e.VorzeitigErlaubt, e.Computerstaerke,
-                      static_cast<int>(antwort), tonAn ? 1 : 0, e.Name1.c_str(), e.Name2.c_str(),
-                      static_cast<unsigned long long>(seed));
+                      e.StartPos, e.Gegner, farben.c_str(), e.VorzeitigErlaubt,
+                      Nummer(e.Computerstaerke), static_cast<int>(antwort), tonAn ? 1 : 0,
+                      e.Name1.c_str(), e.Name2.c_str(), static_cast<unsigned long long>(seed));
         return zeile;
     }
 };
@@ -68,7 +68,9 @@ inline std::vector<Aufnahmespiel> Aufnahmespiele() {
         e.FarbZahl = static_cast<std::uint8_t>(farben);
         e.Gegner = static_cast<std::uint8_t>((i / 4) % 2);
         e.VorzeitigErlaubt = static_cast<std::uint8_t>(i % 5 == 0 ? 0 : 1);
-        e.Computerstaerke = static_cast<std::uint8_t>(i % 9 == 4 ? 1 : i % 3 == 2 ? 2 : 0);
+        e.Computerstaerke = i % 9 == 4   ? Spielstaerke::Mittel
+                            : i % 3 == 2 ? Spielstaerke::Schwer
+                                         : Spielstaerke::Leicht;
         a.geraet = i % 11 != 7;
         if (i % 7 == 3) {
             e.Name1 = "ANNA";

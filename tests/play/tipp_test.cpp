@@ -14,7 +14,7 @@ using namespace fesko;
 TEST(Tipp, IstDieWahlDerSucheFuerDenSpielerAmZug) {
     // A fixed depth instead of the time budget: the same answer on any
     // machine, so that the search can be asked again for comparison.
-    Suchgrenzen grenzen = GrenzenFuer(StaerkeMeister);
+    Suchgrenzen grenzen = GrenzenFuer(Spielstaerke::Meister);
     grenzen.zeit = {};
     grenzen.wandzeit = {};
     grenzen.tiefe = 2;

@@ -178,7 +178,7 @@ TEST(Zuruecknahme, WiederholenSpieltDieGemachtenZuege) {
         ASSERT_EQ(staende.size(), 7u);
         for (int i = 0; i < 3; ++i)
             p.ablauf.Zuruecknehmen();
-        p.e.Computerstaerke = StaerkeSchwer;
+        p.e.Computerstaerke = Spielstaerke::Schwer;
         for (std::size_t k = 4; k <= 6; ++k) {
             p.ablauf.Wiederholen();
             ASSERT_EQ(p.s.Spieler1, staende[k].Spieler1) << "meadow " << wiese << ", turn " << k;

@@ -18,7 +18,7 @@ TEST(Anfaenger, SpieltGanzePartienNurMitErlaubtenFarben) {
     for (const Partie& partie : Partien(12)) {
         SCOPED_TRACE(partie.Name());
         Einstellungen e = partie.e;
-        e.Computerstaerke = StaerkeAnfaenger;
+        e.Computerstaerke = Spielstaerke::Anfaenger;
         SpielePartie(partie, [&](Spielzustand& s, Zufall&) {
             const Spielzustand vorher = s;
             const int c = ComputerFarbe(s, e);

@@ -200,43 +200,53 @@ TEST(Aufbau, GleicherSeedGleichesSpiel) {
     EXPECT_EQ(a.Spieler1, b.Spieler1);
 }
 
-TEST(Einstellungen, UngueltigeWerdenMitMeldungAbgelehnt) {
+// A refused setting says which one and its values, no words: the shell
+// words it in the player's language.
+TEST(Einstellungen, UngueltigeWerdenMitCodeUndWertenAbgelehnt) {
+    using F = Einstellungsfehler;
     struct Fall {
         const char* was;
         void (*aendern)(Einstellungen&);
-        const char* meldungEnthaelt;
+        F fehler;
+        int wert, zweiterWert;
     };
     const Fall faelle[] = {
-        {"Wiese 0", [](Einstellungen& e) { e.Wiese = 0; }, "Spielfeldlayout 0"},
-        {"Wiese 7", [](Einstellungen& e) { e.Wiese = 7; }, "Spielfeldlayout 7"},
-        {"Start 3", [](Einstellungen& e) { e.StartPos = 3; }, "Startposition 3"},
-        {"Gegner 2", [](Einstellungen& e) { e.Gegner = 2; }, "Gegner 2"},
+        {"Wiese 0", [](Einstellungen& e) { e.Wiese = 0; }, F::Wiese, 0, 0},
+        {"Wiese 7", [](Einstellungen& e) { e.Wiese = 7; }, F::Wiese, 7, 0},
+        {"Start 3", [](Einstellungen& e) { e.StartPos = 3; }, F::Startposition, 3, 0},
+        {"Gegner 2", [](Einstellungen& e) { e.Gegner = 2; }, F::Gegner, 2, 0},
         {"vier Farben",
          [](Einstellungen& e) {
              e.BlumenAktiv = {0, 1, 1, 1, 1, 0, 0, 0, 0};
              e.FarbZahl = 4;
          },
-         "mindestens fünf"},
+         F::ZuWenigeFarben, 4, 0},
         {"keine Farbe",
          [](Einstellungen& e) {
              e.BlumenAktiv = {};
              e.FarbZahl = 0;
          },
-         "mindestens fünf"},
-        {"Farbzahl passt nicht", [](Einstellungen& e) { e.FarbZahl = 7; }, "Farbzahl 7"},
-        {"Flag 2", [](Einstellungen& e) { e.BlumenAktiv[3] = 2; }, "Blumenfarbe 3"},
+         F::ZuWenigeFarben, 0, 0},
+        {"Farbzahl passt nicht", [](Einstellungen& e) { e.FarbZahl = 7; }, F::FarbzahlFalsch, 7, 8},
+        {"Flag 2", [](Einstellungen& e) { e.BlumenAktiv[3] = 2; }, F::Blumenfarbe, 3, 0},
+        {"Staerke 9", [](Einstellungen& e) { e.Computerstaerke = static_cast<Spielstaerke>(9); },
+         F::Computerstaerke, 9, 0},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
         Einstellungen e;
         f.aendern(e);
         Spielzustand s;
         Zufall z(1);
         try {
             StarteSpiel(s, e, z);
-            ADD_FAILURE() << f.was << ": nicht abgelehnt";
+            ADD_FAILURE() << "nicht abgelehnt";
         } catch (const UngueltigeEinstellungen& fehler) {
-            EXPECT_NE(std::string(fehler.what()).find(f.meldungEnthaelt), std::string::npos)
-                << f.was << ": " << fehler.what();
+            EXPECT_EQ(fehler.Fehler(), f.fehler);
+            EXPECT_EQ(fehler.Wert(), f.wert);
+            EXPECT_EQ(fehler.ZweiterWert(), f.zweiterWert);
+            EXPECT_NE(std::string(fehler.what()).find(std::to_string(f.wert)), std::string::npos)
+                << fehler.what();
         }
     }
     Einstellungen gut;

@@ -1,6 +1,9 @@
 // The greedy computer floods each neighbouring group once; it must choose
 // exactly what simulating every allowed colour's move chooses, in every
-// position of many games.
+// position of many games. The search counts the same gains on its group
+// graph: its greediest colour and the head of its move order must be the
+// greedy computer's colour too.
+#include "rules/suche.h"
 #include "zufallsspiele.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +43,14 @@ TEST(GierigerComputer, WaehltWieDieSimulationJedesZuges) {
                 EXPECT_EQ(schnell, GierigeFarbeDurchSimulation(s, partie.e, s.Spieler(p)))
                     << "Spieler " << p << ", Zug " << stellungen;
             }
+            const Gruppengraph g(s);
+            const Stellung st = StellungAus(g, s);
+            std::array<int, FarbenGesamt> farben{};
+            GeordneteZuege(g, st, partie.e, farben);
+            EXPECT_EQ(GierigsteFarbe(g, st, partie.e),
+                      GierigeFarbe(s, partie.e, s.Spieler(s.AmZug)))
+                << "Zug " << stellungen;
+            EXPECT_EQ(farben[0], GierigeFarbe(s, partie.e, s.Spieler(s.AmZug)));
             verschieden +=
                 GierigeFarbe(s, partie.e, s.Spieler1) != GierigeFarbe(s, partie.e, s.Spieler2);
             ++stellungen;

@@ -86,7 +86,7 @@ TEST(Partiedatei, SchreibenUndLesenGibtDieselbePartie) {
         e.StartPos = static_cast<std::uint8_t>(i % 3);
         e.Gegner = static_cast<std::uint8_t>(i % 2);
         e.VorzeitigErlaubt = static_cast<std::uint8_t>(i / 2 % 2 == 0 ? 1 : 0);
-        e.Computerstaerke = static_cast<std::uint8_t>(i % 5);
+        e.Computerstaerke = static_cast<Spielstaerke>(i % 5);
         const int farben = 5 + i / 6;
         e.BlumenAktiv.fill(0);
         for (int k = 0; k < farben; ++k)

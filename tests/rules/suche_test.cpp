@@ -251,11 +251,13 @@ TEST(Suche, AusgangInDerReihenfolgeDesSpielablaufs) {
 // colours in play that neither player holds, and leaves the board untouched.
 TEST(Suche, JedeStaerkeSpieltNurErlaubteFarben) {
     const auto partien = Partien(8);
-    for (int staerke = StaerkeLeicht; staerke <= StaerkeMeister; ++staerke) {
-        const Partie& partie = partien[static_cast<std::size_t>(staerke * 2 + 1)];
-        SCOPED_TRACE(partie.Name() + ", Staerke " + std::to_string(staerke));
+    for (const StaerkeEintrag& eintrag : Staerken) {
+        const Spielstaerke staerke = eintrag.staerke;
+        const Partie& partie =
+            partien[static_cast<std::size_t>(Nummer(staerke) * 2 + 1) % partien.size()];
+        SCOPED_TRACE(partie.Name() + ", Staerke " + eintrag.schluessel);
         Einstellungen e = partie.e;
-        e.Computerstaerke = static_cast<std::uint8_t>(staerke);
+        e.Computerstaerke = staerke;
         // The time-bound strength runs its own deadline code with a short budget,
         // so that whole games stay quick; a few moves use the real budget.
         int zug = 0;
@@ -264,7 +266,7 @@ TEST(Suche, JedeStaerkeSpieltNurErlaubteFarben) {
                 return GierigeFarbe(s, e, s.Spieler2);
             const Spielzustand vorher = s;
             int c = 0;
-            if (staerke == StaerkeMeister && zug++ >= 2) {
+            if (staerke == Spielstaerke::Meister && zug++ >= 2) {
                 const Gruppengraph g(s);
                 Suchgrenzen kurz = GrenzenFuer(staerke);
                 kurz.zeit = std::chrono::milliseconds{2};
@@ -298,10 +300,10 @@ TEST(Suche, OhneZeitGibtEsDochEineErlaubteFarbe) {
         {"1 us by the wall clock", microseconds{0}, microseconds{1}},
         {"1 us both ways", microseconds{1}, microseconds{1}},
         {"a few plies deep", microseconds{2000}, microseconds{0}},
-        {"the game's own limits", GrenzenFuer(StaerkeMeister).zeit,
-         GrenzenFuer(StaerkeMeister).wandzeit},
-        {"stopped by the flag", GrenzenFuer(StaerkeMeister).zeit,
-         GrenzenFuer(StaerkeMeister).wandzeit, 64, true},
+        {"the game's own limits", GrenzenFuer(Spielstaerke::Meister).zeit,
+         GrenzenFuer(Spielstaerke::Meister).wandzeit},
+        {"stopped by the flag", GrenzenFuer(Spielstaerke::Meister).zeit,
+         GrenzenFuer(Spielstaerke::Meister).wandzeit, 64, true},
         {"fixed depth, stopped by the flag", microseconds{0}, microseconds{0}, 6, true},
     };
     for (const Partie& partie : Partien(4)) {
@@ -312,7 +314,7 @@ TEST(Suche, OhneZeitGibtEsDochEineErlaubteFarbe) {
             std::array<int, FarbenGesamt> farben{};
             const int n = ErlaubteFarben(st, partie.e, farben);
             for (const Fall& f : faelle) {
-                Suchgrenzen grenzen = GrenzenFuer(StaerkeMeister);
+                Suchgrenzen grenzen = GrenzenFuer(Spielstaerke::Meister);
                 grenzen.zeit = f.rechenzeit;
                 grenzen.wandzeit = f.wand;
                 grenzen.tiefe = f.tiefe;
@@ -339,7 +341,7 @@ TEST(Suche, LeichtSpieltDieGierigeFarbe) {
     for (const Partie& partie : Partien(6)) {
         SCOPED_TRACE(partie.Name());
         Einstellungen e = partie.e;
-        e.Computerstaerke = StaerkeLeicht;
+        e.Computerstaerke = Spielstaerke::Leicht;
         SpielePartie(partie, [&](Spielzustand& s, Zufall& z) {
             const Gruppengraph g(s);
             const int c = ComputerFarbe(s, e);

@@ -101,29 +101,6 @@ TEST(VorzeitigesEnde, BlockierterSpielerEndetDasSpielAuchOhneFrage) {
     }
 }
 
-TEST(VorzeitigesEnde, TexteNennenDenSieger) {
-    struct Fall {
-        int amZug, gegner;
-        const char* anfang;
-    };
-    const Fall faelle[] = {
-        {2, 0, "Der Computer steht  bereits"},
-        {1, 0, "Du stehst  bereits"},
-        {2, 1, "ANNA steht  bereits"},
-        {1, 1, "BERND steht  bereits"},
-    };
-    for (const auto& f : faelle) {
-        Spielzustand s;
-        Einstellungen e;
-        e.Gegner = static_cast<std::uint8_t>(f.gegner);
-        e.Name1 = "ANNA";
-        e.Name2 = "BERND";
-        s.AmZug = static_cast<std::uint8_t>(f.amZug);
-        EXPECT_EQ(VorzeitigText(s, e),
-                  std::string(f.anfang) + " als Sieger fest.\n\nTrotzdem weiterspielen ?");
-    }
-}
-
 TEST(Spielende, SchwelleGenauErreicht) {
     Einstellungen e;
     Spielzustand s;

@@ -38,10 +38,6 @@ Spielzustand Band() {
     return s;
 }
 
-std::string Anfang(const std::string& frage) {
-    return frage.substr(0, frage.find("  "));
-}
-
 } // namespace
 
 // A turn of player 2 through the move and, when the question comes due, the
@@ -51,30 +47,28 @@ TEST(Zugfolge, ReihenfolgeUndEnde) {
         const char* name;
         Spielzustand s;
         int farbe;
-        int frageUeber;    // 0: the move asks nothing
-        const char* frage; // the question's first words
-        Antwort antwort;   // the answer given, when asked
-        bool aus;          // the game is over after the turn
-        int sieger;        // then: the winner
+        int frageUeber;  // 0: the move asks nothing
+        Antwort antwort; // the answer given, when asked
+        bool aus;        // the game is over after the turn
+        int sieger;      // then: the winner
         Endgrund grund;
     } faelle[] = {
-        {"ein gewoehnlicher Zug", Brettchen([](int k) { return 1 + k % 6; }), 2, 0, "", Antwort::Ja,
+        {"ein gewoehnlicher Zug", Brettchen([](int k) { return 1 + k % 6; }), 2, 0, Antwort::Ja,
          false, 0, Endgrund::Laeuft},
-        {"Siegschwelle erreicht, keine Frage mehr", Eingeschlossen(0), 1, 0, "", Antwort::Nein,
-         true, 2, Endgrund::Erreicht},
+        {"Siegschwelle erreicht, keine Frage mehr", Eingeschlossen(0), 1, 0, Antwort::Nein, true, 2,
+         Endgrund::Erreicht},
         // The mover is examined first and asked about; then the other, who
         // is shut in, loses without a question.
-        {"Weiterspielen, dann der andere blockiert", Eingeschlossen(1042 - 514), 2, 2,
-         "Der Computer steht", Antwort::Ja, true, 2, Endgrund::Eingeschlossen},
-        {"Nein beendet fuer den anderen", Eingeschlossen(1042 - 514), 2, 2, "Der Computer steht",
-         Antwort::Nein, true, 1, Endgrund::Abgebrochen},
-        {"Schliessen zaehlt wie Ja", Eingeschlossen(1042 - 514), 2, 2, "Der Computer steht",
-         Antwort::Geschlossen, true, 2, Endgrund::Eingeschlossen},
+        {"Weiterspielen, dann der andere blockiert", Eingeschlossen(1042 - 514), 2, 2, Antwort::Ja,
+         true, 2, Endgrund::Eingeschlossen},
+        {"Nein beendet fuer den anderen", Eingeschlossen(1042 - 514), 2, 2, Antwort::Nein, true, 1,
+         Endgrund::Abgebrochen},
+        {"Schliessen zaehlt wie Ja", Eingeschlossen(1042 - 514), 2, 2, Antwort::Geschlossen, true,
+         2, Endgrund::Eingeschlossen},
         // The mover can still win; the question is about the other player,
         // after the turn has passed to him.
-        {"Frage ueber den anderen, Ja", Band(), 2, 1, "Du stehst", Antwort::Ja, false, 0,
-         Endgrund::Laeuft},
-        {"Frage ueber den anderen, Nein", Band(), 2, 1, "Du stehst", Antwort::Nein, true, 2,
+        {"Frage ueber den anderen, Ja", Band(), 2, 1, Antwort::Ja, false, 0, Endgrund::Laeuft},
+        {"Frage ueber den anderen, Nein", Band(), 2, 1, Antwort::Nein, true, 2,
          Endgrund::Abgebrochen},
     };
     for (auto& f : faelle) {
@@ -96,7 +90,6 @@ TEST(Zugfolge, ReihenfolgeUndEnde) {
         EXPECT_EQ(z.ergebnis.frageUeber, f.frageUeber);
         if (f.frageUeber != 0) {
             // The turn waits with the examined player `AmZug`; nothing has ended yet.
-            EXPECT_EQ(Anfang(z.ergebnis.frage), f.frage);
             EXPECT_EQ(z.stand.AmZug, f.frageUeber);
             EXPECT_NE(z.stand.FrageOffen, 0);
             EXPECT_FALSE(z.ergebnis.aus);

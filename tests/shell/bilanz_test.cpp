@@ -31,11 +31,11 @@ protected:
         // Games at two strengths, so the question adds them up.
         Bilanz b(datei);
         for (int i = 0; i < 3; ++i)
-            b.Zaehle(StaerkeLeicht, Bilanz::Ergebnis::Gewonnen);
-        b.Zaehle(StaerkeMeister, Bilanz::Ergebnis::Gewonnen);
-        b.Zaehle(StaerkeMeister, Bilanz::Ergebnis::MitHilfe);
-        b.Zaehle(StaerkeLeicht, Bilanz::Ergebnis::Verloren);
-        b.Zaehle(StaerkeMeister, Bilanz::Ergebnis::Verloren);
+            b.Zaehle(Nummer(Spielstaerke::Leicht), Bilanz::Ergebnis::Gewonnen);
+        b.Zaehle(Nummer(Spielstaerke::Meister), Bilanz::Ergebnis::Gewonnen);
+        b.Zaehle(Nummer(Spielstaerke::Meister), Bilanz::Ergebnis::MitHilfe);
+        b.Zaehle(Nummer(Spielstaerke::Leicht), Bilanz::Ergebnis::Verloren);
+        b.Zaehle(Nummer(Spielstaerke::Meister), Bilanz::Ergebnis::Verloren);
         vorher = Inhalt(datei);
         ASSERT_FALSE(vorher.isEmpty());
     }
@@ -73,7 +73,7 @@ TEST_F(BilanzFenster, OnlyADeliberateResetDeletesTheRecord) {
             d.write(vorher);
         }
         Bilanz bilanz(datei);
-        const Bilanzzeile leicht = bilanz.Zeile(StaerkeLeicht);
+        const Bilanzzeile leicht = bilanz.Zeile(Nummer(Spielstaerke::Leicht));
         ASSERT_EQ(leicht, (Bilanzzeile{3, 0, 1}));
         TBilanzDialog dialog(bilanz);
         dialog.show();
@@ -103,10 +103,10 @@ TEST_F(BilanzFenster, OnlyADeliberateResetDeletesTheRecord) {
             EXPECT_EQ(frage.toStdString(), rueckfrage.toStdString());
         }
         EXPECT_EQ(dialog.isVisible(), f.offen);
-        EXPECT_EQ(bilanz.Zeile(StaerkeLeicht), f.geloescht ? Bilanzzeile{} : leicht);
-        EXPECT_EQ(dialog.Zahl(StaerkeLeicht, 0), f.geloescht ? "0" : "3");
+        EXPECT_EQ(bilanz.Zeile(Nummer(Spielstaerke::Leicht)), f.geloescht ? Bilanzzeile{} : leicht);
+        EXPECT_EQ(dialog.Zahl(Nummer(Spielstaerke::Leicht), 0), f.geloescht ? "0" : "3");
         if (f.geloescht) {
-            EXPECT_EQ(Bilanz(datei).Zeile(StaerkeMeister), Bilanzzeile{});
+            EXPECT_EQ(Bilanz(datei).Zeile(Nummer(Spielstaerke::Meister)), Bilanzzeile{});
         } else {
             EXPECT_EQ(Inhalt(datei), vorher) << "the file is not even written again";
         }

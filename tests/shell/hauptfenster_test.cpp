@@ -1,5 +1,6 @@
 // The playable game through real mouse and key events on the main window.
 #include "dialoghilfen.h"
+#include "play/fragetext.h"
 #include "ruhe.h"
 #include "rules/computer.h"
 #include "rules/wiesen.h"
@@ -223,7 +224,7 @@ TEST_F(Hauptfenster, GanzesSpielGegenDenComputer) {
 TEST_F(Hauptfenster, ComputernameNurWaehrendDesRechnensRot) {
     // "Meister" thinks long enough for the screen to show it thinking; the
     // greedy computer answers before the next frame.
-    Starte([](Einstellungen& e) { e.Computerstaerke = 3; }); // Meister
+    Starte([](Einstellungen& e) { e.Computerstaerke = Spielstaerke::Meister; });
     // Watch every paint of the playing area during one turn.
     struct Beobachter : QObject {
         Hauptfenster* t;
@@ -767,14 +768,14 @@ TEST(Computerstaerke, MenueUndWahl) {
     }
     EXPECT_EQ(texte, (QStringList{"&Leicht", "&Mittel", "&Schwer", "M&eister", "&Anfänger"}));
     EXPECT_TRUE(w.Staerke[0]->isChecked());
-    EXPECT_EQ(w.Werte().Computerstaerke, 0);
+    EXPECT_EQ(w.Werte().Computerstaerke, Spielstaerke::Leicht);
     w.Staerke[2]->trigger();
     EXPECT_TRUE(w.Staerke[2]->isChecked());
     EXPECT_FALSE(w.Staerke[0]->isChecked());
-    EXPECT_EQ(w.Werte().Computerstaerke, 2);
+    EXPECT_EQ(w.Werte().Computerstaerke, Spielstaerke::Schwer);
     // The choice lasts across new games, like every other setting.
     w.NewGameClick();
-    EXPECT_EQ(w.Werte().Computerstaerke, 2);
+    EXPECT_EQ(w.Werte().Computerstaerke, Spielstaerke::Schwer);
 
     // A whole game against "Schwer" through the window: the computer answers
     // every click with a colour in play that neither player held.
@@ -810,7 +811,7 @@ TEST(Frage, NamenErscheinenWieGeschrieben) {
     e.Gegner = 1;
     for (const char* name : {"ANNA", "<B>", "<I>X"}) {
         e.Name1 = name;
-        const QString text = QString::fromStdString(VorzeitigText(s, e));
+        const QString text = QString::fromStdString(VorzeitigFrage(s, e));
         QString gezeigt;
         bool alsMarkup = true;
         Antworter a;

@@ -1,6 +1,6 @@
 // Names are counted and cut in user-perceived characters and put into
 // capitals one code point at a time, so no cut or capital breaks a character.
-#include "shell/namen.h"
+#include "net/namen.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +73,16 @@ TEST(Namen, CapitalsKeepTheLengthOfTheText) {
         EXPECT_EQ(gross, U(f.erwartet)) << f.text;
         EXPECT_EQ(gross.size(), U(f.text).size()) << f.text;
     }
+}
+
+// A kept name also fits the duel's one-byte length: ten joined emoji of 25
+// bytes each stay whole, a character piled with 130 accents (261 bytes) goes.
+TEST(Namen, KeptNamesFitTheirBytes) {
+    const QString familie = U("👨‍👩‍👧‍👦");
+    EXPECT_EQ(NameGekuerzt(familie.repeated(11)), familie.repeated(10));
+    const QString turm = U("e") + U("\u0301").repeated(130);
+    EXPECT_EQ(NameGekuerzt(U("AB") + turm), U("AB"));
+    EXPECT_LE(NameFuerEinstellung(U("AB") + turm).size(), static_cast<std::size_t>(NamenMaxBytes));
 }
 
 TEST(Namen, StoredNamesAreUtf8) {

@@ -5,6 +5,7 @@
 // each of which must end the duel with its message and leave a window that
 // plays on; and every box of the duel showing the players' names as typed,
 // never as markup.
+#include "dialoghilfen.h"
 #include "net/nachricht.h"
 #include "net/verbindung.h"
 #include "rules/computer.h"
@@ -14,17 +15,20 @@
 #include "shell/hauptfenster.h"
 #include "shell/namensfeld.h"
 #include "shell/netzwerkspiel.h"
+#include "shell/optionen.h"
 #include "tests/play/stiller_klang.h"
 #include "view/palette.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTcpServer>
@@ -98,15 +102,13 @@ bool GleicherStand(const Spielzustand& a, const Spielzustand& b) {
            a.WiesenNummer == b.WiesenNummer;
 }
 
-Einstellungen Regeln(bool vorzeitig) {
-    Einstellungen e;
-    e.Wiese = 3;
-    e.StartPos = 1;
-    e.BlumenAktiv = {0, 1, 1, 1, 0, 1, 1, 0, 1};
-    e.FarbZahl = 6;
-    e.VorzeitigErlaubt = vorzeitig ? 1 : 0;
-    e.Gegner = 1;
-    return e;
+Spielregeln Regeln(bool vorzeitig) {
+    Spielregeln r;
+    r.wiese = 3;
+    r.startPos = 1;
+    r.farben = 0b10110111; // colours 1, 2, 3, 5, 6 and 8
+    r.vorzeitig = vorzeitig ? 1 : 0;
+    return r;
 }
 
 // A greeted pair of connections over the loopback address.
@@ -566,9 +568,10 @@ TEST(Duellfehler, JederFehlerEndetMitMeldungUndSpielbaremFenster) {
          "Ungültiges"},
         {"zu lange Nachricht", Geduldig(),
          [](TMainform&, Gegenstelle& g) {
-             std::vector<std::uint8_t> b(2 + 300, 3);
-             b[0] = 300 >> 8;
-             b[1] = 300 & 0xff;
+             const std::size_t laenge = MaxNachricht + 1;
+             std::vector<std::uint8_t> b(2 + laenge, 3);
+             b[0] = static_cast<std::uint8_t>(laenge >> 8);
+             b[1] = static_cast<std::uint8_t>(laenge & 0xff);
              g.Sende(b);
          },
          "zu lang"},
@@ -692,12 +695,14 @@ TEST(Duellfehler, EineOffeneBoxHaeltDenZugNichtAuf) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
 
     Gegenstelle g;
-    w->Netz().Starte({g.AlsGast(Geduldig()), 2, QStringLiteral("GAST"), QStringLiteral("HOST"),
-                      Einstellungen{}});
-    Einstellungen e = Regeln(false);
-    e.Name1 = "HOST";
-    e.Name2 = "GAST";
-    const Spielregeln r = RegelnAus(e, 4711);
+    w->Netz().Starte(
+        {g.AlsGast(Geduldig()), 2, QStringLiteral("GAST"), QStringLiteral("HOST"), {}});
+    Spielregeln r = Regeln(false);
+    r.nummer = 4711;
+    r.name1 = "HOST";
+    r.name2 = "GAST";
+    Einstellungen e;
+    UebernimmRegeln(r, e);
     Spielzustand s;
     StarteSpiel(s, e, r.nummer);
     int farbe = 1;
@@ -746,6 +751,9 @@ TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
     anbieten.Farbe[5]->setChecked(false); // a fifth colour stays in play
     EXPECT_TRUE(anbieten.Farbe[5]->isChecked());
     anbieten.NameAnbieten->setText(QStringLiteral("ANNA"));
+    anbieten.Wiese->setCurrentIndex(4);
+    anbieten.Startposition[2]->setChecked(true);
+    anbieten.Vorzeitig->setChecked(true);
     anbieten.show();
     anbieten.AnbietenClick();
     ASSERT_NE(anbieten.AngebotenerPort(), 0);
@@ -810,10 +818,101 @@ TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
     }));
     EXPECT_EQ(gast->Werte().Name2, "BERT");
     EXPECT_EQ(gast->Werte().FarbZahl, 5);
+    // What the host chose in the dialog shapes the game on both sides alike.
+    for (TMainform* w : {host.get(), gast.get()}) {
+        const Einstellungen& e = w->Werte();
+        EXPECT_EQ(e.Wiese, 5);
+        EXPECT_EQ(e.StartPos, 2);
+        EXPECT_EQ(e.VorzeitigErlaubt, 1);
+        EXPECT_EQ(e.Gegner, 1);
+        EXPECT_EQ(e.BlumenAktiv, (std::array<std::uint8_t, 9>{0, 1, 0, 0, 0, 1, 1, 1, 1}));
+    }
+    EXPECT_EQ(RegelnAus(host->Werte(), 1), RegelnAus(gast->Werte(), 1));
     // Listening ended with the offer.
     QTcpSocket spaet;
     spaet.connectToHost(QHostAddress::LocalHost, 47999);
     EXPECT_FALSE(spaet.waitForConnected(1000));
+}
+
+// A name is measured and cut in user-perceived characters everywhere: typed
+// into the options it is kept as it is sent, both duel windows show the same
+// name after a real duel over the loopback address, the message carries it
+// unchanged, and the boxes show it whole. Before, the duel's dialog cut
+// UTF-16 units (half an emoji became "?") and the wire counted code points
+// (ten accents written as e + combining accent were five characters).
+TEST(Netzwerkdialog, EinNameIstUeberallDerselbe) {
+    const QString familie =
+        QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+    const struct {
+        const char* was;
+        QString getippt;
+        QString behalten;
+    } faelle[] = {
+        {"A und fünf Emoji",
+         QString::fromUtf8("A\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604"),
+         QString::fromUtf8("A\U0001F600\U0001F601\U0001F602\U0001F603\U0001F604")},
+        {"zwölf e mit Akzent", QString::fromUtf8("e\u0301").repeated(12).toUpper(),
+         QString::fromUtf8("E\u0301").repeated(10)},
+        {"CJK", QString::fromUtf8("山田太郎花子一二三四五六"),
+         QString::fromUtf8("山田太郎花子一二三四")},
+        {"Hebräisch", QString::fromUtf8("שלום עולם"), QString::fromUtf8("שלום עולם")},
+        {"Arabisch", QString::fromUtf8("محمد عبد الله"), QString::fromUtf8("محمد عبد ا")},
+        {"Familien", familie.repeated(3), familie.repeated(3)},
+    };
+    quint16 port = 47990;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        StillerKlang k1, k2;
+        auto host = Fenster(k1, 31);
+        auto gast = Fenster(k2, 32);
+        // The options keep the name as typed, cut to ten characters.
+        for (TMainform* w : {host.get(), gast.get()}) {
+            TFOptionen optionen(w->Werte());
+            optionen.show();
+            optionen.ESpieler2->clear();
+            test::Tippe(optionen.ESpieler2, f.getippt);
+            optionen.OKButton->click();
+            EXPECT_EQ(QString::fromStdString(w->Werte().Name2), f.behalten);
+        }
+        // The wire carries it unchanged.
+        const auto bytes = Schreibe(Nachricht::Hallo(f.behalten.toStdString()));
+        ASSERT_FALSE(bytes.empty());
+        Leser leser;
+        ASSERT_TRUE(leser.Fuettere(bytes.data(), bytes.size()));
+        EXPECT_EQ(QString::fromStdString(leser.Naechste()->name), f.behalten);
+
+        // Both duel dialogs offer the kept name and send it whole.
+        TNetzwerkDialog anbieten(host->Werte(), Geduldig(), host.get());
+        EXPECT_EQ(anbieten.NameAnbieten->text(), f.behalten);
+        anbieten.PortAnbieten->setValue(++port);
+        anbieten.show();
+        anbieten.AnbietenClick();
+        ASSERT_NE(anbieten.AngebotenerPort(), 0);
+        TNetzwerkDialog beitreten(gast->Werte(), Geduldig(), gast.get());
+        EXPECT_EQ(beitreten.NameBeitreten->text(), f.behalten);
+        beitreten.Rechner->setText(QStringLiteral("127.0.0.1"));
+        beitreten.PortBeitreten->setValue(port);
+        beitreten.show();
+        beitreten.BeitretenClick();
+        ASSERT_TRUE(Warte([&] {
+            return anbieten.result() == QDialog::Accepted &&
+                   beitreten.result() == QDialog::Accepted;
+        }));
+        host->Netz().Starte(anbieten.Ergebnis());
+        gast->Netz().Starte(beitreten.Ergebnis());
+        ASSERT_TRUE(Warte([&] { return GleicherStand(host->Zustand(), gast->Zustand()); }));
+        for (TMainform* w : {host.get(), gast.get()}) {
+            EXPECT_EQ(QString::fromStdString(w->Werte().Name1), f.behalten);
+            EXPECT_EQ(QString::fromStdString(w->Werte().Name2), f.behalten);
+        }
+        // The box that shows the other side's offer names him whole.
+        host->Netz().NeuesSpiel();
+        ASSERT_TRUE(Warte([&] { return gast->Netz().AngebotsFenster() != nullptr; }));
+        EXPECT_EQ(gast->Netz().AngebotsFenster()->text(),
+                  QStringLiteral("%1 bietet ein neues Spiel an.\n\nAnnehmen?").arg(f.behalten));
+        gast->Netz().Verlasse();
+        ASSERT_TRUE(Warte([&] { return !host->Netz().Laeuft() && !gast->Netz().Laeuft(); }));
+    }
 }
 
 TEST(Netzwerkdialog, BeitrittScheitertMitGrund) {

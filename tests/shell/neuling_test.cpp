@@ -14,11 +14,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeySequence>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -253,7 +256,7 @@ TEST(Neuling, BilanzZaehltJedesSpielEinmal) {
     auto w = Fenster(klang, {}, datei);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->Staerke[StaerkeAnfaenger]->trigger();
+    w->Staerke[Nummer(Spielstaerke::Anfaenger)]->trigger();
     test::FlacheTipps(w->Ablauf());
     // The person plays the tips against the beginner to the end.
     const auto spieleZuEnde = [&] {
@@ -277,31 +280,31 @@ TEST(Neuling, BilanzZaehltJedesSpielEinmal) {
     ASSERT_NE(w->Zustand().SpielAus, 0);
     const bool gewonnen = Sieger(w->Zustand(), w->Werte()) == 2;
     const Bilanzzeile erwartet{0, gewonnen ? 1 : 0, gewonnen ? 0 : 1};
-    EXPECT_EQ(w->Spielbilanz().Zeile(StaerkeAnfaenger), erwartet);
-    EXPECT_EQ(w->Spielbilanz().Zeile(StaerkeLeicht), Bilanzzeile{});
+    EXPECT_EQ(w->Spielbilanz().Zeile(Nummer(Spielstaerke::Anfaenger)), erwartet);
+    EXPECT_EQ(w->Spielbilanz().Zeile(Nummer(Spielstaerke::Leicht)), Bilanzzeile{});
     // Back into the game and played to its end again: counted once.
     w->Zuruecknehmen->trigger();
     test::WarteAufRuhe(*w);
     ASSERT_EQ(w->Zustand().SpielAus, 0);
     spieleZuEnde();
     ASSERT_NE(w->Zustand().SpielAus, 0);
-    EXPECT_EQ(w->Spielbilanz().Zeile(StaerkeAnfaenger), erwartet);
+    EXPECT_EQ(w->Spielbilanz().Zeile(Nummer(Spielstaerke::Anfaenger)), erwartet);
     // Written at once: the next run reads the same.
-    EXPECT_EQ(Bilanz(datei).Zeile(StaerkeAnfaenger), erwartet);
+    EXPECT_EQ(Bilanz(datei).Zeile(Nummer(Spielstaerke::Anfaenger)), erwartet);
 
     // The dialog shows it, and its button resets it in the file too, once
     // the question is answered so (its keys: tests/shell/bilanz_test.cpp).
     TBilanzDialog dialog(w->Spielbilanz());
-    EXPECT_EQ(dialog.Zahl(StaerkeAnfaenger, 1), QString::number(erwartet.mitHilfe));
-    EXPECT_EQ(dialog.Zahl(StaerkeAnfaenger, 2), QString::number(erwartet.verloren));
+    EXPECT_EQ(dialog.Zahl(Nummer(Spielstaerke::Anfaenger), 1), QString::number(erwartet.mitHilfe));
+    EXPECT_EQ(dialog.Zahl(Nummer(Spielstaerke::Anfaenger), 2), QString::number(erwartet.verloren));
     test::WennModal([](QWidget* frage) {
         for (QAbstractButton* b : qobject_cast<QMessageBox*>(frage)->buttons())
             if (qobject_cast<QMessageBox*>(frage)->buttonRole(b) == QMessageBox::DestructiveRole)
                 b->click();
     });
     dialog.findChild<QPushButton*>(QStringLiteral("Zuruecksetzen"))->click();
-    EXPECT_EQ(dialog.Zahl(StaerkeAnfaenger, 2), QStringLiteral("0"));
-    EXPECT_EQ(Bilanz(datei).Zeile(StaerkeAnfaenger), Bilanzzeile{});
+    EXPECT_EQ(dialog.Zahl(Nummer(Spielstaerke::Anfaenger), 2), QStringLiteral("0"));
+    EXPECT_EQ(Bilanz(datei).Zeile(Nummer(Spielstaerke::Anfaenger)), Bilanzzeile{});
 }
 
 // The stored files as they may be found: the game always starts, takes from
@@ -364,23 +367,24 @@ TEST(Neuling, GespeicherteDateien) {
         std::unique_ptr<TMainform> w;
         const std::string terminal = Terminal([&] {
             w = Fenster(klang, einstellungen, bilanz);
-            EXPECT_EQ(w->Werte().Computerstaerke, f.staerke);
+            EXPECT_EQ(Nummer(w->Werte().Computerstaerke), f.staerke);
             EXPECT_TRUE(w->Staerke[static_cast<std::size_t>(f.staerke)]->isChecked());
             EXPECT_EQ(w->HilfenAn->isChecked(), f.hilfen);
             EXPECT_EQ(w->Hilfen().An(), f.hilfen);
-            EXPECT_EQ(w->Spielbilanz().Zeile(StaerkeLeicht).gewonnen, f.gewonnenLeicht);
+            EXPECT_EQ(w->Spielbilanz().Zeile(Nummer(Spielstaerke::Leicht)).gewonnen,
+                      f.gewonnenLeicht);
             // The start reads, it never writes.
             QFile d(einstellungen);
             EXPECT_EQ(d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray(), vorherE);
             // The player chooses Meister.
-            w->Staerke[StaerkeMeister]->trigger();
-            w->Staerke[StaerkeMeister]->trigger();
+            w->Staerke[Nummer(Spielstaerke::Meister)]->trigger();
+            w->Staerke[Nummer(Spielstaerke::Meister)]->trigger();
         });
         EXPECT_EQ(Meldungen(terminal), f.meldungen) << terminal;
-        EXPECT_EQ(w->Werte().Computerstaerke, StaerkeMeister);
+        EXPECT_EQ(w->Werte().Computerstaerke, Spielstaerke::Meister);
         std::optional<Vorlieben> danach;
         Terminal([&] { danach.emplace(einstellungen); });
-        EXPECT_EQ(danach->Staerke() == StaerkeMeister, f.geschrieben);
+        EXPECT_EQ(danach->Staerke() == Spielstaerke::Meister, f.geschrieben);
         if (!f.geschrieben) {
             QFile d(einstellungen);
             EXPECT_EQ(d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray(), vorherE)
@@ -439,15 +443,52 @@ TEST(Neuling, StandardtastenInMenueUndHilfe) {
     }
 }
 
+// The menu, the settings kept between runs and the record read the strengths
+// from one table: each menu item, in the table's order, chooses its row's
+// strength, the settings file keeps its number and gives it back in the
+// next run, and the record counts it under the row's name.
+TEST(Neuling, MenueVorliebenUndBilanzLesenDieEineTabelle) {
+    QTemporaryDir ordner;
+    const QString einstellungen = ordner.filePath(QStringLiteral("Fesko.conf"));
+    const QString datei = ordner.filePath(QStringLiteral("bilanz.json"));
+    StillerKlang klang;
+    auto w = Fenster(klang, einstellungen, datei);
+    const QList<QAction*> eintraege = w->Computerstaerke->actions();
+    ASSERT_EQ(static_cast<std::size_t>(eintraege.size()), Staerken.size());
+    for (std::size_t i = 0; i < Staerken.size(); ++i) {
+        const StaerkeEintrag& zeile = Staerken[i];
+        SCOPED_TRACE(zeile.schluessel);
+        eintraege[static_cast<qsizetype>(i)]->trigger();
+        EXPECT_EQ(w->Werte().Computerstaerke, zeile.staerke);
+        EXPECT_EQ(Vorlieben(einstellungen).Staerke(), zeile.staerke);
+        QSettings roh(einstellungen, QSettings::IniFormat);
+        EXPECT_EQ(roh.value(QStringLiteral("Computerstaerke")).toInt(), Nummer(zeile.staerke));
+        EXPECT_EQ(Fenster(klang, einstellungen)->Werte().Computerstaerke, zeile.staerke);
+
+        w->Spielbilanz().Zaehle(Nummer(zeile.staerke), Bilanz::Ergebnis::Verloren);
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QJsonObject staerken = QJsonDocument::fromJson(f.readAll())
+                                         .object()
+                                         .value(QStringLiteral("staerken"))
+                                         .toObject();
+        EXPECT_EQ(staerken.value(QLatin1String(zeile.schluessel))
+                      .toObject()
+                      .value(QStringLiteral("verloren"))
+                      .toInt(),
+                  1);
+    }
+}
+
 // "Anfänger" heads the strength menu; the number behind it is the last.
 TEST(Neuling, AnfaengerImMenue) {
     StillerKlang klang;
     auto w = Fenster(klang);
     const QList<QAction*> eintraege = w->Computerstaerke->actions();
     ASSERT_EQ(eintraege.size(), 5);
-    EXPECT_EQ(eintraege.front(), w->Staerke[StaerkeAnfaenger]);
+    EXPECT_EQ(eintraege.front(), w->Staerke[Nummer(Spielstaerke::Anfaenger)]);
     EXPECT_EQ(eintraege.front()->text(), QString::fromUtf8("&Anfänger"));
-    EXPECT_TRUE(w->Staerke[StaerkeLeicht]->isChecked());
-    w->Staerke[StaerkeAnfaenger]->trigger();
-    EXPECT_EQ(w->Werte().Computerstaerke, StaerkeAnfaenger);
+    EXPECT_TRUE(w->Staerke[Nummer(Spielstaerke::Leicht)]->isChecked());
+    w->Staerke[Nummer(Spielstaerke::Anfaenger)]->trigger();
+    EXPECT_EQ(w->Werte().Computerstaerke, Spielstaerke::Anfaenger);
 }

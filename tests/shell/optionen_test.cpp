@@ -3,7 +3,7 @@
 // only through "Übernehmen", and names must arrive as capitals of at most ten
 // whole characters.
 #include "dialoghilfen.h"
-#include "shell/namen.h"
+#include "net/namen.h"
 #include "shell/namensfeld.h"
 #include "shell/optionen.h"
 
@@ -73,7 +73,32 @@ protected:
     std::unique_ptr<TFOptionen> dlg;
 };
 
+// The start values have one home, the rules' Einstellungen{}; the shell adds
+// only the names in the game's language, and the dialog's creation resets
+// everything to them but the strength chosen in the menu.
+TEST(Anfangswerte, SindDieDerRegelnMitUebersetztenNamen) {
+    const Einstellungen start = TFOptionen::Anfangswerte();
+    Einstellungen regeln;
+    regeln.Name1 = start.Name1;
+    regeln.Name2 = start.Name2;
+    EXPECT_EQ(start, regeln);
+
+    Einstellungen geaendert;
+    geaendert.Wiese = 6;
+    geaendert.BlumenAktiv[4] = 0;
+    geaendert.FarbZahl = 7;
+    geaendert.Gegner = 1;
+    geaendert.Name2 = "X";
+    geaendert.VorzeitigErlaubt = 1;
+    geaendert.Computerstaerke = Spielstaerke::Schwer;
+    TFOptionen::Grundwerte(geaendert);
+    Einstellungen erwartet = start;
+    erwartet.Computerstaerke = Spielstaerke::Schwer;
+    EXPECT_EQ(geaendert, erwartet);
+}
+
 TEST_F(OptionenTest, CreationSetsTheStartValuesAndTheFirstShowingShowsThem) {
+    EXPECT_EQ(e, TFOptionen::Anfangswerte());
     EXPECT_EQ(e.Wiese, 1);
     EXPECT_EQ(e.Name1, "COMPUTER");
     EXPECT_EQ(e.Name2, "SPIELER");

@@ -5,7 +5,7 @@
 namespace fesko::test {
 
 void FlacheTipps(Spielablauf& ablauf) {
-    Suchgrenzen grenzen = GrenzenFuer(StaerkeMeister);
+    Suchgrenzen grenzen = GrenzenFuer(Spielstaerke::Meister);
     grenzen.zeit = {};
     grenzen.wandzeit = {};
     grenzen.tiefe = 1;

@@ -6,6 +6,7 @@
 #include "play/fragetext.h"
 #include "rules/ausgang.h"
 #include "rules/vorzeitig.h"
+#include "shell/einstellungsfehler.h"
 #include "shell/frage.h"
 #include "shell/hauptfenster.h"
 #include "shell/hilfe.h"
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -157,16 +159,24 @@ TEST(Sprachwahl, TheRealWindowSpeaksTheLanguageOfTheLocale) {
     }
 }
 
-TEST(Sprachwahl, TheEarlyEndQuestionIsTheRulesGermanWordForWordAndEnglishWhenAsked) {
+// The rules say only whom the question is about; the words are the shell's.
+// Without a catalogue they are the game's German, letter for letter (the
+// double space included), naming the other player as the winner.
+TEST(Sprachwahl, TheEarlyEndQuestionIsTheGermanWordForWordAndEnglishWhenAsked) {
     Spielzustand s;
     struct Fall {
         int amZug, gegner;
+        const char* deutsch;
         const char* englisch;
     } faelle[] = {
-        {2, 0, "The computer has already won.\n\nKeep playing anyway?"},
-        {1, 0, "You have already won.\n\nKeep playing anyway?"},
-        {2, 1, "ANNA has already won.\n\nKeep playing anyway?"},
-        {1, 1, "BERND has already won.\n\nKeep playing anyway?"},
+        {2, 0, "Der Computer steht  bereits als Sieger fest.\n\nTrotzdem weiterspielen ?",
+         "The computer has already won.\n\nKeep playing anyway?"},
+        {1, 0, "Du stehst  bereits als Sieger fest.\n\nTrotzdem weiterspielen ?",
+         "You have already won.\n\nKeep playing anyway?"},
+        {2, 1, "ANNA steht  bereits als Sieger fest.\n\nTrotzdem weiterspielen ?",
+         "ANNA has already won.\n\nKeep playing anyway?"},
+        {1, 1, "BERND steht  bereits als Sieger fest.\n\nTrotzdem weiterspielen ?",
+         "BERND has already won.\n\nKeep playing anyway?"},
     };
     for (const Fall& f : faelle) {
         Einstellungen e;
@@ -174,7 +184,7 @@ TEST(Sprachwahl, TheEarlyEndQuestionIsTheRulesGermanWordForWordAndEnglishWhenAsk
         e.Name1 = "ANNA";
         e.Name2 = "BERND";
         s.AmZug = static_cast<std::uint8_t>(f.amZug);
-        EXPECT_EQ(VorzeitigFrage(s, e), VorzeitigText(s, e));
+        EXPECT_EQ(VorzeitigFrage(s, e), f.deutsch);
         const Englisch englisch;
         EXPECT_EQ(VorzeitigFrage(s, e), f.englisch);
     }
@@ -197,6 +207,60 @@ TEST(Englisch, TheReasonForRefusedNetworkInputIsTranslatedWithItsWords) {
         const Englisch englisch;
         EXPECT_EQ(LeserFehler(l), QString::fromUtf8(f.englisch));
     }
+}
+
+// The rules refuse settings with a code and values; the window words them,
+// in German as the game was written and in English when English is asked for.
+TEST(Englisch, RefusedSettingsAreWordedByTheShellInBothLanguages) {
+    using F = Einstellungsfehler;
+    struct Fall {
+        UngueltigeEinstellungen fehler;
+        const char *deutsch, *englisch;
+    } faelle[] = {
+        {{F::Wiese, 7},
+         "Unbekanntes Spielfeldlayout 7: erlaubt sind die Layouts 1 bis 6.",
+         "Unknown field layout 7: layouts 1 to 6 are allowed."},
+        {{F::Startposition, 3},
+         "Unbekannte Startposition 3: erlaubt sind 0 (Ecke), 1 (Mitte) und 2 (Zufall).",
+         "Unknown start position 3: allowed are 0 (corner), 1 (middle) and 2 (random)."},
+        {{F::Gegner, 2},
+         "Unbekannter Gegner 2: erlaubt sind 0 (Computer) und 1 (Mensch).",
+         "Unknown opponent 2: allowed are 0 (computer) and 1 (human)."},
+        {{F::Blumenfarbe, 3},
+         "Blumenfarbe 3 ist weder an (1) noch aus (0).",
+         "Flower colour 3 is neither on (1) nor off (0)."},
+        {{F::ZuWenigeFarben, 4},
+         "Es müssen mindestens 5 Blumenfarben im Spiel sein, gewählt sind 4.",
+         "At least 5 flower colours must be in play; 4 are chosen."},
+        {{F::FarbzahlFalsch, 7, 8},
+         "Die Farbzahl 7 stimmt nicht mit den 8 gewählten Blumenfarben überein.",
+         "The number of colours 7 does not match the 8 flower colours chosen."},
+        {{F::FarbzahlBereich, 9},
+         "Die Farbzahl 9 liegt nicht zwischen 5 und 8.",
+         "The number of colours 9 is not between 5 and 8."},
+        {{F::Computerstaerke, 9}, "Unbekannte Computerstärke 9.", "Unknown computer strength 9."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.deutsch);
+        EXPECT_EQ(Einstellungsmeldung(f.fehler), QString::fromUtf8(f.deutsch));
+        const Englisch englisch;
+        EXPECT_EQ(Einstellungsmeldung(f.fehler), QString::fromUtf8(f.englisch));
+    }
+
+    // The window shows the sentence when a new game is refused, in English too.
+    const Englisch englisch;
+    auto w = Hauptfenster();
+    w->Werte().BlumenAktiv = {0, 1, 1, 1, 1, 0, 0, 0, 0};
+    w->Werte().FarbZahl = 4;
+    QString gezeigt;
+    test::WennModal([&gezeigt](QWidget* modal) {
+        auto* m = qobject_cast<QMessageBox*>(modal);
+        ASSERT_TRUE(m);
+        gezeigt = m->text();
+        m->button(QMessageBox::Ok)->click();
+    });
+    w->NewGameClick();
+    EXPECT_EQ(gezeigt, QStringLiteral("At least 5 flower colours must be in play; 4 are chosen."));
 }
 
 TEST(Englisch, TheClosingLinesNameEachPlayerInWholeEnglishSentences) {

@@ -48,13 +48,17 @@ constexpr int ZugGrenze = 4000;
 // or counts as a draw (always with --stall-draws, as the older tables did).
 constexpr int Stillstand = 100;
 
-// The game's strengths, then the sparring partner.
-const char* const StaerkeNamen[] = {"leicht", "mittel", "schwer", "meister", "anfaenger", "uct"};
-constexpr int Uct = 5;
+// A side of the match: one of the game's strengths (their numbers), or the
+// sparring partner, numbered behind them.
+constexpr int Uct = static_cast<int>(Staerken.size());
+
+const char* Name(int seite) {
+    return seite == Uct ? "uct" : EintragVon(static_cast<Spielstaerke>(seite)).schluessel;
+}
 
 struct Optionen {
-    int a = StaerkeMittel;
-    int b = StaerkeLeicht;
+    int a = Nummer(Spielstaerke::Mittel);
+    int b = Nummer(Spielstaerke::Leicht);
     int paare = 100;
     std::uint64_t seed = 1;
     int wiese = 1;
@@ -111,9 +115,13 @@ const char* const Hilfe =
 }
 
 int Staerke(const std::string& s) {
-    for (int i = 0; i <= Uct; ++i)
-        if (s == StaerkeNamen[i] || s == std::to_string(i))
-            return i;
+    if (s == "uct" || s == std::to_string(Uct))
+        return Uct;
+    if (const auto st = StaerkeAusSchluessel(s))
+        return Nummer(*st);
+    for (const StaerkeEintrag& e : Staerken)
+        if (s == std::to_string(Nummer(e.staerke)))
+            return Nummer(e.staerke);
     Benutzung(("unknown level: " + s).c_str());
 }
 
@@ -225,10 +233,11 @@ struct Teilnehmer {
 Teilnehmer Mache(int staerke, int tiefe, int ms, bool wand) {
     Teilnehmer t;
     t.staerke = staerke;
-    t.name = StaerkeNamen[staerke];
+    t.name = Name(staerke);
     t.budget = std::chrono::milliseconds{ms};
-    if (staerke != StaerkeLeicht && staerke != StaerkeAnfaenger && staerke != Uct) {
-        t.grenzen = GrenzenFuer(staerke);
+    if (staerke != Uct &&
+        EintragVon(static_cast<Spielstaerke>(staerke)).weise == Spielweise::Suche) {
+        t.grenzen = GrenzenFuer(static_cast<Spielstaerke>(staerke));
         if (t.grenzen.zeit.count() > 0) {
             t.grenzen.zeit = std::chrono::milliseconds{ms};
             if (!wand)
@@ -247,16 +256,23 @@ int Waehle(Teilnehmer& t, const Gruppengraph& g, Spielzustand& s, const Einstell
     const auto anfang = Uhr::now();
     const auto cpuAnfang = Rechenzeit();
     int c = 0;
-    if (t.staerke == StaerkeLeicht)
-        c = GierigeFarbe(s, e, s.Spieler(s.AmZug));
-    else if (t.staerke == StaerkeAnfaenger)
-        c = AnfaengerFarbe(s, e);
-    else if (t.staerke == Uct)
+    if (t.staerke == Uct) {
         c = match::UctFarbe(g, StellungAus(g, s), e, t.budget, ++t.zufall).farbe;
-    else {
-        const Suchergebnis r = Suche(g, StellungAus(g, s), e, t.grenzen);
-        c = r.farbe;
-        t.tiefen.push_back(r.tiefe);
+    } else {
+        switch (EintragVon(static_cast<Spielstaerke>(t.staerke)).weise) {
+        case Spielweise::Gierig:
+            c = GierigeFarbe(s, e, s.Spieler(s.AmZug));
+            break;
+        case Spielweise::Anfaenger:
+            c = AnfaengerFarbe(s, e);
+            break;
+        case Spielweise::Suche: {
+            const Suchergebnis r = Suche(g, StellungAus(g, s), e, t.grenzen);
+            c = r.farbe;
+            t.tiefen.push_back(r.tiefe);
+            break;
+        }
+        }
     }
     t.ms.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - anfang).count());
     t.cpuMs.push_back(std::chrono::duration<double, std::milli>(Rechenzeit() - cpuAnfang).count());
@@ -442,10 +458,9 @@ int main(int argc, char** argv) {
 
     std::printf("fesko-match --a %s --b %s --pairs %d --seed %llu --layout %d --start %d "
                 "--colours %s --ms-a %d --ms-b %d%s%s%s\n",
-                StaerkeNamen[o.a], StaerkeNamen[o.b], o.paare,
-                static_cast<unsigned long long>(o.seed), o.wiese, o.start, o.farben.c_str(), o.msA,
-                o.msB, o.wand ? " --wall" : "", o.stillstandRemis ? " --stall-draws" : "",
-                o.teilungEndet ? " --split-ends" : "");
+                Name(o.a), Name(o.b), o.paare, static_cast<unsigned long long>(o.seed), o.wiese,
+                o.start, o.farben.c_str(), o.msA, o.msB, o.wand ? " --wall" : "",
+                o.stillstandRemis ? " --stall-draws" : "", o.teilungEndet ? " --split-ends" : "");
     std::printf("games %d, moves %zu\n", siege + remis + niederlagen, a.ms.size() + b.ms.size());
     std::printf("%s vs %s: wins %d, draws %d, losses %d\n", a.name.c_str(), b.name.c_str(), siege,
                 remis, niederlagen);

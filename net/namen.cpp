@@ -1,4 +1,4 @@
-#include "namen.h"
+#include "net/namen.h"
 
 #include <QTextBoundaryFinder>
 
@@ -73,8 +73,15 @@ QString Grossbuchstaben(QStringView text) {
     return ergebnis;
 }
 
+QString NameGekuerzt(QStringView text) {
+    QString name = ErsteGrapheme(text, NamenSpeicherLaenge);
+    while (name.toUtf8().size() > NamenMaxBytes)
+        name = OhneLetztesGraphem(name);
+    return name;
+}
+
 std::string NameFuerEinstellung(QStringView text) {
-    return ErsteGrapheme(text, NamenSpeicherLaenge).toStdString();
+    return NameGekuerzt(text).toStdString();
 }
 
 QString NameAusEinstellung(const std::string& name) {
