@@ -11,6 +11,7 @@
 #include "shell/optionen.h"
 #include "shell/platzierung.h"
 #include "shell/signale.h"
+#include "shell/spielmenue.h"
 #include "shell/staerkenamen.h"
 #include "shell/wiesendialog.h"
 
@@ -46,16 +47,6 @@ qreal PixelVerhaeltnis() {
 int Farbtiefe() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->depth() : 0;
-}
-
-// The game's own key first, as it has always been, then the platform's
-// standard keys for the same command.
-QList<QKeySequence> MitStandard(QKeySequence eigene, QKeySequence::StandardKey standard) {
-    QList<QKeySequence> tasten{eigene};
-    for (const QKeySequence& k : QKeySequence::keyBindings(standard))
-        if (!tasten.contains(k))
-            tasten << k;
-    return tasten;
 }
 
 } // namespace
@@ -99,10 +90,10 @@ TMainform::TMainform(const Startwerte& werte)
     // The choices kept from the last run; the rest starts from its fixed values.
     if (const auto st = vorlieben_.Staerke()) {
         werte_.Computerstaerke = *st;
-        Staerke[static_cast<std::size_t>(Nummer(*st))]->setChecked(true);
+        menue_->SetzeStaerke(*st);
     }
     if (vorlieben_.Hilfen())
-        HilfenAn->setChecked(*vorlieben_.Hilfen());
+        menue_->HilfenAn->setChecked(*vorlieben_.Hilfen());
     klangwerte_.Melodie = 0;
     startVerzeichnis_ = QDir::currentPath();
     if (werte.audioGeraete) {
@@ -119,14 +110,15 @@ TMainform::TMainform(const Startwerte& werte)
             waechter->deleteLater();
         });
         waechter->setFuture(*audioZaehlung_);
-        connect(Optionen, &QMenu::aboutToShow, this, &TMainform::NimmAudiogeraete);
+        connect(menue_->Optionen, &QMenu::aboutToShow, this, &TMainform::NimmAudiogeraete);
     } else {
         SetzeAudiogeraete(AnzahlAudiogeraete());
     }
 
     musik_ =
         std::make_unique<Musik>(klangwerte_, startVerzeichnis_, this,
-                                SoundMenue{TonAn, SoundAuswahl, KeinSound, MelodieNr1, MelodieNr2});
+                                SoundMenue{menue_->TonAn, menue_->SoundAuswahl, menue_->KeinSound,
+                                           menue_->MelodieNr1, menue_->MelodieNr2});
     klang_ = werte.klang ? werte.klang : musik_.get();
     ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, frage_);
     eingabe_ = std::make_unique<Eingabe>(*ablauf_, zustand_, werte_, rahmen_);
@@ -214,8 +206,8 @@ void TMainform::PruefeSystem(QSize bildschirm, int farbtiefe, qreal pixelVerhael
 
 void TMainform::SetzeAudiogeraete(int anzahl) {
     klangwerte_.SoundGeraet = anzahl > 0 ? 1 : 0;
-    SoundAuswahl->setEnabled(anzahl > 0);
-    TonAn->setEnabled(anzahl > 0);
+    menue_->SoundAuswahl->setEnabled(anzahl > 0);
+    menue_->TonAn->setEnabled(anzahl > 0);
 }
 
 void TMainform::NimmAudiogeraete() {
@@ -227,81 +219,30 @@ void TMainform::NimmAudiogeraete() {
 }
 
 void TMainform::ErzeugeMenue() {
-    QMenuBar* leiste = menuBar();
-    Spiel = leiste->addMenu(tr("&Spiel"));
-    NewGame = Spiel->addAction(tr("&Neues Spiel"), this, &TMainform::NewGameClick);
-    NewGame->setShortcuts(QKeySequence::New);
-    DieseWiese = Spiel->addAction(QString(), this, &TMainform::DieseWieseClick);
-    WieseNr = Spiel->addAction(tr("Wiese N&r. … spielen"), this, &TMainform::WieseNrClick);
-    Spiel->addSeparator();
-    Netzwerkspiel = Spiel->addAction(tr("Ne&tzwerkspiel …"), this, &TMainform::NetzwerkspielClick);
-    NetzwerkEnde =
-        Spiel->addAction(tr("Netzwerkspiel be&enden"), this, [this] { netz_->Verlasse(); });
-    Spiel->addSeparator();
-    Zuruecknehmen =
-        Spiel->addAction(tr("Zug &zurücknehmen"), this, [this] { ablauf_->Zuruecknehmen(); });
-    Zuruecknehmen->setShortcuts(MitStandard(Qt::CTRL | Qt::Key_Z, QKeySequence::Undo));
-    Wiederholen =
-        Spiel->addAction(tr("Zug &wiederholen"), this, [this] { ablauf_->Wiederholen(); });
-    Wiederholen->setShortcuts(MitStandard(Qt::CTRL | Qt::Key_Y, QKeySequence::Redo));
-    Tipp = Spiel->addAction(tr("T&ipp"), this, &TMainform::TippClick);
-    Tipp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    Spiel->addSeparator();
-    BilanzZeigen = Spiel->addAction(tr("Bi&lanz …"), this, &TMainform::BilanzClick);
-    Spiel->addSeparator();
-    Beenden = Spiel->addAction(tr("&Beenden"), this, &TMainform::BeendenClick);
-    // Not every platform has a standard key to quit (Windows has none).
-    Beenden->setShortcuts(MitStandard(Qt::CTRL | Qt::Key_Q, QKeySequence::Quit));
-
-    Optionen = leiste->addMenu(tr("&Optionen"));
-    Feldwahl =
-        Optionen->addAction(tr("Spiel&feldlayout wählen"), this, [this] { FeldwahlClick(false); });
-    Optionen->addSeparator();
-    TonAn = Optionen->addAction(tr("&Ton an"));
-    TonAn->setCheckable(true);
-    TonAn->setChecked(true);
-    SoundAuswahl = Optionen->addMenu(tr("So&und an"));
-    auto* gruppe = new QActionGroup(this);
-    gruppe->setExclusive(true);
-    KeinSound = SoundAuswahl->addAction(tr("&Kein Sound"));
-    MelodieNr1 = SoundAuswahl->addAction(tr("Sound Nr. &1"));
-    MelodieNr2 = SoundAuswahl->addAction(tr("Sound Nr. &2"));
-    for (QAction* a : {KeinSound, MelodieNr1, MelodieNr2}) {
-        a->setCheckable(true);
-        gruppe->addAction(a);
-    }
-    KeinSound->setChecked(true);
-
-    // Beyond the greedy computer: stronger opponents, chosen for the run.
-    Optionen->addSeparator();
-    Computerstaerke = Optionen->addMenu(tr("Computer&stärke"));
-    auto* staerken = new QActionGroup(this);
-    // In the table's order, the gentlest first.
-    for (const StaerkeEintrag& eintrag : Staerken) {
-        const Spielstaerke st = eintrag.staerke;
-        QAction* a = Computerstaerke->addAction(tr(NamenVon(st).menue));
-        Staerke[static_cast<std::size_t>(Nummer(st))] = a;
-        a->setCheckable(true);
-        staerken->addAction(a);
-        connect(a, &QAction::triggered, this, [this, st] {
-            werte_.Computerstaerke = st;
-            vorlieben_.SetzeStaerke(st);
-        });
-    }
-    Staerke[static_cast<std::size_t>(Nummer(werte_.Computerstaerke))]->setChecked(true);
-
-    // Aids for the players, off until asked for; they last for the run.
-    HilfenAn = Optionen->addAction(tr("Spiel&hilfen"));
-    HilfenAn->setCheckable(true);
-    HilfenAn->setChecked(false);
-    connect(HilfenAn, &QAction::toggled, this, [this](bool an) { spielfeld_->SchalteHilfen(an); });
+    menue_ = new TSpielmenue(*this, werte_.Computerstaerke);
+    TSpielmenue& m = *menue_;
+    connect(m.NewGame, &QAction::triggered, this, &TMainform::NewGameClick);
+    connect(m.DieseWiese, &QAction::triggered, this, &TMainform::DieseWieseClick);
+    connect(m.WieseNr, &QAction::triggered, this, &TMainform::WieseNrClick);
+    connect(m.Netzwerkspiel, &QAction::triggered, this, &TMainform::NetzwerkspielClick);
+    connect(m.NetzwerkEnde, &QAction::triggered, this, [this] { netz_->Verlasse(); });
+    connect(m.Zuruecknehmen, &QAction::triggered, this, [this] { ablauf_->Zuruecknehmen(); });
+    connect(m.Wiederholen, &QAction::triggered, this, [this] { ablauf_->Wiederholen(); });
+    connect(m.Tipp, &QAction::triggered, this, &TMainform::TippClick);
+    connect(m.BilanzZeigen, &QAction::triggered, this, &TMainform::BilanzClick);
+    connect(m.Beenden, &QAction::triggered, this, &TMainform::BeendenClick);
+    connect(m.Feldwahl, &QAction::triggered, this, [this] { FeldwahlClick(false); });
+    connect(&m, &TSpielmenue::StaerkeGewaehlt, this, [this](Spielstaerke st) {
+        werte_.Computerstaerke = st;
+        vorlieben_.SetzeStaerke(st);
+    });
+    connect(m.HilfenAn, &QAction::toggled, this,
+            [this](bool an) { spielfeld_->SchalteHilfen(an); });
     // Kept for the next run when the player switches them, not when the
     // start sets them from what was kept.
-    connect(HilfenAn, &QAction::triggered, this, [this](bool an) { vorlieben_.SetzeHilfen(an); });
-
-    Hilfe = leiste->addAction(tr("&Hilfe"), this, &TMainform::HilfeClick);
-    Hilfe->setShortcuts(QKeySequence::HelpContents);
-    Info = leiste->addAction(tr("&Info"), this, &TMainform::InfoClick);
+    connect(m.HilfenAn, &QAction::triggered, this, [this](bool an) { vorlieben_.SetzeHilfen(an); });
+    connect(m.Hilfe, &QAction::triggered, this, &TMainform::HilfeClick);
+    connect(m.Info, &QAction::triggered, this, &TMainform::InfoClick);
 }
 
 void TMainform::NewGameClick() {
@@ -347,17 +288,13 @@ void TMainform::NetzwerkspielClick() {
 }
 
 void TMainform::ZeigeSpielstand() {
-    // The number stands in the menu, where a player finds it without anything
-    // being added to the scene.
-    DieseWiese->setText(tr("&Diese Wiese neu beginnen (Nr. %1)").arg(ablauf_->WiesenNummer()));
-    const bool duell = netz_ && netz_->Laeuft();
-    Zuruecknehmen->setEnabled(!duell && ablauf_->KannZuruecknehmen());
-    Wiederholen->setEnabled(!duell && ablauf_->KannWiederholen());
-    for (QAction* a : {DieseWiese, WieseNr, Feldwahl, Netzwerkspiel})
-        a->setEnabled(!duell);
-    Computerstaerke->setEnabled(!duell);
-    NetzwerkEnde->setEnabled(duell);
-    Tipp->setEnabled(!duell && ablauf_->KannTipp());
+    TSpielmenue::Stand stand;
+    stand.wiesenNummer = ablauf_->WiesenNummer();
+    stand.duell = netz_ && netz_->Laeuft();
+    stand.kannZurueck = ablauf_->KannZuruecknehmen();
+    stand.kannVor = ablauf_->KannWiederholen();
+    stand.kannTipp = ablauf_->KannTipp();
+    menue_->Zeige(stand);
     // A tip holds only for the position it was asked for: its ring goes
     // once the game has moved on.
     if (!tippGezeigt_.isEmpty() && hilfen_.Tipp() == 0) {

@@ -14,6 +14,7 @@
 #include "shell/klang.h"
 #include "shell/maler.h"
 #include "shell/spielfeld.h"
+#include "shell/spielmenue.h"
 #include "shell/vorlieben.h"
 #include "view/szene.h"
 
@@ -83,30 +84,7 @@ public:
     Auswahlrahmen& Rahmen() { return rahmen_; }
 
     // The menu, with the names the game's handlers use.
-    QMenu* Spiel = nullptr;
-    QAction* NewGame = nullptr;
-    QAction* DieseWiese = nullptr;    // "&Diese Wiese neu beginnen (Nr. …)"
-    QAction* WieseNr = nullptr;       // "Wiese N&r. … spielen"
-    QAction* Netzwerkspiel = nullptr; // "Ne&tzwerkspiel …"
-    QAction* NetzwerkEnde = nullptr;  // "Netzwerkspiel be&enden", only during a duel
-    QAction* Zuruecknehmen = nullptr; // "Zug &zurücknehmen", Ctrl+Z
-    QAction* Wiederholen = nullptr;   // "Zug &wiederholen", Ctrl+Y
-    QAction* Tipp = nullptr;          // "T&ipp", Ctrl+T
-    QAction* BilanzZeigen = nullptr;  // "Bi&lanz …"
-    QAction* Beenden = nullptr;
-    QMenu* Optionen = nullptr;
-    QAction* Feldwahl = nullptr;
-    QAction* TonAn = nullptr;
-    QMenu* SoundAuswahl = nullptr;
-    QAction* KeinSound = nullptr;
-    QAction* MelodieNr1 = nullptr;
-    QAction* MelodieNr2 = nullptr;
-    QMenu* Computerstaerke = nullptr;
-    // By strength number (Nummer), in the menu in the order of Staerken.
-    std::array<QAction*, Staerken.size()> Staerke{};
-    QAction* HilfenAn = nullptr; // "Spiel&hilfen", a check item
-    QAction* Hilfe = nullptr;
-    QAction* Info = nullptr;
+    TSpielmenue& Menue() { return *menue_; }
 
     // The options dialog, built when it is first needed.
     TFOptionen* FOptionen();
@@ -170,6 +148,7 @@ private:
     std::unique_ptr<Klang> musik_;
     Klang* klang_ = nullptr; // the music, or what a test put in its place
     TFOptionen* optionen_ = nullptr;
+    TSpielmenue* menue_ = nullptr; // a child of the window
     TInfoBoxDlg infoBoxDlg_;
     bool programmEnde_ = false;
     bool endeDurchSignal_ = false;

@@ -176,7 +176,7 @@ Ergebnis MesseDuell(int spiele) {
                     QApplication::quit();
                     return;
                 }
-                host.NewGame->trigger();
+                host.Menue().NewGame->trigger();
                 angeboten = true;
             } else if (QMessageBox* angebot = gast.Netz().AngebotsFenster()) {
                 angebot->buttons().at(0)->click();

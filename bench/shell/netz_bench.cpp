@@ -115,7 +115,7 @@ void BM_NetzZugBisZurAnzeigeDrueben(benchmark::State& state) {
         if (host->Zustand().SpielAus != 0) {
             // A new game by agreement, outside the measured time.
             state.PauseTiming();
-            host->NewGame->trigger();
+            host->Menue().NewGame->trigger();
             Warte([&] { return gast->Netz().AngebotsFenster() != nullptr; });
             gast->Netz().AngebotsFenster()->buttons().at(0)->click();
             Warte([&] {

@@ -118,13 +118,13 @@ void BM_ZuruecknahmeGegenComputer(benchmark::State& state) {
     for (auto _ : state) {
         const auto rechenzeit = Rechenzeit();
         uhr.start();
-        w->Zuruecknehmen->trigger();
+        w->Menue().Zuruecknehmen->trigger();
         zeiten.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1000.0);
         rechenzeiten.push_back(static_cast<double>((Rechenzeit() - rechenzeit).count()) / 1000.0);
         state.PauseTiming();
         if (w->Ablauf().Spielverlauf().Position() != zuege - 1)
             state.SkipWithError("take-back did not go back one turn");
-        w->Wiederholen->trigger();
+        w->Menue().Wiederholen->trigger();
         state.ResumeTiming();
     }
     state.counters["median_us"] = Perzentil(zeiten, 0.5);

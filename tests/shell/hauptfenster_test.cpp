@@ -173,19 +173,19 @@ TEST_F(Hauptfenster, FensterUndMenue) {
         const char* text;
         bool pruefbar, an;
     };
-    for (const auto& e : {Eintrag{w->NewGame, "&Neues Spiel", false, false},
-                          Eintrag{w->Beenden, "&Beenden", false, false},
-                          Eintrag{w->Feldwahl, "Spiel&feldlayout wählen", false, false},
-                          Eintrag{w->TonAn, "&Ton an", true, true},
-                          Eintrag{w->KeinSound, "&Kein Sound", true, true},
-                          Eintrag{w->MelodieNr1, "Sound Nr. &1", true, false},
-                          Eintrag{w->MelodieNr2, "Sound Nr. &2", true, false}}) {
+    for (const auto& e : {Eintrag{w->Menue().NewGame, "&Neues Spiel", false, false},
+                          Eintrag{w->Menue().Beenden, "&Beenden", false, false},
+                          Eintrag{w->Menue().Feldwahl, "Spiel&feldlayout wählen", false, false},
+                          Eintrag{w->Menue().TonAn, "&Ton an", true, true},
+                          Eintrag{w->Menue().KeinSound, "&Kein Sound", true, true},
+                          Eintrag{w->Menue().MelodieNr1, "Sound Nr. &1", true, false},
+                          Eintrag{w->Menue().MelodieNr2, "Sound Nr. &2", true, false}}) {
         EXPECT_EQ(e.a->text(), QString::fromUtf8(e.text));
         EXPECT_EQ(e.a->isCheckable(), e.pruefbar) << e.text;
         EXPECT_EQ(e.a->isChecked(), e.an) << e.text;
     }
-    EXPECT_EQ(w->SoundAuswahl->title(), "So&und an");
-    EXPECT_TRUE(w->MelodieNr1->actionGroup()->isExclusive());
+    EXPECT_EQ(w->Menue().SoundAuswahl->title(), "So&und an");
+    EXPECT_TRUE(w->Menue().MelodieNr1->actionGroup()->isExclusive());
 }
 
 TEST_F(Hauptfenster, GanzesSpielGegenDenComputer) {
@@ -451,7 +451,7 @@ TEST_F(Hauptfenster, NeuesSpielWaehrendUndNachDemSpiel) {
     KlickeFarbe(ErsteErlaubte());
     const auto blumenAlt = S().Blumen;
     klang.rufe.clear();
-    w->NewGame->trigger();
+    w->Menue().NewGame->trigger();
     EXPECT_EQ(klang.rufe, (std::vector<std::string>{"Stop", "Start"}));
     EXPECT_NE(S().Blumen, blumenAlt);
     EXPECT_EQ(S().AmZug, 2);
@@ -460,7 +460,7 @@ TEST_F(Hauptfenster, NeuesSpielWaehrendUndNachDemSpiel) {
 
     while (S().SpielAus == 0)
         KlickeFarbe(ErsteErlaubte());
-    w->NewGame->trigger();
+    w->Menue().NewGame->trigger();
     EXPECT_EQ(S().SpielAus, 0);
     // The banner is gone: the palette shows the flowers again.
     const int x = SlotLinks(E(), 1) + 3;
@@ -530,8 +530,8 @@ TEST(Systempruefung, MeldungInDerBildschirmmitte) {
     EXPECT_EQ(a.knoepfe, QStringList{"OK"});
     EXPECT_EQ(a.pos, QPoint(320, 240));
     // Without a sound device both sound items are greyed.
-    EXPECT_FALSE(w.TonAn->isEnabled());
-    EXPECT_FALSE(w.SoundAuswahl->isEnabled());
+    EXPECT_FALSE(w.Menue().TonAn->isEnabled());
+    EXPECT_FALSE(w.Menue().SoundAuswahl->isEnabled());
 }
 
 // The count of audio devices runs beside the start; the window does not wait
@@ -555,14 +555,14 @@ TEST(Audiozaehlung, TheSoundItemsFollowTheCountWhenItComesIn) {
         QPromise<int> zaehlung;
         zaehlung.start();
         TMainform w(MitZaehlung(klang, zaehlung.future()));
-        EXPECT_FALSE(w.TonAn->isEnabled());
-        EXPECT_FALSE(w.SoundAuswahl->isEnabled());
+        EXPECT_FALSE(w.Menue().TonAn->isEnabled());
+        EXPECT_FALSE(w.Menue().SoundAuswahl->isEnabled());
         EXPECT_EQ(w.KlangWerte().SoundGeraet, 0);
         zaehlung.addResult(anzahl);
         zaehlung.finish();
         QTest::qWait(50);
-        EXPECT_EQ(w.TonAn->isEnabled(), anzahl > 0);
-        EXPECT_EQ(w.SoundAuswahl->isEnabled(), anzahl > 0);
+        EXPECT_EQ(w.Menue().TonAn->isEnabled(), anzahl > 0);
+        EXPECT_EQ(w.Menue().SoundAuswahl->isEnabled(), anzahl > 0);
         EXPECT_EQ(w.KlangWerte().SoundGeraet, anzahl > 0 ? 1 : 0);
     }
 }
@@ -578,9 +578,9 @@ TEST(Audiozaehlung, OpeningTheMenuBeforeTheCountIsInWaitsForIt) {
         zaehlung.finish();
     });
     // No event is handled in between: the menu itself must wait.
-    emit w.Optionen->aboutToShow();
-    EXPECT_TRUE(w.TonAn->isEnabled());
-    EXPECT_TRUE(w.SoundAuswahl->isEnabled());
+    emit w.Menue().Optionen->aboutToShow();
+    EXPECT_TRUE(w.Menue().TonAn->isEnabled());
+    EXPECT_TRUE(w.Menue().SoundAuswahl->isEnabled());
     EXPECT_EQ(w.KlangWerte().SoundGeraet, 1);
     zaehler.join();
 }
@@ -603,10 +603,10 @@ TEST(Audiozaehlung, TheGameCountsOnAThreadAndLeavesTheAudioSubsystemStopped) {
     FakeKlang klang;
     const Audiozaehlung zaehlung;
     TMainform w(MitZaehlung(klang, zaehlung.Ergebnis()));
-    emit w.Optionen->aboutToShow(); // takes the count, waiting for it
+    emit w.Menue().Optionen->aboutToShow(); // takes the count, waiting for it
     EXPECT_EQ(zaehlung.Ergebnis().result(), 1);
-    EXPECT_TRUE(w.TonAn->isEnabled());
-    EXPECT_TRUE(w.SoundAuswahl->isEnabled());
+    EXPECT_TRUE(w.Menue().TonAn->isEnabled());
+    EXPECT_TRUE(w.Menue().SoundAuswahl->isEnabled());
     EXPECT_EQ(w.KlangWerte().SoundGeraet, 1);
     EXPECT_FALSE(AudioSystemLaeuft());
 }
@@ -743,7 +743,7 @@ TEST_F(Erstaktivierung, UebernehmenStartetNeuesSpielUndOeffnetNurEinmal) {
     const auto blumen = w->Zustand().Blumen;
     klang.rufe.clear();
     Beantworte([](TFOptionen* d) { QTest::keyClick(d, Qt::Key_Escape); });
-    w->Feldwahl->trigger();
+    w->Menue().Feldwahl->trigger();
     EXPECT_EQ(dialoge, 2);
     EXPECT_EQ(w->Zustand().Blumen, blumen);
     EXPECT_EQ(klang.rufe, (std::vector<std::string>{"Stop", "Start"}));
@@ -760,18 +760,18 @@ TEST(Computerstaerke, MenueUndWahl) {
     s.optionenBeimStart = false;
     s.klang = &klang;
     TMainform w(s);
-    EXPECT_EQ(w.Computerstaerke->title(), QString::fromUtf8("Computer&stärke"));
+    EXPECT_EQ(w.Menue().Computerstaerke->title(), QString::fromUtf8("Computer&stärke"));
     QStringList texte;
-    for (QAction* a : w.Staerke) {
+    for (QAction* a : w.Menue().Staerke) {
         texte << a->text();
         EXPECT_TRUE(a->isCheckable());
     }
     EXPECT_EQ(texte, (QStringList{"&Leicht", "&Mittel", "&Schwer", "M&eister", "&Anfänger"}));
-    EXPECT_TRUE(w.Staerke[0]->isChecked());
+    EXPECT_TRUE(w.Menue().Staerke[0]->isChecked());
     EXPECT_EQ(w.Werte().Computerstaerke, Spielstaerke::Leicht);
-    w.Staerke[2]->trigger();
-    EXPECT_TRUE(w.Staerke[2]->isChecked());
-    EXPECT_FALSE(w.Staerke[0]->isChecked());
+    w.Menue().Staerke[2]->trigger();
+    EXPECT_TRUE(w.Menue().Staerke[2]->isChecked());
+    EXPECT_FALSE(w.Menue().Staerke[0]->isChecked());
     EXPECT_EQ(w.Werte().Computerstaerke, Spielstaerke::Schwer);
     // The choice lasts across new games, like every other setting.
     w.NewGameClick();

@@ -263,18 +263,19 @@ TEST_F(Duelltest, GanzeSpieleMitMausUndTastaturUndEinNeuesSpielAufGegenseitigesW
         EXPECT_EQ(w->Werte().Name2, "GAST");
         EXPECT_EQ(w->Werte().Wiese, 3);
         EXPECT_EQ(w->Werte().FarbZahl, 6);
-        for (QAction* a : {w->Feldwahl, w->DieseWiese, w->WieseNr, w->Zuruecknehmen, w->Wiederholen,
-                           w->Netzwerkspiel})
+        for (QAction* a :
+             {w->Menue().Feldwahl, w->Menue().DieseWiese, w->Menue().WieseNr,
+              w->Menue().Zuruecknehmen, w->Menue().Wiederholen, w->Menue().Netzwerkspiel})
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
-        EXPECT_FALSE(w->Computerstaerke->isEnabled());
-        EXPECT_TRUE(w->NetzwerkEnde->isEnabled());
+        EXPECT_FALSE(w->Menue().Computerstaerke->isEnabled());
+        EXPECT_TRUE(w->Menue().NetzwerkEnde->isEnabled());
     }
     EXPECT_EQ(host->Zustand().AmZug, 1);
     EXPECT_GT(SpieleAus(false), 10);
     const std::uint32_t ersteWiese = host->Zustand().WiesenNummer;
 
     // "Neues Spiel" offers a new game; nothing changes until it is accepted.
-    host->NewGame->trigger();
+    host->Menue().NewGame->trigger();
     ASSERT_TRUE(Warte([&] { return gast->Netz().AngebotsFenster(); }));
     EXPECT_EQ(host->Zustand().SpielAus, 1);
     gast->Netz().AngebotsFenster()->buttons().at(0)->click(); // "&Ja"
@@ -283,7 +284,7 @@ TEST_F(Duelltest, GanzeSpieleMitMausUndTastaturUndEinNeuesSpielAufGegenseitigesW
     EXPECT_GT(SpieleAus(true), 10);
 
     // The guest offers, the host declines: the finished game stays.
-    gast->NewGame->trigger();
+    gast->Menue().NewGame->trigger();
     ASSERT_TRUE(Warte([&] { return host->Netz().AngebotsFenster(); }));
     host->Netz().AngebotsFenster()->buttons().at(1)->click(); // "&Nein"
     ASSERT_TRUE(Warte([&] {
@@ -294,15 +295,15 @@ TEST_F(Duelltest, GanzeSpieleMitMausUndTastaturUndEinNeuesSpielAufGegenseitigesW
     EXPECT_TRUE(Gleich());
 
     // Leaving the duel: the other side is told, both play on at their own screen.
-    host->NetzwerkEnde->trigger();
+    host->Menue().NetzwerkEnde->trigger();
     ASSERT_TRUE(Warte([&] { return gast->Netz().Meldung(); }));
     EXPECT_TRUE(gast->Netz().Meldung()->text().startsWith(
         QStringLiteral("Die Verbindung zu HOST wurde getrennt.")));
     EXPECT_EQ(host->Netz().Meldung(), nullptr);
     for (TMainform* w : {host.get(), gast.get()}) {
         EXPECT_EQ(w->Ablauf().Fern(), nullptr);
-        EXPECT_TRUE(w->Feldwahl->isEnabled());
-        EXPECT_TRUE(w->Netzwerkspiel->isEnabled());
+        EXPECT_TRUE(w->Menue().Feldwahl->isEnabled());
+        EXPECT_TRUE(w->Menue().Netzwerkspiel->isEnabled());
     }
 }
 
@@ -312,7 +313,7 @@ TEST_F(Duelltest, NeuesSpielAufAngebotDesGastes) {
     Starte(false);
     EXPECT_GT(SpieleAus(false), 10);
     const std::uint32_t ersteWiese = host->Zustand().WiesenNummer;
-    gast->NewGame->trigger();
+    gast->Menue().NewGame->trigger();
     ASSERT_TRUE(Warte([&] { return host->Netz().AngebotsFenster(); }));
     host->Netz().AngebotsFenster()->buttons().at(0)->click(); // "&Ja"
     ASSERT_TRUE(Warte([&] {
@@ -465,7 +466,7 @@ TEST_F(Duelltest, JedeBoxZeigtDieNamenAlsKlartext) {
     ASSERT_EQ(host->Zustand().SpielAus, 1);
 
     // The guest offers a new game, the host declines.
-    gast->NewGame->trigger();
+    gast->Menue().NewGame->trigger();
     ASSERT_TRUE(Warte([&] { return host->Netz().AngebotsFenster(); }));
     gezeigt["Angebot"] = Angezeigt(host->Netz().AngebotsFenster());
     gezeigt["Hinweis: angeboten"] =
@@ -479,7 +480,7 @@ TEST_F(Duelltest, JedeBoxZeigtDieNamenAlsKlartext) {
         Angezeigt(gast->findChild<QMessageBox*>(QStringLiteral("DuellHinweis")));
 
     // The host leaves: the guest is told.
-    host->NetzwerkEnde->trigger();
+    host->Menue().NetzwerkEnde->trigger();
     ASSERT_TRUE(Warte([&] { return gast->Netz().Meldung(); }));
     gezeigt["Ende"] = Angezeigt(gast->Netz().Meldung());
 
@@ -635,7 +636,7 @@ TEST(Duellfehler, JederFehlerEndetMitMeldungUndSpielbaremFenster) {
 
         // The window plays on alone: settings reachable, the player to move chooses.
         EXPECT_EQ(w->Ablauf().Fern(), nullptr);
-        EXPECT_TRUE(w->Feldwahl->isEnabled());
+        EXPECT_TRUE(w->Menue().Feldwahl->isEnabled());
         w->Netz().Meldung()->close();
         if (w->Zustand().SpielAus != 0) {
             // One case ended the game behind the game object's back; it is

@@ -221,9 +221,9 @@ TEST(Neuling, TippImFenster) {
     for (int zug = 0; zug < 6 && w->Zustand().SpielAus == 0; ++zug) {
         SCOPED_TRACE(zug);
         test::WarteAufRuhe(*w);
-        ASSERT_TRUE(w->Tipp->isEnabled());
+        ASSERT_TRUE(w->Menue().Tipp->isEnabled());
         const Spielzustand s = w->Zustand();
-        w->Tipp->trigger();
+        w->Menue().Tipp->trigger();
         ASSERT_TRUE(QTest::qWaitFor([&] { return w->Hilfen().Tipp() != 0; }, 10000));
         const int erwartet = w->Hilfen().Tipp();
         EXPECT_TRUE(FarbeErlaubt(s, w->Werte(), erwartet));
@@ -238,7 +238,7 @@ TEST(Neuling, TippImFenster) {
             }
         EXPECT_EQ(w->Hilfen().Tipp(), 0);
         if (w->Ablauf().Stand() == Zustand::ComputerDenkt) {
-            EXPECT_FALSE(w->Tipp->isEnabled());
+            EXPECT_FALSE(w->Menue().Tipp->isEnabled());
         }
     }
     EXPECT_TRUE(w->Ablauf().TippGenutzt());
@@ -256,7 +256,7 @@ TEST(Neuling, BilanzZaehltJedesSpielEinmal) {
     auto w = Fenster(klang, {}, datei);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->Staerke[Nummer(Spielstaerke::Anfaenger)]->trigger();
+    w->Menue().Staerke[Nummer(Spielstaerke::Anfaenger)]->trigger();
     test::FlacheTipps(w->Ablauf());
     // The person plays the tips against the beginner to the end.
     const auto spieleZuEnde = [&] {
@@ -264,7 +264,7 @@ TEST(Neuling, BilanzZaehltJedesSpielEinmal) {
             test::WarteAufRuhe(*w);
             if (w->Zustand().SpielAus != 0)
                 break;
-            w->Tipp->trigger();
+            w->Menue().Tipp->trigger();
             if (!QTest::qWaitFor([&] { return w->Hilfen().Tipp() != 0; }, 10000))
                 break;
             const int farbe = w->Hilfen().Tipp();
@@ -283,7 +283,7 @@ TEST(Neuling, BilanzZaehltJedesSpielEinmal) {
     EXPECT_EQ(w->Spielbilanz().Zeile(Nummer(Spielstaerke::Anfaenger)), erwartet);
     EXPECT_EQ(w->Spielbilanz().Zeile(Nummer(Spielstaerke::Leicht)), Bilanzzeile{});
     // Back into the game and played to its end again: counted once.
-    w->Zuruecknehmen->trigger();
+    w->Menue().Zuruecknehmen->trigger();
     test::WarteAufRuhe(*w);
     ASSERT_EQ(w->Zustand().SpielAus, 0);
     spieleZuEnde();
@@ -368,8 +368,8 @@ TEST(Neuling, GespeicherteDateien) {
         const std::string terminal = Terminal([&] {
             w = Fenster(klang, einstellungen, bilanz);
             EXPECT_EQ(Nummer(w->Werte().Computerstaerke), f.staerke);
-            EXPECT_TRUE(w->Staerke[static_cast<std::size_t>(f.staerke)]->isChecked());
-            EXPECT_EQ(w->HilfenAn->isChecked(), f.hilfen);
+            EXPECT_TRUE(w->Menue().Staerke[static_cast<std::size_t>(f.staerke)]->isChecked());
+            EXPECT_EQ(w->Menue().HilfenAn->isChecked(), f.hilfen);
             EXPECT_EQ(w->Hilfen().An(), f.hilfen);
             EXPECT_EQ(w->Spielbilanz().Zeile(Nummer(Spielstaerke::Leicht)).gewonnen,
                       f.gewonnenLeicht);
@@ -377,8 +377,8 @@ TEST(Neuling, GespeicherteDateien) {
             QFile d(einstellungen);
             EXPECT_EQ(d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray(), vorherE);
             // The player chooses Meister.
-            w->Staerke[Nummer(Spielstaerke::Meister)]->trigger();
-            w->Staerke[Nummer(Spielstaerke::Meister)]->trigger();
+            w->Menue().Staerke[Nummer(Spielstaerke::Meister)]->trigger();
+            w->Menue().Staerke[Nummer(Spielstaerke::Meister)]->trigger();
         });
         EXPECT_EQ(Meldungen(terminal), f.meldungen) << terminal;
         EXPECT_EQ(w->Werte().Computerstaerke, Spielstaerke::Meister);
@@ -404,24 +404,24 @@ TEST(Neuling, StandardtastenInMenueUndHilfe) {
     const struct {
         QAction* a;
         QKeySequence::StandardKey standard;
-    } befehle[] = {{w->NewGame, QKeySequence::New},
-                   {w->Hilfe, QKeySequence::HelpContents},
-                   {w->Beenden, QKeySequence::Quit},
-                   {w->Zuruecknehmen, QKeySequence::Undo},
-                   {w->Wiederholen, QKeySequence::Redo}};
+    } befehle[] = {{w->Menue().NewGame, QKeySequence::New},
+                   {w->Menue().Hilfe, QKeySequence::HelpContents},
+                   {w->Menue().Beenden, QKeySequence::Quit},
+                   {w->Menue().Zuruecknehmen, QKeySequence::Undo},
+                   {w->Menue().Wiederholen, QKeySequence::Redo}};
     for (const auto& b : befehle)
         for (const QKeySequence& k : QKeySequence::keyBindings(b.standard))
             EXPECT_TRUE(b.a->shortcuts().contains(k)) << b.a->text().toStdString();
-    EXPECT_EQ(w->Zuruecknehmen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(w->Wiederholen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
-    EXPECT_EQ(w->Zuruecknehmen->shortcut().toString(QKeySequence::NativeText),
+    EXPECT_EQ(w->Menue().Zuruecknehmen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(w->Menue().Wiederholen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(w->Menue().Zuruecknehmen->shortcut().toString(QKeySequence::NativeText),
               QStringLiteral("Strg+Z"));
 
     QFile datei(FindeHilfeDatei(HilfeOrdner()));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QString hilfe = QString::fromUtf8(datei.readAll());
-    for (QAction* a :
-         {w->NewGame, w->Hilfe, w->Beenden, w->Zuruecknehmen, w->Wiederholen, w->Tipp}) {
+    for (QAction* a : {w->Menue().NewGame, w->Menue().Hilfe, w->Menue().Beenden,
+                       w->Menue().Zuruecknehmen, w->Menue().Wiederholen, w->Menue().Tipp}) {
         // The key the menu shows beside the item (the platform's further
         // standard keys vary with the desktop).
         const QString text = a->shortcut().toString(QKeySequence::NativeText);
@@ -435,8 +435,8 @@ TEST(Neuling, StandardtastenInMenueUndHilfe) {
             englisch.isEmpty() && f.open(QIODevice::ReadOnly))
             englisch = QString::fromUtf8(f.readAll());
     ASSERT_FALSE(englisch.isEmpty());
-    for (QAction* a :
-         {w->NewGame, w->Hilfe, w->Beenden, w->Zuruecknehmen, w->Wiederholen, w->Tipp}) {
+    for (QAction* a : {w->Menue().NewGame, w->Menue().Hilfe, w->Menue().Beenden,
+                       w->Menue().Zuruecknehmen, w->Menue().Wiederholen, w->Menue().Tipp}) {
         const QString text = a->shortcut().toString(QKeySequence::PortableText);
         EXPECT_TRUE(englisch.contains(QStringLiteral("<span class=\"taste\">%1</span>").arg(text)))
             << a->text().toStdString() << ": " << text.toStdString();
@@ -453,7 +453,7 @@ TEST(Neuling, MenueVorliebenUndBilanzLesenDieEineTabelle) {
     const QString datei = ordner.filePath(QStringLiteral("bilanz.json"));
     StillerKlang klang;
     auto w = Fenster(klang, einstellungen, datei);
-    const QList<QAction*> eintraege = w->Computerstaerke->actions();
+    const QList<QAction*> eintraege = w->Menue().Computerstaerke->actions();
     ASSERT_EQ(static_cast<std::size_t>(eintraege.size()), Staerken.size());
     for (std::size_t i = 0; i < Staerken.size(); ++i) {
         const StaerkeEintrag& zeile = Staerken[i];
@@ -484,11 +484,11 @@ TEST(Neuling, MenueVorliebenUndBilanzLesenDieEineTabelle) {
 TEST(Neuling, AnfaengerImMenue) {
     StillerKlang klang;
     auto w = Fenster(klang);
-    const QList<QAction*> eintraege = w->Computerstaerke->actions();
+    const QList<QAction*> eintraege = w->Menue().Computerstaerke->actions();
     ASSERT_EQ(eintraege.size(), 5);
-    EXPECT_EQ(eintraege.front(), w->Staerke[Nummer(Spielstaerke::Anfaenger)]);
+    EXPECT_EQ(eintraege.front(), w->Menue().Staerke[Nummer(Spielstaerke::Anfaenger)]);
     EXPECT_EQ(eintraege.front()->text(), QString::fromUtf8("&Anfänger"));
-    EXPECT_TRUE(w->Staerke[Nummer(Spielstaerke::Leicht)]->isChecked());
-    w->Staerke[Nummer(Spielstaerke::Anfaenger)]->trigger();
+    EXPECT_TRUE(w->Menue().Staerke[Nummer(Spielstaerke::Leicht)]->isChecked());
+    w->Menue().Staerke[Nummer(Spielstaerke::Anfaenger)]->trigger();
     EXPECT_EQ(w->Werte().Computerstaerke, Spielstaerke::Anfaenger);
 }

@@ -89,7 +89,7 @@ TEST(Signale, BeendenAusJederLage) {
                 case Lage::OptionenBeimStart:
                     return;
                 case Lage::OptionenAusDemMenue:
-                    w.Feldwahl->trigger();
+                    w.Menue().Feldwahl->trigger();
                     return;
                 case Lage::Frage:
                     frage.Frage("Soll das Spiel enden?", [&antwort](Antwort a) { antwort = a; });

@@ -83,17 +83,17 @@ struct Fenster {
 
 TEST(Spielhilfen, MenuepunktUnterOptionenAnfangsAus) {
     Fenster f(1);
-    QAction* a = f.w->HilfenAn;
+    QAction* a = f.w->Menue().HilfenAn;
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->text(), "Spiel&hilfen");
     EXPECT_TRUE(a->isCheckable());
     EXPECT_FALSE(a->isChecked());
-    EXPECT_TRUE(f.w->Optionen->actions().contains(a));
+    EXPECT_TRUE(f.w->Menue().Optionen->actions().contains(a));
     EXPECT_FALSE(f.w->Hilfen().An());
     a->trigger();
     EXPECT_TRUE(f.w->Hilfen().An());
     // It lasts for the run: a new game keeps it.
-    f.w->NewGame->trigger();
+    f.w->Menue().NewGame->trigger();
     EXPECT_TRUE(a->isChecked());
     EXPECT_TRUE(f.w->Hilfen().An());
 }
@@ -114,7 +114,7 @@ TEST(Spielhilfen, OhneHilfenBleibtDasSpielGleich) {
         };
         Fenster aus(static_cast<std::uint64_t>(40 + wiese), werte);
         Fenster an(static_cast<std::uint64_t>(40 + wiese), werte);
-        an.w->HilfenAn->trigger();
+        an.w->Menue().HilfenAn->trigger();
         for (int zug = 0; zug < 400 && aus.S().SpielAus == 0; ++zug) {
             const int c = aus.ErsteErlaubte();
             aus.KlickeFarbe(c);
@@ -142,7 +142,7 @@ TEST(Spielhilfen, KeineHandUeberGesperrtenFarben) {
     // Off: the hand over every flower, as always.
     for (const int slot : {eigene, fremde, frei})
         EXPECT_EQ(f.Zeiger(x(slot), 470), Qt::PointingHandCursor) << slot;
-    f.w->HilfenAn->trigger();
+    f.w->Menue().HilfenAn->trigger();
     EXPECT_EQ(f.Zeiger(x(eigene), 470), Qt::ArrowCursor);
     EXPECT_EQ(f.Zeiger(x(fremde), 470), Qt::ArrowCursor);
     EXPECT_EQ(f.Zeiger(x(frei), 470), Qt::PointingHandCursor);
@@ -160,7 +160,7 @@ TEST(Spielhilfen, KeineHandUeberGesperrtenFarben) {
     test::WarteAufRuhe(*f.w);
     ASSERT_EQ(f.SlotVon(f.S().Spieler2.Farbe), frei);
     EXPECT_EQ(f.w->Spielfeld()->cursor().shape(), Qt::ArrowCursor);
-    f.w->Zuruecknehmen->trigger();
+    f.w->Menue().Zuruecknehmen->trigger();
     EXPECT_EQ(f.w->Spielfeld()->cursor().shape(), Qt::PointingHandCursor);
 }
 
@@ -169,7 +169,7 @@ TEST(Spielhilfen, KeineHandUeberGesperrtenFarben) {
 // without any input.
 TEST(Spielhilfen, ComputerzugLeuchtetKurzAuf) {
     Fenster f(3);
-    f.w->HilfenAn->trigger();
+    f.w->Menue().HilfenAn->trigger();
     int gesehen = 0;
     for (int zug = 0; zug < 6 && f.S().SpielAus == 0; ++zug) {
         f.KlickeFarbe(f.ErsteErlaubte());
@@ -190,9 +190,9 @@ TEST(Spielhilfen, ComputerzugLeuchtetKurzAuf) {
     for (int i = 0; i < 4 && f.w->Hilfen().MarkenBereich().isEmpty(); ++i)
         f.KlickeFarbe(f.ErsteErlaubte());
     ASSERT_FALSE(f.w->Hilfen().MarkenBereich().isEmpty());
-    f.w->Zuruecknehmen->trigger();
+    f.w->Menue().Zuruecknehmen->trigger();
     EXPECT_TRUE(f.w->Hilfen().Markiert().empty());
-    f.w->Wiederholen->trigger();
+    f.w->Menue().Wiederholen->trigger();
     EXPECT_TRUE(f.w->Hilfen().Markiert().empty());
 }
 
@@ -202,7 +202,7 @@ TEST(Spielhilfen, SchlusszeilenBeiNeinUndBeiSieg) {
     for (const bool nein : {true, false}) {
         SCOPED_TRACE(nein ? "Nein" : "normal end");
         Fenster f(3, [nein](Einstellungen& e) { e.VorzeitigErlaubt = nein ? 1 : 0; });
-        f.w->HilfenAn->trigger();
+        f.w->Menue().HilfenAn->trigger();
         if (nein)
             test::WennModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
         for (int i = 0; i < 300 && f.S().SpielAus == 0; ++i)
@@ -219,15 +219,15 @@ TEST(Spielhilfen, SchlusszeilenBeiNeinUndBeiSieg) {
         EXPECT_EQ(bild.copy(206, 449, 360, 40), kopie.copy(206, 449, 360, 40));
         EXPECT_NE(bild.copy(Spielhilfen::EndeBereich()), kopie.copy(Spielhilfen::EndeBereich()));
         // Taking the last turn back reopens the game: the closing lines go.
-        f.w->Zuruecknehmen->trigger();
+        f.w->Menue().Zuruecknehmen->trigger();
         ASSERT_EQ(f.S().SpielAus, 0);
         EXPECT_EQ(f.Bild().copy(Spielhilfen::EndeBereich()),
                   f.Soll().copy(Spielhilfen::EndeBereich()));
-        f.w->Wiederholen->trigger();
+        f.w->Menue().Wiederholen->trigger();
         ASSERT_EQ(f.S().SpielAus, 1);
         EXPECT_NE(f.Bild().copy(Spielhilfen::EndeBereich()),
                   kopie.copy(Spielhilfen::EndeBereich()));
-        f.w->HilfenAn->trigger();
+        f.w->Menue().HilfenAn->trigger();
         EXPECT_EQ(f.Bild(), kopie);
     }
 }

@@ -80,7 +80,7 @@ public:
             }
         }
     }
-    QString MenueText() const { return w->DieseWiese->text(); }
+    QString MenueText() const { return w->Menue().DieseWiese->text(); }
 
     // Opens "Wiese Nr. … spielen", types `text` and presses "&Spielen".
     // With `abgelehnt` the refusal's message is answered with OK, the dialog
@@ -106,7 +106,7 @@ public:
                 });
             d->Spielen->click();
         });
-        w->WieseNr->trigger();
+        w->Menue().WieseNr->trigger();
         return meldung;
     }
 };
@@ -116,14 +116,14 @@ public:
 TEST_F(Spielmenue, NummerImMenueUndNeuBeginnenGibtDieErsteStellung) {
     const std::uint32_t nummer = S().WiesenNummer;
     EXPECT_EQ(MenueText(), QStringLiteral("&Diese Wiese neu beginnen (Nr. %1)").arg(nummer));
-    EXPECT_EQ(w->WieseNr->text(), QStringLiteral("Wiese N&r. … spielen"));
+    EXPECT_EQ(w->Menue().WieseNr->text(), QStringLiteral("Wiese N&r. … spielen"));
     const Spielzustand anfang = S();
     const QImage bild = w->Bild().Kopie();
     for (int i = 0; i < 5 && S().SpielAus == 0; ++i)
         Ziehe();
     ASSERT_NE(S().Spieler2.Anzahl, anfang.Spieler2.Anzahl);
     klang.rufe.clear();
-    w->DieseWiese->trigger();
+    w->Menue().DieseWiese->trigger();
     EXPECT_EQ(S().WiesenNummer, nummer);
     EXPECT_EQ(S().Blumen, anfang.Blumen);
     EXPECT_EQ(S().Besitz, anfang.Besitz);
@@ -135,7 +135,7 @@ TEST_F(Spielmenue, NummerImMenueUndNeuBeginnenGibtDieErsteStellung) {
     EXPECT_EQ(klang.rufe, (std::vector<std::string>{"Stop", "Start"}));
 
     // A new game draws another number.
-    w->NewGame->trigger();
+    w->Menue().NewGame->trigger();
     EXPECT_NE(S().WiesenNummer, nummer);
     EXPECT_EQ(MenueText(),
               QStringLiteral("&Diese Wiese neu beginnen (Nr. %1)").arg(S().WiesenNummer));
@@ -203,17 +203,18 @@ TEST_F(Spielmenue, ZugriffstastenJeMenueEindeutig) {
 
 TEST_F(Spielmenue, ZuruecknehmenUndWiederholen) {
     QStringList eintraege;
-    for (QAction* a : w->Spiel->actions())
+    for (QAction* a : w->Menue().Spiel->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(eintraege.mid(2),
               (QStringList{"Wiese N&r. … spielen", "-", "Ne&tzwerkspiel …",
                            "Netzwerkspiel be&enden", "-", "Zug &zurücknehmen", "Zug &wiederholen",
                            "T&ipp", "-", "Bi&lanz …", "-", "&Beenden"}));
-    EXPECT_EQ(w->Zuruecknehmen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EXPECT_EQ(w->Wiederholen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    EXPECT_EQ(w->Menue().Zuruecknehmen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(w->Menue().Wiederholen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
 
     auto grau = [this] {
-        return std::pair{w->Zuruecknehmen->isEnabled(), w->Wiederholen->isEnabled()};
+        return std::pair{w->Menue().Zuruecknehmen->isEnabled(),
+                         w->Menue().Wiederholen->isEnabled()};
     };
     EXPECT_EQ(grau(), std::pair(false, false));
     const Spielzustand anfang = S();
@@ -238,8 +239,8 @@ TEST_F(Spielmenue, ZuruecknehmenUndWiederholen) {
     EXPECT_EQ(w->Bild().Kopie(), bildDanach);
     EXPECT_EQ(grau(), std::pair(true, false));
 
-    w->Zuruecknehmen->trigger();
+    w->Menue().Zuruecknehmen->trigger();
     EXPECT_EQ(grau(), std::pair(false, true));
-    w->NewGame->trigger();
+    w->Menue().NewGame->trigger();
     EXPECT_EQ(grau(), std::pair(false, false));
 }
