@@ -1,6 +1,7 @@
 #include "net/nachricht.h"
 
 #include "net/namen.h"
+#include "rules/wiesen.h"
 #include "rules/wiesennummer.h"
 
 #include <QtGlobal>
@@ -238,7 +239,7 @@ void UebernimmRegeln(const Spielregeln& r, Einstellungen& e) {
 }
 
 bool RegelnGueltig(const Spielregeln& r) {
-    return r.wiese >= 1 && r.wiese <= 6 && r.startPos <= 2 &&
+    return r.wiese >= 1 && r.wiese <= WiesenZahl && r.startPos <= 2 &&
            std::popcount(r.farben) >= MindestFarben && r.vorzeitig <= 1 &&
            r.nummer >= WiesenNummerMin && r.nummer <= WiesenNummerMax && NameGueltig(r.name1) &&
            NameGueltig(r.name2);
