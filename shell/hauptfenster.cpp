@@ -140,7 +140,7 @@ TMainform::TMainform(const Startwerte& werte)
                                                            : Bilanz::Ergebnis::Gewonnen);
     });
     ablauf_->Beobachte(*maler_);
-    netz_ = new TNetzwerk(*this);
+    netz_ = new TNetzwerk(*this, *ablauf_, zustand_, werte_, [this] { ZeigeSpielstand(); });
     NewGameClick();
     // No move before the options dialog of the first showing is answered: the
     // meadow takes no input until then.

@@ -2,7 +2,6 @@
 
 #include "net/namen.h"
 #include "rules/wiesen.h"
-#include "shell/hauptfenster.h"
 #include "shell/namensfeld.h"
 #include "shell/optionen.h"
 
@@ -290,15 +289,18 @@ void TNetzwerkDialog::done(int ergebnis) {
         setResult(ergebnis);
 }
 
-TNetzwerk::TNetzwerk(TMainform& fenster) : QObject(&fenster), fenster_(fenster) {}
+TNetzwerk::TNetzwerk(QWidget& fenster, Spielablauf& ablauf, Spielzustand& s, Einstellungen& e,
+                     std::function<void()> beiStand)
+    : QObject(&fenster), fenster_(fenster), ablauf_(ablauf), s_(s), e_(e),
+      beiStand_(std::move(beiStand)) {}
 
 TNetzwerk::~TNetzwerk() {
     if (duell_)
-        fenster_.Ablauf().SetzeDuell(nullptr, 0);
+        ablauf_.SetzeDuell(nullptr, 0);
 }
 
 void TNetzwerk::Starte(const Duellbeginn& b) {
-    Einstellungen& w = fenster_.Werte();
+    Einstellungen& w = e_;
     if (b.lokal == 1) {
         // The host's settings become the duel's; the guest takes them over
         // the same way when they arrive (UebernimmRegeln in the duel).
@@ -308,12 +310,11 @@ void TNetzwerk::Starte(const Duellbeginn& b) {
         UebernimmRegeln(r, w);
     }
     if (duell_)
-        fenster_.Ablauf().SetzeDuell(nullptr, 0);
+        ablauf_.SetzeDuell(nullptr, 0);
     Duellanzeige& anzeige = *this;
-    duell_ = std::make_unique<Duell>(b.verbindung, b.lokal, b.gegner, fenster_.Ablauf(),
-                                     fenster_.Zustand(), w, anzeige);
+    duell_ = std::make_unique<Duell>(b.verbindung, b.lokal, b.gegner, ablauf_, s_, w, anzeige);
     duell_->Beginne();
-    fenster_.ZeigeSpielstand();
+    beiStand_();
 }
 
 void TNetzwerk::NeuesSpiel() {
@@ -391,13 +392,13 @@ void TNetzwerk::NeuesSpielBegonnen() {
 }
 
 void TNetzwerk::Beendet(const QString& meldung) {
-    fenster_.Ablauf().SetzeDuell(nullptr, 0);
+    ablauf_.SetzeDuell(nullptr, 0);
     for (QMessageBox* box : {angebot_.data(), hinweis_.data()})
         if (box) {
             box->disconnect(this);
             box->close();
         }
-    fenster_.ZeigeSpielstand();
+    beiStand_();
     if (meldung.isEmpty())
         return;
     QMessageBox* box = Box(QMessageBox::Warning, meldung, QMessageBox::Ok, &fenster_);

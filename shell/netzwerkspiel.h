@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -24,7 +25,6 @@ class QTabWidget;
 
 namespace fesko {
 
-class TMainform;
 class TNamensEdit;
 
 // What the dialog hands over once both sides have greeted.
@@ -85,11 +85,15 @@ private:
     Duellbeginn ergebnis_;
 };
 
-// The running duel of a main window and what it shows.
+// The running duel of a main window and what it shows. It seats the duel in
+// the window's game (`ablauf`, playing `s` by the settings `e`, which a duel
+// sets from its rules) and shows its boxes over `fenster`; `beiStand` tells
+// the window to bring its menus up to date when a duel begins or ends.
 class TNetzwerk : public QObject, private Duellanzeige {
     Q_OBJECT
 public:
-    explicit TNetzwerk(TMainform& fenster);
+    TNetzwerk(QWidget& fenster, Spielablauf& ablauf, Spielzustand& s, Einstellungen& e,
+              std::function<void()> beiStand);
     ~TNetzwerk() override;
 
     // Starts the duel the dialog agreed on.
@@ -114,7 +118,11 @@ private:
     void Beendet(const QString& meldung) override;
     void Zeige(QMessageBox* box);
 
-    TMainform& fenster_;
+    QWidget& fenster_;
+    Spielablauf& ablauf_;
+    Spielzustand& s_;
+    Einstellungen& e_;
+    std::function<void()> beiStand_;
     std::unique_ptr<Duell> duell_;
     QPointer<QDialog> warten_;
     QPointer<QMessageBox> angebot_;
