@@ -21,9 +21,9 @@ constexpr std::array<std::string_view, 4> EndeWoerter{"laeuft", "erreicht", "ein
                                                       "abgebrochen"};
 constexpr std::array<Endgrund, 4> Endgruende{Endgrund::Laeuft, Endgrund::Erreicht,
                                              Endgrund::Eingeschlossen, Endgrund::Abgebrochen};
-// The colours' names, for the comment beside each move.
+// The colours' names as the help names them, for the comment beside each move.
 constexpr std::array<std::string_view, FarbenGesamt + 1> FarbNamen{
-    "", "Gelb", "Blau", "Orange", "Lila", "Magenta", "Türkis", "Hellgrün", "Rot"};
+    "", "Weiß", "Blau", "Orange", "Lila", "Magenta", "Türkis", "Hellgrün", "Rot"};
 
 Antwort AntwortAus(std::size_t i) {
     return i == 0 ? Antwort::Ja : i == 1 ? Antwort::Nein : Antwort::Geschlossen;
