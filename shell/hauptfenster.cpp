@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFutureWatcher>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -140,8 +142,19 @@ TMainform::TMainform(const Startwerte& werte)
                                                            : Bilanz::Ergebnis::Gewonnen);
     });
     ablauf_->Beobachte(*maler_);
+    mitschrift_ = std::make_unique<Partiemitschrift>(*ablauf_, zustand_, werte_, [] {
+        return QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+    });
+    ablauf_->Beobachte(*mitschrift_);
+    schreiber_ = std::make_unique<Partieschreiber>(*ablauf_, *mitschrift_, werte.partieDatei);
+    ablauf_->Beobachte(*schreiber_);
+    // Read before the first game is set up; the file is left alone until
+    // the player has answered the offer to continue the game it holds.
+    unterbrochen_ = LiesUnterbrochen(werte.partieDatei);
     netz_ = new TNetzwerk(*this);
     NewGameClick();
+    if (unterbrochen_.art != Unterbrochen::Art::Spiel && !unterbrochen_.gesperrt)
+        schreiber_->SetzeAktiv(true);
     // No move before the options dialog of the first showing is answered: the
     // meadow takes no input until then.
     if (optionenBeimStart_)
@@ -332,6 +345,56 @@ void TMainform::FeldwahlClick(bool ersteAnzeige) {
         optionen_->SchalteAufZurueck();
 }
 
+void TMainform::ErsteAnzeige() {
+    if (unterbrochen_.art == Unterbrochen::Art::Defekt) {
+        QMessageBox box(QMessageBox::Warning, tr("Fehler"), unterbrochen_.meldung, QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("UnterbrochenDefekt"));
+        unterbrochen_ = {};
+        box.exec();
+        if (endeDurchSignal_)
+            return;
+    } else if (unterbrochen_.art == Unterbrochen::Art::Spiel && BieteFortsetzungAn()) {
+        return;
+    }
+    if (endeDurchSignal_)
+        return;
+    if (optionenBeimStart_)
+        FeldwahlClick(true);
+}
+
+bool TMainform::BieteFortsetzungAn() {
+    QMessageBox box(QMessageBox::Question, tr("Fesko"),
+                    tr("Das letzte Spiel wurde nicht beendet. Möchten Sie es fortsetzen?"),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("Fortsetzung"));
+    QPushButton* fortsetzen = box.addButton(tr("Fortsetzen"), QMessageBox::AcceptRole);
+    QPushButton* neu = box.addButton(tr("Neues Spiel"), QMessageBox::RejectRole);
+    fortsetzen->setObjectName(QStringLiteral("Fortsetzen"));
+    neu->setObjectName(QStringLiteral("NeuesSpiel"));
+    box.setDefaultButton(fortsetzen);
+    box.setEscapeButton(neu);
+    box.exec();
+    // A quit signal while the box was open leaves the file for the next start.
+    if (endeDurchSignal_)
+        return true;
+    const Partie partie = std::move(unterbrochen_.partie);
+    unterbrochen_ = {};
+    if (box.clickedButton() != fortsetzen || ablauf_->Lade(partie) != Partiefehler::Keiner) {
+        // Declined: the new game replaces the file from now on.
+        schreiber_->SetzeAktiv(true);
+        return false;
+    }
+    menue_->SetzeStaerke(werte_.Computerstaerke);
+    spielfeld_->setEnabled(true);
+    // The options dialog's first showing has passed: it leads back to the game.
+    if (optionenBeimStart_)
+        FOptionen()->SchalteAufZurueck();
+    schreiber_->SetzeAktiv(true);
+    ZeigeSpielstand();
+    return true;
+}
+
 void TMainform::HilfeClick() {
     ZeigeHilfe(this);
 }
@@ -363,14 +426,15 @@ bool TMainform::eventFilter(QObject* objekt, QEvent* ereignis) {
         windowHandle()->isExposed() && !ersteOptionenGeplant_) {
         ersteOptionenGeplant_ = true;
         windowHandle()->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { FeldwahlClick(true); });
+        QTimer::singleShot(0, this, [this] { ErsteAnzeige(); });
     }
     return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void TMainform::showEvent(QShowEvent* ereignis) {
     QMainWindow::showEvent(ereignis);
-    if (optionenBeimStart_ && !ersteOptionenGeplant_ && windowHandle())
+    if ((optionenBeimStart_ || unterbrochen_.art != Unterbrochen::Art::Keines) &&
+        !ersteOptionenGeplant_ && windowHandle())
         windowHandle()->installEventFilter(this);
     if (zentriert_)
         return;
