@@ -1,5 +1,6 @@
 #include "shell/hauptfenster.h"
 
+#include "rules/partiedatei.h"
 #include "rules/staerke.h"
 #include "rules/wiesen.h"
 #include "shell/audiogeraet.h"
@@ -9,6 +10,7 @@
 #include "shell/musik.h"
 #include "shell/netzwerkspiel.h"
 #include "shell/optionen.h"
+#include "shell/partiemeldung.h"
 #include "shell/platzierung.h"
 #include "shell/signale.h"
 #include "shell/spielmenue.h"
@@ -18,8 +20,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -27,6 +32,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -238,6 +244,10 @@ void TMainform::ErzeugeMenue() {
     connect(m.DieseWiese, &QAction::triggered, this, &TMainform::DieseWieseClick);
     connect(m.WieseNr, &QAction::triggered, this, &TMainform::WieseNrClick);
     connect(m.Netzwerkspiel, &QAction::triggered, this, &TMainform::NetzwerkspielClick);
+    connect(m.Speichern, &QAction::triggered, this, &TMainform::SpeichernClick);
+    connect(m.Oeffnen, &QAction::triggered, this, &TMainform::OeffnenClick);
+    connect(m.Kopieren, &QAction::triggered, this, &TMainform::KopierenClick);
+    connect(m.Einfuegen, &QAction::triggered, this, &TMainform::EinfuegenClick);
     connect(m.NetzwerkEnde, &QAction::triggered, this, [this] { netz_->Verlasse(); });
     connect(m.Zuruecknehmen, &QAction::triggered, this, [this] { ablauf_->Zuruecknehmen(); });
     connect(m.Wiederholen, &QAction::triggered, this, [this] { ablauf_->Wiederholen(); });
@@ -287,6 +297,102 @@ void TMainform::WieseNrClick() {
     if (dialog.exec() != QDialog::Accepted || !dialog.Nummer())
         return;
     StarteMit([this, n = *dialog.Nummer()] { ablauf_->NeueWiese(n); });
+}
+
+namespace {
+
+QString Partiefilter() {
+    return TMainform::tr("Fesko-Partien (*.fesko)");
+}
+
+} // namespace
+
+void TMainform::SpeichernClick() {
+    QString datei = QFileDialog::getSaveFileName(this, tr("Spiel speichern unter"),
+                                                 QDir::homePath(), Partiefilter());
+    if (datei.isEmpty())
+        return;
+    if (QFileInfo(datei).suffix().isEmpty())
+        datei += QStringLiteral(".fesko");
+    SpeichereNach(datei);
+}
+
+bool TMainform::SpeichereNach(const QString& datei) {
+    const Partie p = mitschrift_->Aktuell();
+    QString warum;
+    if (PartieSchreibbar(p) != Partiefehler::Keiner) {
+        warum = Partiemeldung(PartieSchreibbar(p), 0);
+    } else {
+        const std::string text = SchreibePartie(p);
+        QSaveFile f(datei);
+        if (f.open(QIODevice::WriteOnly) &&
+            f.write(text.data(), static_cast<qint64>(text.size())) ==
+                static_cast<qint64>(text.size()) &&
+            f.commit())
+            return true;
+        warum = f.errorString();
+    }
+    QMessageBox box(QMessageBox::Critical, tr("Fehler"),
+                    tr("Das Spiel konnte nicht in %1 gespeichert werden (%2).").arg(datei, warum),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("Partiefehler"));
+    box.exec();
+    return false;
+}
+
+void TMainform::OeffnenClick() {
+    const QString datei =
+        QFileDialog::getOpenFileName(this, tr("Spiel öffnen"), QDir::homePath(), Partiefilter());
+    if (!datei.isEmpty())
+        OeffneDatei(datei);
+}
+
+bool TMainform::OeffneDatei(const QString& datei) {
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        QMessageBox box(QMessageBox::Critical, tr("Fehler"),
+                        tr("%1 kann nicht gelesen werden (%2).").arg(datei, f.errorString()),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("Partiefehler"));
+        box.exec();
+        return false;
+    }
+    // One byte beyond the bound tells a record that is too large.
+    return OeffneText(f.read(static_cast<qint64>(PartieMaxBytes) + 1), datei);
+}
+
+bool TMainform::OeffneText(const QByteArray& text, const QString& quelle) {
+    if (netz_ && netz_->Laeuft())
+        return false;
+    GelesenePartie g =
+        LiesPartie(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    // A record opens at its last position; the history leads back from there.
+    g.partie.stand = g.partie.schritte.size();
+    if (g.fehler == Partiefehler::Keiner) {
+        if (ablauf_->Lade(g.partie) == Partiefehler::Keiner) {
+            menue_->SetzeStaerke(werte_.Computerstaerke);
+            ZeigeSpielstand();
+            return true;
+        }
+        g.fehler = PruefePartie(g.partie);
+    }
+    QMessageBox box(QMessageBox::Critical, tr("Fehler"),
+                    tr("%1 ist kein Spiel, das sich öffnen lässt. %2")
+                        .arg(quelle, Partiemeldung(g.fehler, g.zeile)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("Partiefehler"));
+    box.exec();
+    return false;
+}
+
+void TMainform::KopierenClick() {
+    const Partie p = mitschrift_->Aktuell();
+    if (PartieSchreibbar(p) == Partiefehler::Keiner)
+        QGuiApplication::clipboard()->setText(QString::fromStdString(SchreibePartie(p)));
+}
+
+void TMainform::EinfuegenClick() {
+    OeffneText(QGuiApplication::clipboard()->text().toUtf8(), tr("Der Text in der Zwischenablage"));
 }
 
 void TMainform::NetzwerkspielClick() {

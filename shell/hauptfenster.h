@@ -112,8 +112,21 @@ public:
     // "Spiel beenden" in the first options dialog asked the program to end.
     bool ProgrammEndeVerlangt() const { return programmEnde_; }
 
+    // The game as a record in `datei` (replaced atomically); a failure is
+    // reported in a box. True when it was written.
+    bool SpeichereNach(const QString& datei);
+    // Opens the record in `datei`, or the text `text` (from the clipboard),
+    // at its last position. A record that cannot be read or played is
+    // refused with a box that says why and where, and changes nothing.
+    bool OeffneDatei(const QString& datei);
+    bool OeffneText(const QByteArray& text, const QString& quelle);
+
 public slots:
     void NewGameClick();
+    void SpeichernClick();
+    void OeffnenClick();
+    void KopierenClick();
+    void EinfuegenClick();
     void DieseWieseClick();
     void WieseNrClick();
     void NetzwerkspielClick();

@@ -866,6 +866,50 @@ Please correct the settings and restart the program.</translation>
         <source>Neues Spiel</source>
         <translation>New Game</translation>
     </message>
+    <message>
+        <source>Fesko-Partien (*.fesko)</source>
+        <translation>Fesko games (*.fesko)</translation>
+    </message>
+    <message>
+        <source>Spiel speichern unter</source>
+        <translation>Save Game As</translation>
+    </message>
+    <message>
+        <source>Das Spiel konnte nicht in %1 gespeichert werden (%2).</source>
+        <translation>The game could not be saved in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Spiel öffnen</source>
+        <translation>Open Game</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden (%2).</source>
+        <translation>%1 cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Spiel, das sich öffnen lässt. %2</source>
+        <translation>%1 is not a game that can be opened. %2</translation>
+    </message>
+    <message>
+        <source>Der Text in der Zwischenablage</source>
+        <translation>The text on the clipboard</translation>
+    </message>
+    <message>
+        <source>Spiel &amp;speichern unter …</source>
+        <translation>Sa&amp;ve Game As…</translation>
+    </message>
+    <message>
+        <source>Spiel ö&amp;ffnen …</source>
+        <translation>&amp;Open Game…</translation>
+    </message>
+    <message>
+        <source>Partie &amp;kopieren</source>
+        <translation>&amp;Copy Game</translation>
+    </message>
+    <message>
+        <source>Partie einf&amp;ügen</source>
+        <translation>P&amp;aste Game</translation>
+    </message>
 </context>
 <context>
     <name>fesko::TNetzwerk</name>
