@@ -76,6 +76,8 @@ void Spielablauf::NeueWiese(std::uint32_t nummer) {
     StarteSpiel(s_, e_, nummer);
     gruppen_ = std::make_shared<const Gruppengraph>(s_);
     verlauf_.Beginne(s_);
+    marken_.assign(1, 0);
+    schritt_ = 0;
     tippGenutzt_ = false;
     ++stellung_;
     Setze();
@@ -87,7 +89,7 @@ void Spielablauf::Weiter(bool nachZug) {
     if (s_.SpielAus != 0) {
         zustand_ = Zustand::Aus;
         if (nachZug)
-            verlauf_.Neu(s_);
+            Merke();
         Melde([&](Spielbeobachter& b) { b.ZustandGeaendert(zustand_); });
         return;
     }
@@ -98,10 +100,68 @@ void Spielablauf::Weiter(bool nachZug) {
     // The history holds the positions at rest, where a person here is to
     // choose: against the computer a turn is the person's move with its answer.
     if (nachZug && zustand_ != Zustand::ComputerDenkt)
-        verlauf_.Neu(s_);
+        Merke();
     // Asked first, so that the listeners find the person ready for input.
     p->Frage(Zugfrage{s_, e_, gruppen_, nullptr});
     Melde([&](Spielbeobachter& b) { b.ZustandGeaendert(zustand_); });
+}
+
+void Spielablauf::Merke() {
+    marken_.resize(verlauf_.Position() + 1);
+    marken_.push_back(schritt_);
+    verlauf_.Neu(s_);
+}
+
+bool Spielablauf::HaeltRast(const Spielzustand& s, const Zugergebnis& r) const {
+    if (r.frageUeber != 0)
+        return false;
+    if (s.SpielAus != 0)
+        return true;
+    const Spieler* p = spieler_[s.AmZug];
+    return p && p->Wartet() != Zustand::ComputerDenkt;
+}
+
+Partiefehler Spielablauf::Lade(const Partie& p) {
+    if (const Partiefehler f = PruefePartie(p); f != Partiefehler::Keiner)
+        return f;
+    const Nachspiel n = SpieleNach(p);
+    ZieheFrageZurueck();
+    e_ = p.einstellungen;
+    Setze();
+    // The history as the game would have kept it: the start and every
+    // position at rest up to the last step, or up to the recorded position
+    // when that lies inside a turn.
+    std::vector<std::size_t> rast{0};
+    for (std::size_t i = 1; i < n.zuege.size(); ++i)
+        if (HaeltRast(n.zuege[i].stand, n.zuege[i].ergebnis))
+            rast.push_back(i);
+    const bool inRast = std::find(rast.begin(), rast.end(), p.stand) != rast.end();
+    const std::size_t ende = inRast ? n.zuege.size() - 1 : p.stand;
+    verlauf_.Beginne(n.zuege[0].stand);
+    marken_.assign(1, 0);
+    for (std::size_t i : rast)
+        if (i > 0 && i <= ende) {
+            marken_.push_back(i);
+            verlauf_.Neu(n.zuege[i].stand);
+        }
+    while (marken_[verlauf_.Position()] > p.stand)
+        verlauf_.Zurueck();
+    schritt_ = p.stand;
+    s_ = n.zuege[p.stand].stand;
+    gruppen_ = std::make_shared<const Gruppengraph>(n.zuege[0].stand);
+    tippGenutzt_ = false;
+
+    Partie geladen = p;
+    geladen.schritte.resize(ende);
+    geladen.ergebnis = ErgebnisVon(n.zuege[ende].stand, e_);
+    ++stellung_;
+    Melde([&](Spielbeobachter& b) { b.Geladen(stellung_, geladen); });
+    const Zugergebnis& letzter = n.zuege[p.stand].ergebnis;
+    if (p.stand > 0 && letzter.frageUeber != 0)
+        Schluss(letzter); // the question is put again
+    else
+        Weiter(false);
+    return Partiefehler::Keiner;
 }
 
 void Spielablauf::ZieheFrageZurueck() {
@@ -159,6 +219,7 @@ void Spielablauf::Zuruecknehmen() {
     const bool denkt = zustand_ == Zustand::ComputerDenkt;
     ZieheFrageZurueck();
     s_ = denkt ? verlauf_.Aktuell() : verlauf_.Zurueck();
+    schritt_ = marken_[verlauf_.Position()];
     Wiederhergestellt(warAus);
 }
 
@@ -168,6 +229,7 @@ void Spielablauf::Wiederholen() {
     const bool warAus = s_.SpielAus != 0;
     ZieheFrageZurueck();
     s_ = verlauf_.Vor();
+    schritt_ = marken_[verlauf_.Position()];
     Wiederhergestellt(warAus);
 }
 
@@ -233,6 +295,7 @@ void Spielablauf::SpieleZug(int farbe) {
         q->Gezogen(p, farbe);
     const Zug z = Ziehe(s_, e_, farbe);
     s_ = z.stand;
+    ++schritt_;
     ++stellung_;
     Melde([&](Spielbeobachter& b) { b.Gezogen(stellung_, z.ergebnis, zieher); });
     Schluss(z.ergebnis);
@@ -272,6 +335,7 @@ void Spielablauf::AntwortAufFrage(Spieler& wer, fesko::Antwort a, bool hier) {
             q->FrageBeantwortet(s_.AmZug, a);
     const Zug z = Beantworte(s_, e_, a);
     s_ = z.stand;
+    ++schritt_;
     ++stellung_;
     Melde([&](Spielbeobachter& b) { b.Beantwortet(stellung_, z.ergebnis, a); });
     Schluss(z.ergebnis);

@@ -13,6 +13,7 @@
 #include "play/spielbeobachter.h"
 #include "play/spieler.h"
 #include "rules/gruppen.h"
+#include "rules/partie.h"
 #include "rules/spielzustand.h"
 #include "rules/verlauf.h"
 #include "rules/zufall.h"
@@ -45,6 +46,20 @@ public:
     // The same on meadow `nummer`: with the same settings the same number
     // gives the same meadow (see rules/wiesennummer.h).
     void NeueWiese(std::uint32_t nummer);
+    // Takes the whole game `p` (its settings, meadow number and steps) and
+    // stands at its position `p.stand` with the history for take-back and
+    // redo, as if it had been played here: the player to move is asked, an
+    // open early-end question is put again, a finished game is over. A
+    // position inside a turn (the computer's answer still missing) that is
+    // not the last is taken as the game's end: the steps after it are
+    // dropped. The settings become the game's. A game that PruefePartie
+    // refuses changes nothing and its error is returned. Listeners hear
+    // Geladen. Not during a duel.
+    Partiefehler Lade(const Partie& p);
+    // The number of steps (moves and answers) that led from the start of the
+    // game to the position it stands on now: a record's `stand`.
+    std::size_t Schrittzahl() const { return schritt_; }
+
     // Starts the current meadow again from its first move.
     void DieseWieseNeu();
     std::uint32_t WiesenNummer() const { return s_.WiesenNummer; }
@@ -111,6 +126,12 @@ private:
     void Schluss(const Zugergebnis& r);
     // A state restored from the history; `warAus`: the game was over before.
     void Wiederhergestellt(bool warAus);
+    // Whether the history keeps position `s` after a step: a position at
+    // rest, where the game is over or waits for a player who is not the
+    // computer (against it a turn is the person's move with its answer).
+    bool HaeltRast(const Spielzustand& s, const Zugergebnis& r) const;
+    // Keeps the position reached as the history's newest.
+    void Merke();
     // Tells every listener, in the order they were added.
     template <class F> void Melde(F&& f) {
         for (Spielbeobachter* b : std::vector<Spielbeobachter*>(beobachter_))
@@ -127,6 +148,9 @@ private:
     // stronger computer players search on them.
     std::shared_ptr<const Gruppengraph> gruppen_;
     Verlauf verlauf_;
+    // The steps that led to each position of the history, and to the current one.
+    std::vector<std::size_t> marken_;
+    std::size_t schritt_ = 0;
     Zustand zustand_ = Zustand::Aus;
     // Counts the questions put at this computer: an answer to an older one is dropped.
     int frageNr_ = 0;

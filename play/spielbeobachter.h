@@ -11,6 +11,7 @@
 
 #include "play/spieler.h"
 #include "rules/endgrund.h"
+#include "rules/partie.h"
 #include "rules/vorzeitig.h"
 #include "rules/zugfolge.h"
 
@@ -42,6 +43,11 @@ public:
     virtual void Wiederhergestellt(std::uint64_t stellung, bool warAus) {
         (void)stellung, (void)warAus;
     }
+    // A whole game was loaded (a game resumed or a record opened): it stands
+    // at the position `p.stand` of its steps `p.schritte`, with the history
+    // for take-back and redo. Like a new game, everything is drawn anew; the
+    // player to move is about to be asked, or an open question put again.
+    virtual void Geladen(std::uint64_t stellung, const Partie& p) { (void)stellung, (void)p; }
     // The early-end question about player `ueber` is put: to the person here
     // (`hier`), or to the other side of a duel, whose answer comes by message.
     virtual void FrageGestellt(std::uint64_t stellung, int ueber, bool hier) {

@@ -1,5 +1,6 @@
 #include "shell/hauptfenster.h"
 
+#include "rules/partiedatei.h"
 #include "rules/staerke.h"
 #include "rules/wiesen.h"
 #include "shell/audiogeraet.h"
@@ -9,6 +10,7 @@
 #include "shell/musik.h"
 #include "shell/netzwerkspiel.h"
 #include "shell/optionen.h"
+#include "shell/partiemeldung.h"
 #include "shell/platzierung.h"
 #include "shell/signale.h"
 #include "shell/spielmenue.h"
@@ -18,13 +20,19 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -140,8 +148,19 @@ TMainform::TMainform(const Startwerte& werte)
                                                            : Bilanz::Ergebnis::Gewonnen);
     });
     ablauf_->Beobachte(*maler_);
+    mitschrift_ = std::make_unique<Partiemitschrift>(*ablauf_, zustand_, werte_, [] {
+        return QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+    });
+    ablauf_->Beobachte(*mitschrift_);
+    schreiber_ = std::make_unique<Partieschreiber>(*ablauf_, *mitschrift_, werte.partieDatei);
+    ablauf_->Beobachte(*schreiber_);
+    // Read before the first game is set up; the file is left alone until
+    // the player has answered the offer to continue the game it holds.
+    unterbrochen_ = LiesUnterbrochen(werte.partieDatei);
     netz_ = new TNetzwerk(*this, *ablauf_, zustand_, werte_, [this] { ZeigeSpielstand(); });
     NewGameClick();
+    if (unterbrochen_.art != Unterbrochen::Art::Spiel && !unterbrochen_.gesperrt)
+        schreiber_->SetzeAktiv(true);
     // No move before the options dialog of the first showing is answered: the
     // meadow takes no input until then.
     if (optionenBeimStart_)
@@ -225,6 +244,10 @@ void TMainform::ErzeugeMenue() {
     connect(m.DieseWiese, &QAction::triggered, this, &TMainform::DieseWieseClick);
     connect(m.WieseNr, &QAction::triggered, this, &TMainform::WieseNrClick);
     connect(m.Netzwerkspiel, &QAction::triggered, this, &TMainform::NetzwerkspielClick);
+    connect(m.Speichern, &QAction::triggered, this, &TMainform::SpeichernClick);
+    connect(m.Oeffnen, &QAction::triggered, this, &TMainform::OeffnenClick);
+    connect(m.Kopieren, &QAction::triggered, this, &TMainform::KopierenClick);
+    connect(m.Einfuegen, &QAction::triggered, this, &TMainform::EinfuegenClick);
     connect(m.NetzwerkEnde, &QAction::triggered, this, [this] { netz_->Verlasse(); });
     connect(m.Zuruecknehmen, &QAction::triggered, this, [this] { ablauf_->Zuruecknehmen(); });
     connect(m.Wiederholen, &QAction::triggered, this, [this] { ablauf_->Wiederholen(); });
@@ -274,6 +297,102 @@ void TMainform::WieseNrClick() {
     if (dialog.exec() != QDialog::Accepted || !dialog.Nummer())
         return;
     StarteMit([this, n = *dialog.Nummer()] { ablauf_->NeueWiese(n); });
+}
+
+namespace {
+
+QString Partiefilter() {
+    return TMainform::tr("Fesko-Partien (*.fesko)");
+}
+
+} // namespace
+
+void TMainform::SpeichernClick() {
+    QString datei = QFileDialog::getSaveFileName(this, tr("Spiel speichern unter"),
+                                                 QDir::homePath(), Partiefilter());
+    if (datei.isEmpty())
+        return;
+    if (QFileInfo(datei).suffix().isEmpty())
+        datei += QStringLiteral(".fesko");
+    SpeichereNach(datei);
+}
+
+bool TMainform::SpeichereNach(const QString& datei) {
+    const Partie p = mitschrift_->Aktuell();
+    QString warum;
+    if (PartieSchreibbar(p) != Partiefehler::Keiner) {
+        warum = Partiemeldung(PartieSchreibbar(p), 0);
+    } else {
+        const std::string text = SchreibePartie(p);
+        QSaveFile f(datei);
+        if (f.open(QIODevice::WriteOnly) &&
+            f.write(text.data(), static_cast<qint64>(text.size())) ==
+                static_cast<qint64>(text.size()) &&
+            f.commit())
+            return true;
+        warum = f.errorString();
+    }
+    QMessageBox box(QMessageBox::Critical, tr("Fehler"),
+                    tr("Das Spiel konnte nicht in %1 gespeichert werden (%2).").arg(datei, warum),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("Partiefehler"));
+    box.exec();
+    return false;
+}
+
+void TMainform::OeffnenClick() {
+    const QString datei =
+        QFileDialog::getOpenFileName(this, tr("Spiel öffnen"), QDir::homePath(), Partiefilter());
+    if (!datei.isEmpty())
+        OeffneDatei(datei);
+}
+
+bool TMainform::OeffneDatei(const QString& datei) {
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        QMessageBox box(QMessageBox::Critical, tr("Fehler"),
+                        tr("%1 kann nicht gelesen werden (%2).").arg(datei, f.errorString()),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("Partiefehler"));
+        box.exec();
+        return false;
+    }
+    // One byte beyond the bound tells a record that is too large.
+    return OeffneText(f.read(static_cast<qint64>(PartieMaxBytes) + 1), datei);
+}
+
+bool TMainform::OeffneText(const QByteArray& text, const QString& quelle) {
+    if (netz_ && netz_->Laeuft())
+        return false;
+    GelesenePartie g =
+        LiesPartie(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    // A record opens at its last position; the history leads back from there.
+    g.partie.stand = g.partie.schritte.size();
+    if (g.fehler == Partiefehler::Keiner) {
+        if (ablauf_->Lade(g.partie) == Partiefehler::Keiner) {
+            menue_->SetzeStaerke(werte_.Computerstaerke);
+            ZeigeSpielstand();
+            return true;
+        }
+        g.fehler = PruefePartie(g.partie);
+    }
+    QMessageBox box(QMessageBox::Critical, tr("Fehler"),
+                    tr("%1 ist kein Spiel, das sich öffnen lässt. %2")
+                        .arg(quelle, Partiemeldung(g.fehler, g.zeile)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("Partiefehler"));
+    box.exec();
+    return false;
+}
+
+void TMainform::KopierenClick() {
+    const Partie p = mitschrift_->Aktuell();
+    if (PartieSchreibbar(p) == Partiefehler::Keiner)
+        QGuiApplication::clipboard()->setText(QString::fromStdString(SchreibePartie(p)));
+}
+
+void TMainform::EinfuegenClick() {
+    OeffneText(QGuiApplication::clipboard()->text().toUtf8(), tr("Der Text in der Zwischenablage"));
 }
 
 void TMainform::NetzwerkspielClick() {
@@ -332,6 +451,56 @@ void TMainform::FeldwahlClick(bool ersteAnzeige) {
         optionen_->SchalteAufZurueck();
 }
 
+void TMainform::ErsteAnzeige() {
+    if (unterbrochen_.art == Unterbrochen::Art::Defekt) {
+        QMessageBox box(QMessageBox::Warning, tr("Fehler"), unterbrochen_.meldung, QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("UnterbrochenDefekt"));
+        unterbrochen_ = {};
+        box.exec();
+        if (endeDurchSignal_)
+            return;
+    } else if (unterbrochen_.art == Unterbrochen::Art::Spiel && BieteFortsetzungAn()) {
+        return;
+    }
+    if (endeDurchSignal_)
+        return;
+    if (optionenBeimStart_)
+        FeldwahlClick(true);
+}
+
+bool TMainform::BieteFortsetzungAn() {
+    QMessageBox box(QMessageBox::Question, tr("Fesko"),
+                    tr("Das letzte Spiel wurde nicht beendet. Möchten Sie es fortsetzen?"),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("Fortsetzung"));
+    QPushButton* fortsetzen = box.addButton(tr("Fortsetzen"), QMessageBox::AcceptRole);
+    QPushButton* neu = box.addButton(tr("Neues Spiel"), QMessageBox::RejectRole);
+    fortsetzen->setObjectName(QStringLiteral("Fortsetzen"));
+    neu->setObjectName(QStringLiteral("NeuesSpiel"));
+    box.setDefaultButton(fortsetzen);
+    box.setEscapeButton(neu);
+    box.exec();
+    // A quit signal while the box was open leaves the file for the next start.
+    if (endeDurchSignal_)
+        return true;
+    const Partie partie = std::move(unterbrochen_.partie);
+    unterbrochen_ = {};
+    if (box.clickedButton() != fortsetzen || ablauf_->Lade(partie) != Partiefehler::Keiner) {
+        // Declined: the new game replaces the file from now on.
+        schreiber_->SetzeAktiv(true);
+        return false;
+    }
+    menue_->SetzeStaerke(werte_.Computerstaerke);
+    spielfeld_->setEnabled(true);
+    // The options dialog's first showing has passed: it leads back to the game.
+    if (optionenBeimStart_)
+        FOptionen()->SchalteAufZurueck();
+    schreiber_->SetzeAktiv(true);
+    ZeigeSpielstand();
+    return true;
+}
+
 void TMainform::HilfeClick() {
     ZeigeHilfe(this);
 }
@@ -363,14 +532,15 @@ bool TMainform::eventFilter(QObject* objekt, QEvent* ereignis) {
         windowHandle()->isExposed() && !ersteOptionenGeplant_) {
         ersteOptionenGeplant_ = true;
         windowHandle()->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { FeldwahlClick(true); });
+        QTimer::singleShot(0, this, [this] { ErsteAnzeige(); });
     }
     return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void TMainform::showEvent(QShowEvent* ereignis) {
     QMainWindow::showEvent(ereignis);
-    if (optionenBeimStart_ && !ersteOptionenGeplant_ && windowHandle())
+    if ((optionenBeimStart_ || unterbrochen_.art != Unterbrochen::Art::Keines) &&
+        !ersteOptionenGeplant_ && windowHandle())
         windowHandle()->installEventFilter(this);
     if (zentriert_)
         return;

@@ -13,6 +13,7 @@
 #include "shell/infobox.h"
 #include "shell/klang.h"
 #include "shell/maler.h"
+#include "shell/partieschreiber.h"
 #include "shell/spielfeld.h"
 #include "shell/spielmenue.h"
 #include "shell/vorlieben.h"
@@ -57,6 +58,9 @@ struct Startwerte {
     // user's files (Vorlieben::StandardDatei, Bilanz::StandardDatei).
     QString vorliebenDatei;
     QString bilanzDatei;
+    // Where the running game is kept so that it can be continued after the
+    // program ended (Partieschreiber::StandardDatei); empty: nowhere.
+    QString partieDatei;
 };
 
 class TMainform : public QMainWindow {
@@ -102,11 +106,27 @@ public:
     void NimmAudiogeraete();
     // The record of games against the computer.
     Bilanz& Spielbilanz() { return bilanz_; }
+    // The running game as a record, and its keeper on disk.
+    const Partiemitschrift& Mitschrift() const { return *mitschrift_; }
+    Partieschreiber& Schreiber() { return *schreiber_; }
     // "Spiel beenden" in the first options dialog asked the program to end.
     bool ProgrammEndeVerlangt() const { return programmEnde_; }
 
+    // The game as a record in `datei` (replaced atomically); a failure is
+    // reported in a box. True when it was written.
+    bool SpeichereNach(const QString& datei);
+    // Opens the record in `datei`, or the text `text` (from the clipboard),
+    // at its last position. A record that cannot be read or played is
+    // refused with a box that says why and where, and changes nothing.
+    bool OeffneDatei(const QString& datei);
+    bool OeffneText(const QByteArray& text, const QString& quelle);
+
 public slots:
     void NewGameClick();
+    void SpeichernClick();
+    void OeffnenClick();
+    void KopierenClick();
+    void EinfuegenClick();
     void DieseWieseClick();
     void WieseNrClick();
     void NetzwerkspielClick();
@@ -132,6 +152,11 @@ protected:
 
 private:
     void ErzeugeMenue();
+    // The window's first appearance: the offer to continue an unfinished
+    // game or the word about a damaged one, then the options dialog.
+    void ErsteAnzeige();
+    // Offers the unfinished game found at the start; true when it is continued.
+    bool BieteFortsetzungAn();
     // Runs a new game's set-up; bad settings are reported and change nothing.
     void StarteMit(const std::function<void()>& neuesSpiel);
     void PruefeSystem(QSize bildschirm, int farbtiefe, qreal pixelVerhaeltnis);
@@ -156,6 +181,9 @@ private:
     std::unique_ptr<Spielablauf> ablauf_;
     std::unique_ptr<Eingabe> eingabe_;
     std::unique_ptr<Maler> maler_;
+    std::unique_ptr<Partiemitschrift> mitschrift_;
+    std::unique_ptr<Partieschreiber> schreiber_;
+    Unterbrochen unterbrochen_;                 // what the start found, until it is offered
     std::optional<QFuture<int>> audioZaehlung_; // while the count is not taken yet
     void SetzeAudiogeraete(int anzahl);
     Zeiten netzZeiten_;

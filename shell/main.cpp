@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
         werte.audioZaehlung = audioZaehlung.Ergebnis();
         werte.vorliebenDatei = fesko::Vorlieben::StandardDatei();
         werte.bilanzDatei = fesko::Bilanz::StandardDatei();
+        werte.partieDatei = fesko::Partieschreiber::StandardDatei();
         fesko::TMainform fenster(werte);
         schriften.join();
         offen = &fenster;

@@ -58,6 +58,19 @@ void Maler::Wiederhergestellt(std::uint64_t stellung, bool warAus) {
         klang_.StopSound();
 }
 
+void Maler::Geladen(std::uint64_t stellung, const Partie&) {
+    hilfen_.SetzeStellung(stellung);
+    // A game that was over when it was loaded has had its end already; one
+    // that goes on ends once, as a new one does.
+    endeGemeldet_ = s_.SpielAus != 0;
+    klang_.StopSound();
+    szene_.ZeichneSpielstand();
+    szene_.SpielfeldPaint();
+    rahmen_.SetzeSlot(1);
+    if (s_.SpielAus == 0)
+        klang_.StartSound();
+}
+
 void Maler::SpielAus(std::uint64_t stellung, int sieger, Endgrund) {
     hilfen_.SetzeStellung(stellung);
     klang_.StopSound();

@@ -51,6 +51,7 @@ public:
     void Gezogen(std::uint64_t stellung, const Zugergebnis& r, const Spieler& wer) override;
     void Beantwortet(std::uint64_t stellung, const Zugergebnis& r, Antwort a) override;
     void Wiederhergestellt(std::uint64_t stellung, bool warAus) override;
+    void Geladen(std::uint64_t stellung, const Partie& p) override;
     void SpielAus(std::uint64_t stellung, int sieger, Endgrund grund) override;
     void ZustandGeaendert(Zustand z) override;
     void Abgelehnt() override;

@@ -39,6 +39,15 @@ TSpielmenue::TSpielmenue(QMainWindow& fenster, Spielstaerke staerke) : QObject(&
     DieseWiese = Spiel->addAction(QString());
     WieseNr = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Wiese N&r. … spielen")));
     Spiel->addSeparator();
+    // A whole game as a record: a file to keep or send, or the clipboard.
+    Speichern =
+        Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Spiel &speichern unter …")));
+    Speichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Oeffnen = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Spiel ö&ffnen …")));
+    Oeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Kopieren = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Partie &kopieren")));
+    Einfuegen = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Partie einf&ügen")));
+    Spiel->addSeparator();
     Netzwerkspiel = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Ne&tzwerkspiel …")));
     NetzwerkEnde =
         Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Netzwerkspiel be&enden")));
@@ -113,7 +122,7 @@ void TSpielmenue::Zeige(const Stand& stand) {
             .arg(stand.wiesenNummer));
     Zuruecknehmen->setEnabled(!stand.duell && stand.kannZurueck);
     Wiederholen->setEnabled(!stand.duell && stand.kannVor);
-    for (QAction* a : {DieseWiese, WieseNr, Feldwahl, Netzwerkspiel})
+    for (QAction* a : {DieseWiese, WieseNr, Feldwahl, Netzwerkspiel, Oeffnen, Einfuegen})
         a->setEnabled(!stand.duell);
     Computerstaerke->setEnabled(!stand.duell);
     NetzwerkEnde->setEnabled(stand.duell);

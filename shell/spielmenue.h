@@ -27,6 +27,10 @@ public:
     QAction* NewGame = nullptr;
     QAction* DieseWiese = nullptr;    // "&Diese Wiese neu beginnen (Nr. …)"
     QAction* WieseNr = nullptr;       // "Wiese N&r. … spielen"
+    QAction* Speichern = nullptr;     // "Spiel &speichern unter …", Ctrl+S
+    QAction* Oeffnen = nullptr;       // "Spiel ö&ffnen …", Ctrl+O
+    QAction* Kopieren = nullptr;      // "Partie &kopieren", to the clipboard
+    QAction* Einfuegen = nullptr;     // "Partie einf&ügen", from the clipboard
     QAction* Netzwerkspiel = nullptr; // "Ne&tzwerkspiel …"
     QAction* NetzwerkEnde = nullptr;  // "Netzwerkspiel be&enden", only during a duel
     QAction* Zuruecknehmen = nullptr; // "Zug &zurücknehmen", Ctrl+Z

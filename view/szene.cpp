@@ -445,8 +445,9 @@ void Szene::ZeichneSpielstand() {
         }
     }
     // A game over keeps the names of the last completed turn: the turn that
-    // ended it still passed `AmZug` on.
-    LetterNamen(s_.SpielAus != 0 ? 3 - s_.AmZug : s_.AmZug);
+    // ended it still passed `AmZug` on. So does a turn that waits for the
+    // early-end question about the other player, which has passed it too.
+    LetterNamen(s_.SpielAus != 0 || s_.FrageOffen == 2 ? 3 - s_.AmZug : s_.AmZug);
     if (s_.SpielAus != 0)
         ZeichneSpielende(s_.Sieger);
 }

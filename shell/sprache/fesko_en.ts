@@ -133,6 +133,92 @@ The music needs a General MIDI soundfont (SDL_SOUNDFONTS or the packages timgm6m
     </message>
 </context>
 <context>
+    <name>Partiemeldung</name>
+    <message>
+        <source>Die Aufzeichnung ist zu groß oder hat eine zu lange Zeile.</source>
+        <translation>The record is too large or has a line that is too long.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung enthält ungültige Zeichen.</source>
+        <translation>The record contains invalid characters.</translation>
+    </message>
+    <message>
+        <source>Das ist keine Aufzeichnung eines Spiels.</source>
+        <translation>This is not the record of a game.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung stammt von einer neueren Version des Spiels.</source>
+        <translation>The record comes from a newer version of the game.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung stammt von einer Version, die andere Wiesen baut.</source>
+        <translation>The record comes from a version that builds other meadows.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung ist unvollständig.</source>
+        <translation>The record is incomplete.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung hat eine unerwartete Zeile.</source>
+        <translation>The record has an unexpected line.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung hat einen ungültigen Wert.</source>
+        <translation>The record has an invalid value.</translation>
+    </message>
+    <message>
+        <source>Nach dem Ende der Aufzeichnung folgt noch Text.</source>
+        <translation>There is more text after the end of the record.</translation>
+    </message>
+    <message>
+        <source>Mit den Einstellungen der Aufzeichnung kann kein Spiel beginnen.</source>
+        <translation>No game can start with the settings of the record.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung enthält einen Zug, den die Regeln nicht erlauben.</source>
+        <translation>The record contains a move the rules do not allow.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung enthält einen Zug, wo die Antwort auf die Frage nach dem Spielende stehen muss.</source>
+        <translation>The record contains a move where the answer to the question about ending the game must stand.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung enthält eine Antwort, wo keine Frage gestellt war.</source>
+        <translation>The record contains an answer where no question was asked.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung geht nach dem Spielende weiter.</source>
+        <translation>The record goes on after the end of the game.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung nennt eine Stellung, die das Spiel nicht hat.</source>
+        <translation>The record names a position the game does not have.</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis der Aufzeichnung passt nicht zu ihren Zügen.</source>
+        <translation>The result of the record does not match its moves.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Partieschreiber</name>
+    <message>
+        <source>Das laufende Spiel konnte nicht in %1 gesichert werden (%2).</source>
+        <translation>The running game could not be kept in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Das unterbrochene Spiel in %1 kann nicht fortgesetzt werden: %2 Die Datei liegt nun unter %3.</source>
+        <translation>The unfinished game in %1 cannot be continued: %2 The file is now at %3.</translation>
+    </message>
+    <message>
+        <source>Das unterbrochene Spiel in %1 kann nicht fortgesetzt werden: %2 Die Datei bleibt unverändert.</source>
+        <translation>The unfinished game in %1 cannot be continued: %2 The file is left unchanged.</translation>
+    </message>
+</context>
+<context>
     <name>Spielende</name>
     <message>
         <source>von dir</source>
@@ -763,6 +849,66 @@ Please correct the settings and restart the program.</translation>
     <message>
         <source>&amp;Anfänger</source>
         <translation>&amp;Beginner</translation>
+    </message>
+    <message>
+        <source>Fesko</source>
+        <translation>Fesko</translation>
+    </message>
+    <message>
+        <source>Das letzte Spiel wurde nicht beendet. Möchten Sie es fortsetzen?</source>
+        <translation>The last game was not finished. Do you want to continue it?</translation>
+    </message>
+    <message>
+        <source>Fortsetzen</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Neues Spiel</source>
+        <translation>New Game</translation>
+    </message>
+    <message>
+        <source>Fesko-Partien (*.fesko)</source>
+        <translation>Fesko games (*.fesko)</translation>
+    </message>
+    <message>
+        <source>Spiel speichern unter</source>
+        <translation>Save Game As</translation>
+    </message>
+    <message>
+        <source>Das Spiel konnte nicht in %1 gespeichert werden (%2).</source>
+        <translation>The game could not be saved in %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Spiel öffnen</source>
+        <translation>Open Game</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden (%2).</source>
+        <translation>%1 cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Spiel, das sich öffnen lässt. %2</source>
+        <translation>%1 is not a game that can be opened. %2</translation>
+    </message>
+    <message>
+        <source>Der Text in der Zwischenablage</source>
+        <translation>The text on the clipboard</translation>
+    </message>
+    <message>
+        <source>Spiel &amp;speichern unter …</source>
+        <translation>Sa&amp;ve Game As…</translation>
+    </message>
+    <message>
+        <source>Spiel ö&amp;ffnen …</source>
+        <translation>&amp;Open Game…</translation>
+    </message>
+    <message>
+        <source>Partie &amp;kopieren</source>
+        <translation>&amp;Copy Game</translation>
+    </message>
+    <message>
+        <source>Partie einf&amp;ügen</source>
+        <translation>P&amp;aste Game</translation>
     </message>
 </context>
 <context>

@@ -23,14 +23,21 @@ namespace fesko::test {
 struct Notizen : Klang, Fragesteller {
     std::vector<std::string> rufe;
     Antwort antwort = Antwort::Ja;
+    // Holds the question open instead of answering it; `offen` answers it.
+    bool halten = false;
+    std::function<void(Antwort)> offen;
     bool TonAn() const override { return true; }
     void Effekt(const std::string& datei) override { rufe.push_back(datei); }
     void StartSound() override { rufe.push_back("Start"); }
     void StopSound() override { rufe.push_back("Stop"); }
     void Frage(const std::string&, std::function<void(Antwort)> weiter) override {
         rufe.push_back("Frage");
-        weiter(antwort);
+        if (halten)
+            offen = std::move(weiter);
+        else
+            weiter(antwort);
     }
+    void Schliesse() override { offen = nullptr; }
 };
 
 // Hears the tips the game gives.
