@@ -68,7 +68,9 @@ protected:
 // button over its preview that draws nothing but, while it has the focus, a
 // frame inside the preview. The mouse passes through it to the strip below,
 // which chooses as it always has; the arrow keys move the choice along the
-// six layouts.
+// six layouts. Like the other controls' focus marks, the frame shows only
+// once the keyboard has moved the focus in the dialog, so the dialog opens
+// looking as it always has.
 class TWiesenKnopf : public QRadioButton {
 public:
     TWiesenKnopf(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
@@ -77,7 +79,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (!hasFocus())
+        if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
             return;
         // Black under white dashes, so the frame shows on every preview.
         QPainter maler(this);
