@@ -73,7 +73,7 @@ protected:
 // looking as it always has.
 class TWiesenKnopf : public QRadioButton {
 public:
-    TWiesenKnopf(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+    explicit TWiesenKnopf(QWidget* parent) : QRadioButton(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
@@ -193,11 +193,12 @@ void TFOptionen::Aufbauen() {
     BeetImage = vorschau;
     for (int w = 1; w <= WiesenZahl; ++w) {
         const auto k = static_cast<std::size_t>(w);
-        WiesenKnopf[k] = new TWiesenKnopf(tr("Wiese %1: %2, %3 Blumenfelder")
+        // The button draws no text; its name is for the screen reader.
+        WiesenKnopf[k] = new TWiesenKnopf(BeetAuswahl);
+        WiesenKnopf[k]->setAccessibleName(tr("Wiese %1: %2, %3 Blumenfelder")
                                               .arg(w)
                                               .arg(QChar::fromLatin1("BLUMEN"[w - 1]))
-                                              .arg(Blumenzellen[k]),
-                                          BeetAuswahl);
+                                              .arg(Blumenzellen[k]));
         WiesenKnopf[k]->setGeometry(Rand + Raster * (w - 1), Oben, Raster, 50);
         connect(WiesenKnopf[k], &QRadioButton::toggled, this, [this, w](bool an) {
             if (an)
