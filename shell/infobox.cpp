@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,8 +36,10 @@ protected:
     }
 };
 
-// A blue text that opens its target when clicked. A target that cannot be
-// opened is ignored: there is nothing useful to tell the player.
+// A blue text that opens its target when clicked, or with Enter or Space
+// once Tab has brought the focus to it; the focus shows as a dotted frame.
+// A target that cannot be opened is ignored: there is nothing useful to
+// tell the player.
 class TLink : public QLabel {
 public:
     TLink(const QString& text, QUrl ziel, QWidget* parent) : QLabel(text, parent), ziel_(ziel) {
@@ -46,6 +49,8 @@ public:
         palette.setColor(QPalette::WindowText, Qt::blue);
         setPalette(palette);
         setToolTip(ziel_.toString());
+        // Only Tab reaches it, so a click leaves the box as it looks.
+        setFocusPolicy(Qt::TabFocus);
     }
     const QUrl& Ziel() const { return ziel_; }
 
@@ -53,6 +58,25 @@ protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override {
         if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()))
             QDesktopServices::openUrl(ziel_);
+    }
+    void keyPressEvent(QKeyEvent* ereignis) override {
+        switch (ereignis->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            QDesktopServices::openUrl(ziel_);
+            break;
+        default:
+            QLabel::keyPressEvent(ereignis);
+        }
+    }
+    void paintEvent(QPaintEvent* ereignis) override {
+        QLabel::paintEvent(ereignis);
+        if (!hasFocus())
+            return;
+        QPainter maler(this);
+        maler.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        maler.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 
 private:
@@ -163,6 +187,9 @@ std::unique_ptr<QDialog> BaueInfoBox(const TInfoBoxDlg& daten) {
     ok->setGeometry(94, 285, 80, 25);
     ok->setIconSize(QSize(16, 16));
     ok->setDefault(true);
+    // The box opens with the focus on OK, so Enter closes it; Tab goes on
+    // to the links.
+    ok->setFocus();
     QObject::connect(ok, &QPushButton::clicked, box.get(), &QDialog::accept);
 
     name->setText(daten.ProgramName);

@@ -4,45 +4,16 @@
 #include "shell/befehlszeile.h"
 #include "shell/datenordner.h"
 #include "shell/hauptfenster.h"
+#include "shell/programmstil.h"
 #include "shell/signale.h"
 #include "shell/sprache.h"
 #include "view/bilder.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
-#include <QProxyStyle>
 #include <QTranslator>
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 #include <thread>
-
-namespace {
-
-// The application's style: Qt's own, but for the picture of the menu bar's
-// overflow button. Qt reads that one from a file of its resources, which
-// loads and asks every image-format plugin at start-up; the game's menu bar
-// never overflows unless the desktop's font is very large, and then this
-// drawn chevron serves as well.
-class Programmstil : public QProxyStyle {
-public:
-    QIcon standardIcon(StandardPixmap bild, const QStyleOption* option,
-                       const QWidget* widget) const override {
-        if (bild != SP_ToolBarHorizontalExtensionButton)
-            return QProxyStyle::standardIcon(bild, option, widget);
-        QPixmap pfeil(16, 16);
-        pfeil.fill(Qt::transparent);
-        QPainter p(&pfeil);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
-        for (const int x : {4, 9})
-            p.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 3.5, 8), QPointF(x, 12)}));
-        return QIcon(pfeil);
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     // The names place the kept choices in ~/.config/Fesko and the record in
@@ -74,7 +45,7 @@ int main(int argc, char** argv) {
     fesko::PruefeArgumente();
     // Wayland desktops match the window to its launcher and icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(FESKO_ID));
-    QApplication::setStyle(new Programmstil);
+    QApplication::setStyle(new fesko::Programmstil);
     fesko::WechsleInDatenordner(QStringLiteral(FESKO_DATENORDNER));
     // SIGINT, SIGTERM and SIGHUP end the program the way "&Beenden" does.
     fesko::Signalwaechter waechter;

@@ -64,6 +64,33 @@ protected:
     }
 };
 
+// A layout as a choice for the keyboard and the screen reader: a radio
+// button over its preview that draws nothing but, while it has the focus, a
+// frame inside the preview. The mouse passes through it to the strip below,
+// which chooses as it always has; the arrow keys move the choice along the
+// six layouts. Like the other controls' focus marks, the frame shows only
+// once the keyboard has moved the focus in the dialog, so the dialog opens
+// looking as it always has.
+class TWiesenKnopf : public QRadioButton {
+public:
+    explicit TWiesenKnopf(QWidget* parent) : QRadioButton(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            return;
+        // Black under white dashes, so the frame shows on every preview.
+        QPainter maler(this);
+        const QRect r = rect().adjusted(4, 4, -5, -5);
+        maler.setPen(QPen(Qt::black, 1));
+        maler.drawRect(r);
+        maler.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        maler.drawRect(r);
+    }
+};
+
 // An item of a radio group. It reacts to a click anywhere on its area, not only
 // on its circle and text, as the items of the platform's radio group do.
 class TRadioKnopf : public QRadioButton {
@@ -88,6 +115,27 @@ void OrdneKnoepfe(QGroupBox* gruppe, std::span<QRadioButton* const> knoepfe, int
         knoepfe[static_cast<std::size_t>(i)]->setGeometry(
             (i / proSpalte) * breite + 8, (i % proSpalte) * hoehe + oben, breite, hoehe);
 }
+
+// The flowers' colours and shapes in the words of the help's list of the
+// eight flowers.
+constexpr const char* Farbnamen[] = {QT_TRANSLATE_NOOP("fesko::TFOptionen", "Weiß"),
+                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Blau"),
+                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Orange"),
+                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Lila"),
+                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Magenta"),
+                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Türkis"),
+                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Hellgrün"),
+                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Rot")};
+constexpr const char* Blumenformen[] = {
+    QT_TRANSLATE_NOOP("fesko::TFOptionen",
+                      "eine Margerite: ein Kranz schmaler Blütenblätter um eine gelbe Mitte"),
+    QT_TRANSLATE_NOOP("fesko::TFOptionen", "vier runde Blütenblätter im Kreuz"),
+    QT_TRANSLATE_NOOP("fesko::TFOptionen", "eine Tulpe, von der Seite gesehen"),
+    QT_TRANSLATE_NOOP("fesko::TFOptionen", "drei breite Blütenblätter"),
+    QT_TRANSLATE_NOOP("fesko::TFOptionen", "ein fünfzackiger Stern"),
+    QT_TRANSLATE_NOOP("fesko::TFOptionen", "eine hängende Glocke"),
+    QT_TRANSLATE_NOOP("fesko::TFOptionen", "ein Kranz aus sechs Perlen"),
+    QT_TRANSLATE_NOOP("fesko::TFOptionen", "vier spitze Blütenblätter, schräg gestellt")};
 
 QLabel* NeuesLabel(QWidget* parent, const QString& text, QRect ort) {
     auto* label = new QLabel(text, parent);
@@ -143,6 +191,20 @@ void TFOptionen::Aufbauen() {
     vorschau->setGeometry(Rand, Oben, 398, 50);
     vorschau->Gedrueckt = [this](int x) { BeetImageMouseDown(x); };
     BeetImage = vorschau;
+    for (int w = 1; w <= WiesenZahl; ++w) {
+        const auto k = static_cast<std::size_t>(w);
+        // The button draws no text; its name is for the screen reader.
+        WiesenKnopf[k] = new TWiesenKnopf(BeetAuswahl);
+        WiesenKnopf[k]->setAccessibleName(tr("Wiese %1: %2, %3 Blumenfelder")
+                                              .arg(w)
+                                              .arg(QChar::fromLatin1("BLUMEN"[w - 1]))
+                                              .arg(Blumenzellen[k]));
+        WiesenKnopf[k]->setGeometry(Rand + Raster * (w - 1), Oben, Raster, 50);
+        connect(WiesenKnopf[k], &QRadioButton::toggled, this, [this, w](bool an) {
+            if (an)
+                WaehleWiese(w);
+        });
+    }
     ShapeAuswahl = new TRahmen(BeetAuswahl);
     ShapeAuswahl->setGeometry(Rand, Oben, Raster, 50);
     ShapeAuswahl->raise();
@@ -160,6 +222,10 @@ void TFOptionen::Aufbauen() {
         BC[k] = new QCheckBox(Blumenfarben);
         BC[k]->setGeometry(43 + 40 * (i - 1), 38, 15, 15);
         BC[k]->setObjectName(QStringLiteral("BC%1").arg(i));
+        // The box has no text of its own: a screen reader names it by its
+        // flower's colour and shape, as the help's list of the flowers does.
+        BC[k]->setAccessibleName(tr(Farbnamen[i - 1]));
+        BC[k]->setAccessibleDescription(tr(Blumenformen[i - 1]));
         BC[k]->setChecked(true);
         connect(BC[k], &QCheckBox::toggled, this, [this, i](bool an) { BCClick(i, an); });
     }
@@ -234,7 +300,13 @@ void TFOptionen::Aufbauen() {
         done(abbruchErgebnis_);
     });
 
-    QWidget* reihe[] = {BC[1],
+    QWidget* reihe[] = {WiesenKnopf[1],
+                        WiesenKnopf[2],
+                        WiesenKnopf[3],
+                        WiesenKnopf[4],
+                        WiesenKnopf[5],
+                        WiesenKnopf[6],
+                        BC[1],
                         BC[2],
                         BC[3],
                         BC[4],
@@ -298,6 +370,7 @@ void TFOptionen::WaehleWiese(int wiese) {
     // The choice is kept here; the frame only shows it.
     gewaehlteWiese_ = std::clamp(wiese, 1, WiesenZahl);
     ShapeAuswahl->move(Rand + Raster * (gewaehlteWiese_ - 1), Oben);
+    WiesenKnopf[static_cast<std::size_t>(gewaehlteWiese_)]->setChecked(true);
 }
 
 void TFOptionen::showEvent(QShowEvent* ereignis) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "rules/spielzustand.h"
+#include "rules/wiesen.h"
 
 #include <QDialog>
 #include <array>
@@ -67,6 +68,9 @@ public:
     QGroupBox* BeetAuswahl = nullptr;
     QWidget* BeetImage = nullptr;
     QWidget* ShapeAuswahl = nullptr;
+    // The layouts as radio buttons over their previews, for the keyboard and
+    // the screen reader (index 1..6).
+    std::array<QRadioButton*, WiesenZahl + 1> WiesenKnopf{};
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QGroupBox* Blumenfarben = nullptr;

@@ -24,12 +24,15 @@ TWiesenDialog::TWiesenDialog(std::uint32_t aktuell, QWidget* eltern) : QDialog(e
     auto* knoepfe = new QDialogButtonBox;
     Spielen = knoepfe->addButton(tr("&Spielen"), QDialogButtonBox::AcceptRole);
     Abbrechen = knoepfe->addButton(tr("&Abbrechen"), QDialogButtonBox::RejectRole);
-    Spielen->setDefault(true);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &TWiesenDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &TWiesenDialog::reject);
     layout->addWidget(text);
     layout->addWidget(Eingabe);
     layout->addWidget(knoepfe);
+    // Only now that the buttons belong to the dialog does it keep "Spielen"
+    // as its default: set before, a Tab through "Abbrechen" would leave that
+    // one as the default, and Enter in the edit would cancel.
+    Spielen->setDefault(true);
     setFixedSize(sizeHint());
 }
 

@@ -282,7 +282,7 @@ QImage ErzeugeFeineBlume(int farbe, double skala) {
     return bild;
 }
 
-QImage ErzeugeGBlume(const QImage& gras, double skala) {
+QImage ErzeugeGBlume(const QImage& gras, double skala, bool mitBlumen) {
     QImage bild = GrasAusschnitt(gras, Mass(272, skala), Mass(34, skala), 0, 0);
     QPainter p(&bild);
     if (skala != 1)
@@ -290,7 +290,8 @@ QImage ErzeugeGBlume(const QImage& gras, double skala) {
     for (int c = 1; c <= 8; ++c) {
         const double x = 34.0 * (c - 1);
         ZeichneZellgrund(p, QRectF(x + 0.5, 2.2, 33.0, 29.6));
-        ZeichneBlumenform(p, c, QPointF(x + 17.0, 17.0), 13.0);
+        if (mitBlumen)
+            ZeichneBlumenform(p, c, QPointF(x + 17.0, 17.0), 13.0);
     }
     return bild;
 }

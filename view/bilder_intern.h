@@ -1,6 +1,7 @@
 // Helpers shared by the files that draw the game's pictures, and by the fine
 // scene (feinbild.cpp), which cuts out cells and start areas with the same
-// geometry. Nothing here is used outside view/; the pictures themselves are
+// geometry. Outside view/ only the colour-vision test reaches in here, for
+// the empty cells the flowers are drawn on; the pictures themselves are
 // reached through bilder.h.
 #pragma once
 
@@ -81,6 +82,7 @@ QImage GrasAusschnitt(const QImage& gras, int w, int h, int x0, int y0);
 double Geraeteskala(const QPainter& p);
 
 QImage ErzeugeMaske();
+// The flower of colour `farbe` on its cell; colour 0 gives the empty cell.
 QImage ErzeugeBlume(int farbe, const QImage& maske);
 // The flower of colour `farbe` on its cell ground, drawn at `skala` over the
 // whole 20 x 18 area plus a device pixel: the scene cuts out the hexagon and
@@ -88,7 +90,9 @@ QImage ErzeugeBlume(int farbe, const QImage& maske);
 QImage ErzeugeFeineBlume(int farbe, double skala);
 // The pictures below are drawn at `skala` device pixels per scene pixel; at 1
 // they are the game's own 1x pictures.
-QImage ErzeugeGBlume(const QImage& gras, double skala = 1);
+// Without `mitBlumen` only the slots' empty cell grounds on the grass, the
+// ground each large flower is drawn on.
+QImage ErzeugeGBlume(const QImage& gras, double skala = 1, bool mitBlumen = true);
 // The icon drawn at `groesse` pixels square.
 QImage ErzeugeIconBild(int groesse);
 

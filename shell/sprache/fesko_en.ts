@@ -649,6 +649,74 @@ could not be found.</translation>
         <source>SPIELER 2</source>
         <translation>PLAYER 2</translation>
     </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Lilac</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Türkis</source>
+        <translation>Turquoise</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Light green</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>eine Margerite: ein Kranz schmaler Blütenblätter um eine gelbe Mitte</source>
+        <translation>a daisy: a ring of narrow petals round a yellow heart</translation>
+    </message>
+    <message>
+        <source>vier runde Blütenblätter im Kreuz</source>
+        <translation>four round petals in a cross</translation>
+    </message>
+    <message>
+        <source>eine Tulpe, von der Seite gesehen</source>
+        <translation>a tulip, seen from the side</translation>
+    </message>
+    <message>
+        <source>drei breite Blütenblätter</source>
+        <translation>three broad petals</translation>
+    </message>
+    <message>
+        <source>ein fünfzackiger Stern</source>
+        <translation>a five-pointed star</translation>
+    </message>
+    <message>
+        <source>eine hängende Glocke</source>
+        <translation>a hanging bell</translation>
+    </message>
+    <message>
+        <source>ein Kranz aus sechs Perlen</source>
+        <translation>a ring of six beads</translation>
+    </message>
+    <message>
+        <source>vier spitze Blütenblätter, schräg gestellt</source>
+        <translation>four pointed petals, set crosswise</translation>
+    </message>
+    <message>
+        <source>Wiese %1: %2, %3 Blumenfelder</source>
+        <translation>Meadow %1: %2, %3 flower cells</translation>
+    </message>
 </context>
 <context>
     <name>fesko::THilfeFenster</name>

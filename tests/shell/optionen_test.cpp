@@ -516,26 +516,17 @@ TEST_F(OptionenTest, TabVisitsTheControlsInTheirOrder) {
     Klick(dlg->RGegnerItems[1]); // so that the first name takes the focus too
     Fokus(dlg->BC[1]);
     std::vector<QWidget*> besucht;
-    for (int n = 0; n < 16; ++n) {
+    for (int n = 0; n < 17; ++n) {
         besucht.push_back(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    const std::vector<QWidget*> erwartet{dlg->BC[1],
-                                         dlg->BC[2],
-                                         dlg->BC[3],
-                                         dlg->BC[4],
-                                         dlg->BC[5],
-                                         dlg->BC[6],
-                                         dlg->BC[7],
-                                         dlg->BC[8],
-                                         dlg->StartpositionItems[0],
-                                         dlg->RGegnerItems[1],
-                                         dlg->ESpieler1,
-                                         dlg->ESpieler2,
-                                         dlg->OKButton,
-                                         dlg->AbbruchButton,
-                                         dlg->CVorzeitig,
-                                         dlg->BC[1]};
+    const std::vector<QWidget*> erwartet{
+        dlg->BC[1],           dlg->BC[2],         dlg->BC[3],
+        dlg->BC[4],           dlg->BC[5],         dlg->BC[6],
+        dlg->BC[7],           dlg->BC[8],         dlg->StartpositionItems[0],
+        dlg->RGegnerItems[1], dlg->ESpieler1,     dlg->ESpieler2,
+        dlg->OKButton,        dlg->AbbruchButton, dlg->CVorzeitig,
+        dlg->WiesenKnopf[1],  dlg->BC[1]};
     EXPECT_EQ(besucht, erwartet);
 }
 
