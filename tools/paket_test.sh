@@ -247,6 +247,14 @@ PYTHON
     # is built into the program, its English help text installed beside the
     # German one.
     dpkg -L fesko | grep -q '/fesko-help\.html$' || fehlt "Das Paket bringt keine englische Hilfe."
+    # The game above was ended by SIGTERM in its middle, so it was kept and
+    # its start would first offer to continue it; this start is about the
+    # options dialog's language, from the start without a kept game.
+    if ((${angenommen:-0})); then
+        [[ -f "$HOME/.local/share/Fesko/Fesko/partie.fesko" ]] ||
+            fehlt "Das abgebrochene Spiel wurde nicht aufbewahrt."
+    fi
+    rm -f "$HOME/.local/share/Fesko/Fesko/partie.fesko"
     env "${umgebung[@]}" LANG=en_US.UTF-8 "${befehl[@]}" >"$protokoll/ausgabe-englisch" 2>&1 &
     pid=$!
     if warte_auf_fenster '^Options$' 60; then
