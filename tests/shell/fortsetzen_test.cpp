@@ -173,6 +173,9 @@ Start Oeffne(TMainform& w, bool fortsetzen, int erwartet) {
     for (int i = 0; i < 400 && static_cast<int>(start->gesehen.size()) < erwartet; ++i)
         QTest::qWait(10);
     QTest::qWait(30);
+    // The answer holds itself so that it can wait for the next window; when
+    // a question stays open it is still waiting: let it go.
+    *antworte = nullptr;
     return *start;
 }
 
