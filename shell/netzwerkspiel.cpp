@@ -1,6 +1,7 @@
 #include "shell/netzwerkspiel.h"
 
 #include "net/namen.h"
+#include "net/portfreigabe.h"
 #include "rules/wiesen.h"
 #include "shell/namensfeld.h"
 #include "shell/optionen.h"
@@ -138,6 +139,12 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     StatusAnbieten->setMinimumHeight(StatusAnbieten->fontMetrics().lineSpacing() * 12);
     StatusAnbieten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(StatusAnbieten);
+    RouterAnbieten = new QLabel(anbieten);
+    RouterAnbieten->setObjectName(QStringLiteral("Router"));
+    RouterAnbieten->setTextFormat(Qt::PlainText);
+    RouterAnbieten->setWordWrap(true);
+    RouterAnbieten->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(RouterAnbieten);
     Seiten->addTab(anbieten, tr("Spiel anbieten"));
 
     // Join: the host's computer and port, the name.
@@ -240,6 +247,31 @@ void TNetzwerkDialog::AnbietenClick() {
     });
     connect(anbieter_.get(), &Anbieter::Verbunden, this,
             [this, name](Verbindung* v, const QString& gast) { Fertig(v, 1, name, gast); });
+    FrageRouter(port);
+}
+
+void TNetzwerkDialog::FrageRouter(quint16 port) {
+    if (Portfreigabe::Suche().art == Routersuche::Art::Aus)
+        return;
+    freigabe_ = std::make_shared<Portfreigabe>();
+    Portfreigabe* f = freigabe_.get();
+    connect(f, &Portfreigabe::Geoeffnet, this, [this](const QHostAddress& a, quint16 aussen) {
+        RouterAnbieten->setText(tr("Dein Router leitet Port %2 seiner Adresse %1 an diesen "
+                                   "Rechner weiter: Mitspieler von außen treten dort bei.")
+                                    .arg(a.toString())
+                                    .arg(aussen));
+        emit AussenAdresse(a, aussen);
+    });
+    connect(f, &Portfreigabe::KeinRouter, this, [this, port](const QString& grund) {
+        RouterAnbieten->setText(tr("Kein Router hat geantwortet: Leite TCP-Port %1 in deinem "
+                                   "Router von Hand an diesen Rechner weiter, damit Mitspieler "
+                                   "von außen beitreten können.")
+                                    .arg(port));
+        RouterAnbieten->setToolTip(grund);
+    });
+    RouterAnbieten->setText(
+        tr("Frage den Router nach einer Weiterleitung für Port %1 …").arg(port));
+    f->Oeffne(port);
 }
 
 void TNetzwerkDialog::BeitretenClick() {
@@ -281,6 +313,12 @@ void TNetzwerkDialog::done(int ergebnis) {
             beitritt_->Abbrechen();
         beitritt_.release()->deleteLater();
     }
+    // The router's mapping goes with the offer, or with the duel it began.
+    if (ergebnis == Accepted)
+        ergebnis_.freigabe = std::move(freigabe_);
+    freigabe_.reset();
+    RouterAnbieten->clear();
+    RouterAnbieten->setToolTip(QString());
     if (ergebnis != Accepted)
         SperreEingaben(false);
     if (isVisible())
@@ -311,6 +349,7 @@ void TNetzwerk::Starte(const Duellbeginn& b) {
     }
     if (duell_)
         ablauf_.SetzeDuell(nullptr, 0);
+    freigabe_ = b.freigabe;
     Duellanzeige& anzeige = *this;
     duell_ = std::make_unique<Duell>(b.verbindung, b.lokal, b.gegner, ablauf_, s_, w, anzeige);
     duell_->Beginne();
@@ -393,6 +432,7 @@ void TNetzwerk::NeuesSpielBegonnen() {
 
 void TNetzwerk::Beendet(const QString& meldung) {
     ablauf_.SetzeDuell(nullptr, 0);
+    freigabe_.reset();
     for (QMessageBox* box : {angebot_.data(), hinweis_.data()})
         if (box) {
             box->disconnect(this);
