@@ -564,6 +564,45 @@ could not be found.</translation>
     </message>
 </context>
 <context>
+    <name>fesko::Portfreigabe</name>
+    <message>
+        <source>UPnP: %1; NAT-PMP: %2</source>
+        <translation>UPnP: %1; NAT-PMP: %2</translation>
+    </message>
+    <message>
+        <source>nicht gefragt</source>
+        <translation>not asked</translation>
+    </message>
+    <message>
+        <source>kein Router hat auf die Suche geantwortet</source>
+        <translation>no router answered the search</translation>
+    </message>
+    <message>
+        <source>kein Router hat geantwortet</source>
+        <translation>no router answered</translation>
+    </message>
+    <message>
+        <source>der Router meldet keine Verbindung ins Internet</source>
+        <translation>the router reports no connection to the internet</translation>
+    </message>
+    <message>
+        <source>das antwortende Gerät ist kein Router</source>
+        <translation>the device that answered is not a router</translation>
+    </message>
+    <message>
+        <source>der Router nennt keine äußere Adresse</source>
+        <translation>the router gives no outer address</translation>
+    </message>
+    <message>
+        <source>der Router hat die Freigabe abgelehnt (%1)</source>
+        <translation>the router refused to forward the port (%1)</translation>
+    </message>
+    <message>
+        <source>kein Router angegeben</source>
+        <translation>no router given</translation>
+    </message>
+</context>
+<context>
     <name>fesko::TFOptionen</name>
     <message>
         <source>SPIELER</source>
@@ -1167,6 +1206,18 @@ Anyone who can reach this computer on port %2 can join: the first Fesko to call 
     <message>
         <source>Verbinde mit %1 …</source>
         <translation>Connecting to %1…</translation>
+    </message>
+    <message>
+        <source>Dein Router leitet Port %2 seiner Adresse %1 an diesen Rechner weiter: Mitspieler von außen treten dort bei.</source>
+        <translation>Your router forwards port %2 of its address %1 to this computer: players outside your network join there.</translation>
+    </message>
+    <message>
+        <source>Kein Router hat geantwortet: Leite TCP-Port %1 in deinem Router von Hand an diesen Rechner weiter, damit Mitspieler von außen beitreten können.</source>
+        <translation>No router answered: forward TCP port %1 in your router to this computer by hand, so that players outside your network can join.</translation>
+    </message>
+    <message>
+        <source>Frage den Router nach einer Weiterleitung für Port %1 …</source>
+        <translation>Asking the router to forward port %1…</translation>
     </message>
 </context>
 <context>
