@@ -152,7 +152,7 @@ private:
             if (aussen_ < 1024)
                 break; // past the top of the port range
             const QByteArray aussenPort = QByteArray::number(aussen_);
-            lease_ = Portfreigabe::Mietzeit;
+            lease_ = suche_.mietzeit;
             antwort = FuegeHinzu(aussenPort, innen, lan);
             if (antwort == NurDauerhaft) {
                 // Such a router keeps the mapping until it is removed or
@@ -210,7 +210,7 @@ private:
         r = FrageNatpmp(
             [this](natpmp_t* n) {
                 return sendnewportmappingrequest(n, NATPMP_PROTOCOL_TCP, port_, port_,
-                                                 Portfreigabe::Mietzeit);
+                                                 suche_.mietzeit);
             },
             &antwort, gateway_);
         if (r < 0) {
@@ -218,8 +218,8 @@ private:
             return false;
         }
         aussen_ = antwort.pnu.newportmapping.mappedpublicport;
-        lease_ = static_cast<int>(
-            std::min<uint32_t>(antwort.pnu.newportmapping.lifetime, Portfreigabe::Mietzeit));
+        lease_ = static_cast<int>(std::min<uint32_t>(antwort.pnu.newportmapping.lifetime,
+                                                     static_cast<uint32_t>(suche_.mietzeit)));
         weg_ = Weg::Natpmp;
         *adresse = QString::fromLatin1(text);
         return true;
@@ -264,7 +264,7 @@ private:
             FrageNatpmp(
                 [this](natpmp_t* n) {
                     return sendnewportmappingrequest(n, NATPMP_PROTOCOL_TCP, port_, aussen_,
-                                                     Portfreigabe::Mietzeit);
+                                                     suche_.mietzeit);
                 },
                 &antwort, gateway_);
         }

@@ -26,6 +26,11 @@ struct Routersuche {
     QHostAddress gateway;
     // How long each way waits for the router's answer, in milliseconds.
     int wartezeit = 2000;
+    // The lease the router is asked for, in seconds; renewed at half of it
+    // while the mapping stands. A mapping left by a crashed game lapses after
+    // at most this long, and twenty minutes is long enough that one missed
+    // renewal on a busy router does not close the port under a running duel.
+    int mietzeit = 1200;
 };
 
 // One port opened in the router while an offer or a duel stands. The mapping
@@ -35,12 +40,6 @@ struct Routersuche {
 class Portfreigabe : public QObject {
     Q_OBJECT
 public:
-    // The lease the router is asked for, in seconds; renewed at half of it
-    // while the mapping stands. A mapping left by a crashed game lapses after
-    // at most this long, and twenty minutes is long enough that one missed
-    // renewal on a busy router does not close the port under a running duel.
-    static constexpr int Mietzeit = 1200;
-
     enum class Stand { Ruhe, Sucht, Offen, KeinRouter };
 
     // Where every later `Oeffne` looks for the router (the whole program's

@@ -6,9 +6,10 @@
 # mapping the host asks for. No namespace has a route beyond these three, so
 # no packet leaves them.
 #
-#  1. UPnP: the host's offer learns the router's outer address; the guest
-#     joins the real duel at that address and port; when the duel ends the
-#     mapping is gone at the router, while the game goes on.
+#  1. UPnP: the host's offer learns the router's outer address; its short
+#     lease is renewed while the offer stands; the guest joins the real duel
+#     at that address and port; when the duel ends the mapping is gone at the
+#     router, while the game goes on.
 #  2. NAT-PMP alone (UPnP off at the router): the offer learns the address
 #     the same way; SIGTERM ends the game and the mapping is gone.
 #  3. miniupnpd stopped: the offer dialog says what the host can do.
@@ -182,11 +183,14 @@ ende_abwarten() { # pid of a side, which must end by itself and well
 }
 
 # 1. UPnP, a whole duel's connection, the mapping gone once the duel ends.
+# A lease of 3 s, renewed by the game, outlives three of its own lengths.
 starte_miniupnpd yes
-host upnp
+host upnp --mietzeit 3
 warte_auf "$arbeit/upnp.out" '^AUSSEN\|^KEIN' || fail "keine Antwort des Routers"
 grep -q "^AUSSEN $aussen $port UPnP IGD" "$arbeit/upnp.out" || fail "falsche äußere Adresse"
 weiterleitung || fail "der Router leitet den Port nicht weiter"
+sleep 9
+weiterleitung || fail "die Weiterleitung ist abgelaufen, nicht erneuert"
 LANG=C in_ns "$far" timeout 60 "$probe" beitreten $aussen $port >"$arbeit/gast.out" 2>&1 ||
     fail "der Gast kommt nicht durch den Router"
 grep -q "^VERBUNDEN HEIM" "$arbeit/gast.out" || fail "der Gast hat das Duell nicht begonnen"

@@ -3,8 +3,9 @@
 // platform, driven as a player would drive them, telling on standard output
 // what happened, one line each.
 //
-//   fesko-routerprobe anbieten PORT [--bis-ergebnis]
-//       offers a duel on PORT and asks the router; prints "AUSSEN address
+//   fesko-routerprobe anbieten PORT [--bis-ergebnis] [--mietzeit SECONDS]
+//       offers a duel on PORT and asks the router for a lease of SECONDS
+//       (the game's own by default); prints "AUSSEN address
 //       port way milliseconds" or "KEIN ROUTER milliseconds: the dialog's
 //       sentence"; with --bis-ergebnis it ends there. Otherwise it waits
 //       for a guest, plays the duel in the main window until the guest
@@ -156,15 +157,21 @@ int main(int argc, char** argv) {
     QObject::connect(&waechter, &Signalwaechter::Empfangen, [] { VerlasseAlleSchleifen(); });
     int ergebnis = 2;
     if (a.size() >= 3 && a[1] == QStringLiteral("anbieten")) {
+        const qsizetype miete = a.indexOf(QStringLiteral("--mietzeit"));
+        if (miete > 0 && miete + 1 < a.size()) {
+            Routersuche suche = Portfreigabe::Suche();
+            suche.mietzeit = a[miete + 1].toInt();
+            Portfreigabe::SetzeSuche(suche);
+        }
         ergebnis = Anbieten(static_cast<quint16>(a[2].toUInt()),
-                            a.size() > 3 && a[3] == QStringLiteral("--bis-ergebnis"));
+                            a.contains(QStringLiteral("--bis-ergebnis")));
         // Reached also when a signal ended the program: every mapping is gone by now.
         Sage(QStringLiteral("ENDE PROGRAMM"));
     } else if (a.size() == 4 && a[1] == QStringLiteral("beitreten")) {
         ergebnis = Beitreten(a[2], static_cast<quint16>(a[3].toUInt()));
     } else {
-        std::fprintf(stderr, "usage: fesko-routerprobe anbieten PORT [--bis-ergebnis] | "
-                             "beitreten ADDRESS PORT\n");
+        std::fprintf(stderr, "usage: fesko-routerprobe anbieten PORT [--bis-ergebnis] "
+                             "[--mietzeit SECONDS] | beitreten ADDRESS PORT\n");
     }
     return ergebnis;
 }
