@@ -97,7 +97,7 @@ public:
                 [this](natpmp_t* n) {
                     return sendnewportmappingrequest(n, NATPMP_PROTOCOL_TCP, port_, 0, 0);
                 },
-                &antwort, gateway_);
+                &antwort, gateway_, false);
         }
         weg_ = Weg::Keiner;
         if (melden && geschlossen)
@@ -228,8 +228,9 @@ private:
     // Sends one NAT-PMP request (to the default gateway when `gateway` is 0)
     // and waits for its answer within `wartezeit`; libnatpmp repeats the
     // request by itself while waiting. Remembers the gateway that answered.
+    // A removal is waited for even while the owner goes (`abbrechbar` false).
     int FrageNatpmp(const std::function<int(natpmp_t*)>& sende, natpmpresp_t* antwort,
-                    in_addr_t gateway) {
+                    in_addr_t gateway, bool abbrechbar = true) {
         natpmp_t n{};
         int r = initnatpmp(&n, gateway != 0 ? 1 : 0, gateway);
         if (r < 0)
@@ -247,7 +248,7 @@ private:
             r = readnatpmpresponseorretry(&n, antwort);
             if (r != NATPMP_TRYAGAIN)
                 break;
-            if (frist.hasExpired() || ende) {
+            if (frist.hasExpired() || (abbrechbar && ende)) {
                 r = NATPMP_ERR_NOGATEWAYSUPPORT;
                 break;
             }
