@@ -144,6 +144,9 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     RouterAnbieten->setTextFormat(Qt::PlainText);
     RouterAnbieten->setWordWrap(true);
     RouterAnbieten->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for the router's sentence, wrapped, without the dialog growing.
+    RouterAnbieten->setMinimumHeight(RouterAnbieten->fontMetrics().lineSpacing() * 3);
+    RouterAnbieten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(RouterAnbieten);
     Seiten->addTab(anbieten, tr("Spiel anbieten"));
 
