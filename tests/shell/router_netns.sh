@@ -10,6 +10,7 @@
 #     lease is renewed while the offer stands; the guest joins the real duel
 #     at that address and port; when the duel ends the mapping is gone at the
 #     router, while the game goes on.
+#     An offer withdrawn takes its mapping with it too.
 #  2. NAT-PMP alone (UPnP off at the router): the offer learns the address
 #     the same way; SIGTERM ends the game and the mapping is gone.
 #  3. miniupnpd stopped: the offer dialog says what the host can do.
@@ -200,6 +201,12 @@ weiterleitung && fail "die Weiterleitung überdauert das Duell"
 signal TERM "$hostpid"
 ende_abwarten "$hostpid"
 grep -q "^ENDE PROGRAMM" "$arbeit/upnp.out" || fail "kein geordnetes Ende"
+# An offer withdrawn takes its mapping with it.
+host zurueck --bis-ergebnis
+ende_abwarten "$hostpid"
+grep -q "^AUSSEN $aussen $port UPnP IGD" "$arbeit/zurueck.out" || fail "kein zweites Angebot"
+grep -q "^ANGEBOT ZU" "$arbeit/zurueck.out" || fail "das Angebot wurde nicht zurückgezogen"
+weiterleitung && fail "die Weiterleitung überdauert das Angebot"
 stoppe_miniupnpd
 
 # 2. NAT-PMP alone, the game ended by SIGTERM while the offer stands.
@@ -221,7 +228,9 @@ grep -q "^KEIN ROUTER [0-9]*: Kein Router hat geantwortet: Leite TCP-Port $port 
     "$arbeit/ohne.out" || fail "der Satz für den Spieler fehlt"
 
 # What the router search took, for the report (milliseconds).
-echo "router_netns: UPnP $(awk '/^AUSSEN/ {print $NF}' "$arbeit/upnp.out") ms," \
+echo "router_netns: Suche UPnP $(awk '/^AUSSEN/ {print $NF}' "$arbeit/upnp.out") ms," \
     "NAT-PMP $(awk '/^AUSSEN/ {print $NF}' "$arbeit/natpmp.out") ms," \
-    "kein Router $(sed -n 's/^KEIN ROUTER \([0-9]*\):.*/\1/p' "$arbeit/ohne.out") ms"
+    "kein Router $(sed -n 's/^KEIN ROUTER \([0-9]*\):.*/\1/p' "$arbeit/ohne.out") ms;" \
+    "Entfernen UPnP $(awk '/^ANGEBOT ZU/ {print $NF}' "$arbeit/zurueck.out") ms," \
+    "NAT-PMP $(awk '/^ANGEBOT ZU/ {print $NF}' "$arbeit/natpmp.out") ms"
 exit 0

@@ -7,7 +7,8 @@
 //       offers a duel on PORT and asks the router for a lease of SECONDS
 //       (the game's own by default); prints "AUSSEN address
 //       port way milliseconds" or "KEIN ROUTER milliseconds: the dialog's
-//       sentence"; with --bis-ergebnis it ends there. Otherwise it waits
+//       sentence"; with --bis-ergebnis it withdraws the offer then and
+//       prints "ANGEBOT ZU milliseconds the removal took". Otherwise it waits
 //       for a guest, plays the duel in the main window until the guest
 //       leaves, prints "DUELL guest", "ENDE DUELL" and "FREIGABE ZU" (or
 //       "FREIGABE OFFEN"), and goes on until SIGTERM ends it the way it ends
@@ -46,6 +47,15 @@ void Sage(const QString& zeile) {
     std::fflush(stdout);
 }
 
+// Withdraws the offer as "Abbrechen" does, telling how long the window
+// waited for the router to remove the mapping.
+void ZiehZurueck(QDialog& dialog) {
+    QElapsedTimer uhr;
+    uhr.start();
+    dialog.reject();
+    Sage(QStringLiteral("ANGEBOT ZU %1").arg(uhr.elapsed()));
+}
+
 Zeiten Geduldig() {
     return {500, 30000, 30000};
 }
@@ -75,7 +85,7 @@ int Anbieten(quint16 port, bool bisErgebnis) {
                                       .arg(dialog.Freigabe()->Weg())
                                       .arg(uhr.elapsed()));
                              if (bisErgebnis)
-                                 dialog.reject();
+                                 ZiehZurueck(dialog);
                          });
         dialog.show();
         uhr.start();
@@ -90,11 +100,13 @@ int Anbieten(quint16 port, bool bisErgebnis) {
                      .arg(uhr.elapsed())
                      .arg(dialog.RouterAnbieten->text()));
             if (bisErgebnis)
-                dialog.reject();
+                ZiehZurueck(dialog);
         });
         QTimer::singleShot(Frist, &dialog, &QDialog::reject);
         if (dialog.exec() != QDialog::Accepted) {
-            Sage(QStringLiteral("ANGEBOT ZU"));
+            // Ended by a signal, the dialog closes as the program unwinds.
+            if (dialog.isVisible())
+                ZiehZurueck(dialog);
             return 0;
         }
         Sage(QStringLiteral("DUELL %1").arg(dialog.Ergebnis().gegner));
