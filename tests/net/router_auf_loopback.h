@@ -6,6 +6,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 namespace fesko {
 
@@ -18,34 +19,52 @@ inline quint16 ToterPort() {
 
 // For one test, the router is looked for on loopback: the UPnP description
 // at a server that knows no such page, the NAT-PMP gateway at 127.0.0.1,
-// where nobody listens.
+// where nobody listens. The server runs on a thread of its own, as a router
+// would: a mapping that goes waits for the router's answer on the window's
+// thread.
 class RouterAufLoopback {
 public:
     explicit RouterAufLoopback(Routersuche::Art art = Routersuche::Art::Ziel) {
-        // A refused or dropped connection would make miniupnpc print its error.
-        stumm_.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&stumm_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* s = stumm_.nextPendingConnection()) {
-                QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
-                    s->readAll();
-                    s->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
-                    s->disconnectFromHost();
+        anker_->moveToThread(&faden_);
+        faden_.start();
+        quint16 port = 0;
+        QMetaObject::invokeMethod(
+            anker_,
+            [a = anker_, &port] {
+                // A refused or dropped connection would make miniupnpc print its error.
+                auto* server = new QTcpServer(a);
+                server->listen(QHostAddress::LocalHost, 0);
+                port = server->serverPort();
+                QObject::connect(server, &QTcpServer::newConnection, server, [server] {
+                    while (QTcpSocket* s = server->nextPendingConnection()) {
+                        QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                            s->readAll();
+                            s->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+                            s->disconnectFromHost();
+                        });
+                        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+                    }
                 });
-                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
+            },
+            Qt::BlockingQueuedConnection);
         Routersuche s;
         s.art = art;
-        s.beschreibung =
-            QStringLiteral("http://127.0.0.1:%1/rootDesc.xml").arg(stumm_.serverPort());
+        s.beschreibung = QStringLiteral("http://127.0.0.1:%1/rootDesc.xml").arg(port);
         s.gateway = QHostAddress::LocalHost;
         s.wartezeit = 1000;
         Portfreigabe::SetzeSuche(s);
     }
-    ~RouterAufLoopback() { Portfreigabe::SetzeSuche(vorher_); }
+    ~RouterAufLoopback() {
+        Portfreigabe::SetzeSuche(vorher_);
+        QMetaObject::invokeMethod(
+            anker_, [a = anker_] { delete a; }, Qt::BlockingQueuedConnection);
+        faden_.quit();
+        faden_.wait();
+    }
 
 private:
-    QTcpServer stumm_;
+    QThread faden_;
+    QObject* anker_ = new QObject; // lives on `faden_`, with the server
     Routersuche vorher_ = Portfreigabe::Suche();
 };
 

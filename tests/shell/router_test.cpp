@@ -1,7 +1,8 @@
 // The offer dialog and the home router, over loopback: where no router
 // answers, the dialog says in one sentence which port the host forwards by
 // hand, beside the offer's own text; the port mapping lives as long as the
-// offer, or as the duel the offer began, and goes with it.
+// offer, or as the duel the offer began, and goes with it: when the other
+// side leaves and when the host's game ends.
 #include "net/portfreigabe.h"
 #include "shell/hauptfenster.h"
 #include "shell/namensfeld.h"
@@ -105,27 +106,37 @@ TEST(Router, DieFreigabeGehtMitDemAngebotOderMitDemDuellDasEsBegann) {
     }
 
     // An offer a guest joined hands its mapping to the duel, which keeps it
-    // until the duel ends; the window plays on without it.
-    auto d = std::make_unique<TNetzwerkDialog>(host->Werte(), Geduldig(), host.get());
-    d->show();
-    d->PortAnbieten->setValue(ToterPort());
-    d->AnbietenClick();
-    Portfreigabe* f = d->Freigabe();
-    ASSERT_NE(f, nullptr);
-    Beitritt b(QStringLiteral("GAST"), Geduldig());
-    Verbindung* gastseite = nullptr;
-    QObject::connect(&b, &Beitritt::Verbunden, [&](Verbindung* v) { gastseite = v; });
-    b.Verbinde(QStringLiteral("127.0.0.1"), d->AngebotenerPort());
-    ASSERT_TRUE(Warte([&] { return gastseite && d->result() == QDialog::Accepted; }));
-    ASSERT_EQ(d->Ergebnis().freigabe.get(), f);
-    EXPECT_EQ(d->Freigabe(), nullptr);
-    const std::weak_ptr<Portfreigabe> imDuell = d->Ergebnis().freigabe;
-    host->Netz().Starte(d->Ergebnis());
-    gast->Netz().Starte({gastseite, 2, QStringLiteral("GAST"), d->Ergebnis().name, {}});
-    d.reset();
-    ASSERT_TRUE(host->Netz().Laeuft());
-    EXPECT_FALSE(imDuell.expired()) << "the duel holds the mapping, not the dialog";
-    gast->Netz().Verlasse();
-    ASSERT_TRUE(Warte([&] { return !host->Netz().Laeuft(); }));
-    EXPECT_TRUE(imDuell.expired()) << "the mapping ends with the duel";
+    // until the duel ends, by the other side leaving or by the game ending.
+    for (const bool spielEndet : {false, true}) {
+        SCOPED_TRACE(spielEndet ? "the host's game ends" : "the guest leaves");
+        if (!host)
+            host = fenster(k1);
+        auto d = std::make_unique<TNetzwerkDialog>(host->Werte(), Geduldig(), host.get());
+        d->show();
+        d->PortAnbieten->setValue(ToterPort());
+        d->AnbietenClick();
+        Portfreigabe* f = d->Freigabe();
+        ASSERT_NE(f, nullptr);
+        Beitritt b(QStringLiteral("GAST"), Geduldig());
+        Verbindung* gastseite = nullptr;
+        QObject::connect(&b, &Beitritt::Verbunden, [&](Verbindung* v) { gastseite = v; });
+        b.Verbinde(QStringLiteral("127.0.0.1"), d->AngebotenerPort());
+        ASSERT_TRUE(Warte([&] { return gastseite && d->result() == QDialog::Accepted; }));
+        ASSERT_EQ(d->Ergebnis().freigabe.get(), f);
+        EXPECT_EQ(d->Freigabe(), nullptr);
+        const std::weak_ptr<Portfreigabe> imDuell = d->Ergebnis().freigabe;
+        host->Netz().Starte(d->Ergebnis());
+        gast->Netz().Starte({gastseite, 2, QStringLiteral("GAST"), d->Ergebnis().name, {}});
+        d.reset();
+        ASSERT_TRUE(host->Netz().Laeuft());
+        EXPECT_FALSE(imDuell.expired()) << "the duel holds the mapping, not the dialog";
+        if (spielEndet) {
+            host.reset();
+        } else {
+            gast->Netz().Verlasse();
+            ASSERT_TRUE(Warte([&] { return !host->Netz().Laeuft(); }));
+        }
+        EXPECT_TRUE(imDuell.expired()) << "the mapping ends with the duel";
+        ASSERT_TRUE(Warte([&] { return !gast->Netz().Laeuft(); }));
+    }
 }
