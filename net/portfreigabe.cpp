@@ -39,6 +39,23 @@ constexpr int Belegt = 718;
 // Outer ports tried in turn when the port itself is taken at the router.
 constexpr int Ausweichports = 4;
 
+// An outer address that the internet cannot reach: the router itself sits
+// behind another router or the provider's shared address, where the port
+// would have to be forwarded too.
+bool Innen(const QHostAddress& a) {
+    for (const char* netz : {"10.0.0.0/8", "172.16.0.0/12", "192.168.0.0/16", "100.64.0.0/10",
+                             "169.254.0.0/16", "127.0.0.0/8", "0.0.0.0/8"})
+        if (a.isInSubnet(QHostAddress::parseSubnet(QString::fromLatin1(netz))))
+            return true;
+    return false;
+}
+
+QString HinterRouter(const QHostAddress& a) {
+    return Portfreigabe::tr("die äußere Adresse des Routers (%1) ist selbst eine innere: vor ihm "
+                            "liegt ein weiterer Router")
+        .arg(a.toString());
+}
+
 } // namespace
 
 // The side of the mapping that talks to the router, on the mapping's own
@@ -145,6 +162,11 @@ private:
             VergissUpnp();
             return false;
         }
+        if (Innen(a)) {
+            *grund = HinterRouter(a);
+            VergissUpnp();
+            return false;
+        }
         const QByteArray innen = QByteArray::number(port_);
         int antwort = UPNPCOMMAND_UNKNOWN_ERROR;
         for (int i = 0; i < Ausweichports && !ende; ++i) {
@@ -207,6 +229,10 @@ private:
         }
         char text[INET_ADDRSTRLEN] = {};
         inet_ntop(AF_INET, &antwort.pnu.publicaddress.addr, text, sizeof text);
+        if (Innen(QHostAddress(QString::fromLatin1(text)))) {
+            *grund = HinterRouter(QHostAddress(QString::fromLatin1(text)));
+            return false;
+        }
         r = FrageNatpmp(
             [this](natpmp_t* n) {
                 return sendnewportmappingrequest(n, NATPMP_PROTOCOL_TCP, port_, port_,

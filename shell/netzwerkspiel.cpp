@@ -266,7 +266,7 @@ void TNetzwerkDialog::FrageRouter(quint16 port) {
         emit AussenAdresse(a, aussen);
     });
     connect(f, &Portfreigabe::KeinRouter, this, [this, port](const QString& grund) {
-        RouterAnbieten->setText(tr("Kein Router hat geantwortet: Leite TCP-Port %1 in deinem "
+        RouterAnbieten->setText(tr("Kein Router hat den Port geöffnet: Leite TCP-Port %1 in deinem "
                                    "Router von Hand an diesen Rechner weiter, damit Mitspieler "
                                    "von außen beitreten können.")
                                     .arg(port));

@@ -601,6 +601,10 @@ could not be found.</translation>
         <source>kein Router angegeben</source>
         <translation>no router given</translation>
     </message>
+    <message>
+        <source>die äußere Adresse des Routers (%1) ist selbst eine innere: vor ihm liegt ein weiterer Router</source>
+        <translation>the router&apos;s outer address (%1) is itself an inner one: another router lies beyond it</translation>
+    </message>
 </context>
 <context>
     <name>fesko::TFOptionen</name>
@@ -1212,8 +1216,8 @@ Anyone who can reach this computer on port %2 can join: the first Fesko to call 
         <translation>Your router forwards port %2 of its address %1 to this computer: players outside your network join there.</translation>
     </message>
     <message>
-        <source>Kein Router hat geantwortet: Leite TCP-Port %1 in deinem Router von Hand an diesen Rechner weiter, damit Mitspieler von außen beitreten können.</source>
-        <translation>No router answered: forward TCP port %1 in your router to this computer by hand, so that players outside your network can join.</translation>
+        <source>Kein Router hat den Port geöffnet: Leite TCP-Port %1 in deinem Router von Hand an diesen Rechner weiter, damit Mitspieler von außen beitreten können.</source>
+        <translation>No router opened the port: forward TCP port %1 in your router to this computer by hand, so that players outside your network can join.</translation>
     </message>
     <message>
         <source>Frage den Router nach einer Weiterleitung für Port %1 …</source>

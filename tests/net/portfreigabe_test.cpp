@@ -2,8 +2,11 @@
 // only: one listener takes guests over IPv4 and IPv6 alike; where no router
 // answers, the port mapping says so with each way's reason, and the window's
 // thread never waits for the router; an offer closed while the router is
-// still asked reports nothing afterwards. The way through a real router
-// (miniupnpd) is tested in network namespaces (tests/shell/router_netns.sh).
+// still asked reports nothing afterwards. A stand-in for a UPnP router on
+// loopback gives the answers miniupnpd never gives (a port taken, only
+// permanent leases, a refusal, an outer address that is itself an inner
+// one); the way through a real router (miniupnpd) is tested in network
+// namespaces (tests/shell/router_netns.sh).
 #include "net/portfreigabe.h"
 #include "net/verbindung.h"
 #include "tests/net/router_auf_loopback.h"
@@ -12,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 
 namespace fesko {
@@ -77,6 +81,81 @@ TEST(Portfreigabe, OhneRouterKommtJedesWegesGrundUndDasFensterWartetNicht) {
     QTest::qWait(20);
     EXPECT_EQ(gruende.size(), 2) << "one answer for each question";
     EXPECT_EQ(geoeffnet, 0);
+}
+
+// What a UPnP router answers, and what the mapping must make of it.
+struct Routerfall {
+    const char* name;
+    const char* aussen;     // the router's outer address
+    std::deque<int> fehler; // its answers to AddPortMapping in turn
+    int versatz;            // the outer port granted, from the port asked for; -1: none
+    QStringList anfragen;   // the requests while open ("%1": the port asked for)
+};
+
+TEST(Portfreigabe, WasDerRouterAntwortetUndWasDavonBleibt) {
+    const Routerfall faelle[] = {
+        {"accepted", "203.0.113.7", {}, 0, {"Add %1 1200 127.0.0.1"}},
+        {"outer port taken: the next one",
+         "203.0.113.7",
+         {718, 718},
+         2,
+         {"Add %1 1200 127.0.0.1", "Add %2 1200 127.0.0.1", "Add %3 1200 127.0.0.1"}},
+        {"only permanent leases",
+         "203.0.113.7",
+         {725},
+         0,
+         {"Add %1 1200 127.0.0.1", "Add %1 0 127.0.0.1"}},
+        {"refused", "203.0.113.7", {606}, -1, {"Add %1 1200 127.0.0.1"}},
+        {"behind another router", "192.168.178.20", {}, -1, {}},
+        {"behind the provider's shared address", "100.64.12.1", {}, -1, {}},
+    };
+    for (const Routerfall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const RouterAufLoopback router(Routersuche::Art::Ziel, QString::fromLatin1(fall.aussen),
+                                       fall.fehler);
+        const quint16 port = ToterPort();
+        QStringList gruende;
+        QHostAddress adresse;
+        quint16 aussenPort = 0;
+        {
+            Portfreigabe f;
+            QObject::connect(&f, &Portfreigabe::KeinRouter,
+                             [&](const QString& g) { gruende << g; });
+            QObject::connect(&f, &Portfreigabe::Geoeffnet, [&](const QHostAddress& a, quint16 p) {
+                adresse = a;
+                aussenPort = p;
+            });
+            f.Oeffne(port);
+            ASSERT_TRUE(Warte([&] { return aussenPort != 0 || !gruende.isEmpty(); }));
+            QStringList erwartet;
+            for (const QString& a : fall.anfragen)
+                erwartet << QString(a)
+                                .replace(QStringLiteral("%1"), QString::number(port))
+                                .replace(QStringLiteral("%2"), QString::number(port + 1))
+                                .replace(QStringLiteral("%3"), QString::number(port + 2));
+            EXPECT_EQ(router.Anfragen().join(QStringLiteral(", ")).toStdString(),
+                      erwartet.join(QStringLiteral(", ")).toStdString());
+            if (fall.versatz < 0) {
+                ASSERT_EQ(gruende.size(), 1);
+                EXPECT_EQ(f.Zustand(), Portfreigabe::Stand::KeinRouter);
+                if (QString::fromLatin1(fall.aussen).startsWith(QStringLiteral("203.")))
+                    EXPECT_TRUE(gruende[0].contains(QStringLiteral("abgelehnt")))
+                        << gruende[0].toStdString();
+                else
+                    EXPECT_TRUE(gruende[0].contains(QString::fromLatin1(fall.aussen)))
+                        << gruende[0].toStdString();
+                continue;
+            }
+            EXPECT_EQ(adresse, QHostAddress(QString::fromLatin1(fall.aussen)));
+            EXPECT_EQ(aussenPort, port + fall.versatz);
+            EXPECT_EQ(f.AussenPort(), aussenPort);
+            EXPECT_EQ(f.Weg(), QStringLiteral("UPnP IGD"));
+            EXPECT_EQ(f.Zustand(), Portfreigabe::Stand::Offen);
+        }
+        // Gone, it has removed what the router granted, before the destructor returned.
+        EXPECT_EQ(router.Anfragen().size(), fall.anfragen.size() + 1);
+        EXPECT_EQ(router.Anfragen().last(), QStringLiteral("Delete %1").arg(aussenPort));
+    }
 }
 
 TEST(Portfreigabe, GeschlossenWaehrendDerRouterGefragtWirdMeldetSieNichtsMehr) {

@@ -224,7 +224,7 @@ stoppe_miniupnpd
 # 3. No router answers: the sentence with the port to forward by hand.
 host ohne --bis-ergebnis
 ende_abwarten "$hostpid"
-grep -q "^KEIN ROUTER [0-9]*: Kein Router hat geantwortet: Leite TCP-Port $port " \
+grep -q "^KEIN ROUTER [0-9]*: Kein Router hat den Port geöffnet: Leite TCP-Port $port " \
     "$arbeit/ohne.out" || fail "der Satz für den Spieler fehlt"
 
 # What the router search took, for the report (milliseconds).

@@ -58,11 +58,12 @@ TEST(Router, OhneAntwortSagtDasAngebotWelchenPortDerSpielerWeiterleitet) {
     EXPECT_TRUE(offer.startsWith(QStringLiteral("Warte auf einen Mitspieler")))
         << "the offer's own text stays as it was";
     ASSERT_TRUE(Warte([&] { return d.RouterAnbieten->text().startsWith(QStringLiteral("Kein")); }));
-    EXPECT_EQ(d.RouterAnbieten->text(),
-              QStringLiteral("Kein Router hat geantwortet: Leite TCP-Port %1 in deinem Router von "
-                             "Hand an diesen Rechner weiter, damit Mitspieler von außen beitreten "
-                             "können.")
-                  .arg(port));
+    EXPECT_EQ(
+        d.RouterAnbieten->text(),
+        QStringLiteral("Kein Router hat den Port geöffnet: Leite TCP-Port %1 in deinem Router von "
+                       "Hand an diesen Rechner weiter, damit Mitspieler von außen beitreten "
+                       "können.")
+            .arg(port));
     // Why, for the curious, without crowding the sentence.
     EXPECT_TRUE(d.RouterAnbieten->toolTip().contains(QStringLiteral("NAT-PMP")));
     EXPECT_EQ(d.StatusAnbieten->text(), offer);
