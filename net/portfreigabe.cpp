@@ -13,7 +13,6 @@
 
 #include <arpa/inet.h>
 #include <atomic>
-#include <cstring>
 #include <functional>
 #include <poll.h>
 
@@ -63,16 +62,17 @@ QString HinterRouter(const QHostAddress& a) {
 // same router the same way.
 class Routerarbeit : public QObject {
 public:
-    // Called on this thread with the outcome of `Oeffne`: the outer address
-    // and port and the way, or an empty address and the reason.
-    std::function<void(const QString&, quint16, const QString&, const QString&)> melde;
+    // Called on this thread with the outcome of `Oeffne`: the question's
+    // number, the outer address and port and the way, or an empty address
+    // and the reason.
+    std::function<void(int, const QString&, quint16, const QString&, const QString&)> melde;
     std::function<void()> geschlossen;
     // Set from the owner's thread when it goes: what is not yet asked is not asked.
     std::atomic<bool> ende{false};
 
     ~Routerarbeit() override { VergissUpnp(); }
 
-    void Oeffne(quint16 port, const Routersuche& suche) {
+    void Oeffne(int auftrag, quint16 port, const Routersuche& suche) {
         Schliesse(false);
         port_ = port;
         suche_ = suche;
@@ -80,11 +80,11 @@ public:
         QString grundUpnp;
         QString grundNatpmp;
         if (OeffneUpnp(&adresse, &grundUpnp)) {
-            melde(adresse, aussen_, QStringLiteral("UPnP IGD"), QString());
+            melde(auftrag, adresse, aussen_, QStringLiteral("UPnP IGD"), QString());
         } else if (!ende && OeffneNatpmp(&adresse, &grundNatpmp)) {
-            melde(adresse, aussen_, QStringLiteral("NAT-PMP"), QString());
+            melde(auftrag, adresse, aussen_, QStringLiteral("NAT-PMP"), QString());
         } else {
-            melde(QString(), 0, QString(),
+            melde(auftrag, QString(), 0, QString(),
                   Portfreigabe::tr("UPnP: %1; NAT-PMP: %2")
                       .arg(grundUpnp, grundNatpmp.isEmpty() ? Portfreigabe::tr("nicht gefragt")
                                                             : grundNatpmp));
@@ -327,10 +327,14 @@ Portfreigabe::Portfreigabe(QObject* eltern) : QObject(eltern), arbeit_(new Route
     arbeit_->moveToThread(&faden_);
     // The outcome travels to this object's thread as a posted call; the
     // thread is stopped before this object goes, so none comes later.
-    arbeit_->melde = [this](const QString& adresse, quint16 port, const QString& weg,
+    arbeit_->melde = [this](int auftrag, const QString& adresse, quint16 port, const QString& weg,
                             const QString& grund) {
         QMetaObject::invokeMethod(
-            this, [this, adresse, port, weg, grund] { Ergebnis(adresse, port, weg, grund); },
+            this,
+            [this, auftrag, adresse, port, weg, grund] {
+                if (auftrag == auftrag_)
+                    Ergebnis(adresse, port, weg, grund);
+            },
             Qt::QueuedConnection);
     };
     arbeit_->geschlossen = [this] {
@@ -360,8 +364,10 @@ void Portfreigabe::Oeffne(quint16 port) {
     adresse_ = QHostAddress();
     aussenPort_ = 0;
     weg_.clear();
+    const int auftrag = ++auftrag_;
     QMetaObject::invokeMethod(
-        arbeit_, [a = arbeit_, port, suche] { a->Oeffne(port, suche); }, Qt::QueuedConnection);
+        arbeit_, [a = arbeit_, auftrag, port, suche] { a->Oeffne(auftrag, port, suche); },
+        Qt::QueuedConnection);
 }
 
 void Portfreigabe::Schliesse() {

@@ -76,6 +76,7 @@ private:
     QThread faden_;
     Routerarbeit* arbeit_; // lives on `faden_`
     Stand stand_ = Stand::Ruhe;
+    int auftrag_ = 0; // the number of the last question: an older answer is stale
     QHostAddress adresse_;
     quint16 aussenPort_ = 0;
     QString weg_;

@@ -17,6 +17,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 namespace fesko {
 namespace {
@@ -156,6 +157,28 @@ TEST(Portfreigabe, WasDerRouterAntwortetUndWasDavonBleibt) {
         EXPECT_EQ(router.Anfragen().size(), fall.anfragen.size() + 1);
         EXPECT_EQ(router.Anfragen().last(), QStringLiteral("Delete %1").arg(aussenPort));
     }
+}
+
+TEST(Portfreigabe, EineNeueFrageErsetztDieAlteSamtIhrerAntwort) {
+    const RouterAufLoopback router(Routersuche::Art::Ziel, QStringLiteral("203.0.113.7"));
+    const quint16 alt = ToterPort();
+    const quint16 neu = static_cast<quint16>(alt == 65535 ? 1024 : alt + 1);
+    std::vector<quint16> geoeffnet;
+    {
+        Portfreigabe f;
+        QObject::connect(&f, &Portfreigabe::Geoeffnet,
+                         [&](const QHostAddress&, quint16 p) { geoeffnet.push_back(p); });
+        f.Oeffne(alt);
+        f.Oeffne(neu);
+        ASSERT_TRUE(Warte([&] { return router.Anfragen().size() == 3 && !geoeffnet.empty(); }));
+        QTest::qWait(20);
+        EXPECT_EQ(geoeffnet, std::vector<quint16>{neu}) << "the first answer is stale";
+        EXPECT_EQ(f.AussenPort(), neu);
+    }
+    EXPECT_EQ(router.Anfragen(), QStringList({QStringLiteral("Add %1 1200 127.0.0.1").arg(alt),
+                                              QStringLiteral("Delete %1").arg(alt),
+                                              QStringLiteral("Add %1 1200 127.0.0.1").arg(neu),
+                                              QStringLiteral("Delete %1").arg(neu)}));
 }
 
 TEST(Portfreigabe, GeschlossenWaehrendDerRouterGefragtWirdMeldetSieNichtsMehr) {
