@@ -35,6 +35,10 @@ Programmsuche& SucheDesProgramms() {
 constexpr int NurDauerhaft = 725;
 // UPnP error 718: the outer port is already forwarded elsewhere.
 constexpr int Belegt = 718;
+// The search for a UPnP router is sent this many times within its wait; a
+// search waits at least one second (the shortest wait for answers that SSDP
+// can ask of the devices), so the default two seconds make two.
+constexpr int Suchrunden = 2;
 // Outer ports tried in turn when the port itself is taken at the router.
 constexpr int Ausweichports = 4;
 
@@ -131,10 +135,16 @@ private:
         if (suche_.art == Routersuche::Art::Netz) {
             // Only routers are looked for: miniupnpc's general search asks
             // for four kinds of device one after the other, each with the
-            // whole wait, and a router answers to this one kind.
-            UPNPDev* geraete = upnpDiscoverDevice(
-                "urn:schemas-upnp-org:device:InternetGatewayDevice:1", suche_.wartezeit, nullptr,
-                nullptr, UPNP_LOCAL_PORT_ANY, 0, 2, &fehler);
+            // whole wait, and a router answers to this one kind. Each search
+            // takes its whole wait even once a router has answered, so the
+            // wait is cut into rounds: a router is found after the first,
+            // a lost datagram is sent again, and an offer withdrawn meanwhile
+            // waits for one round at most.
+            UPNPDev* geraete = nullptr;
+            for (int runde = 0; runde < Suchrunden && !geraete && !ende; ++runde)
+                geraete = upnpDiscoverDevice("urn:schemas-upnp-org:device:InternetGatewayDevice:1",
+                                             std::max(suche_.wartezeit / Suchrunden, 1000), nullptr,
+                                             nullptr, UPNP_LOCAL_PORT_ANY, 0, 2, &fehler);
             if (!geraete) {
                 *grund = Portfreigabe::tr("kein Router hat auf die Suche geantwortet");
                 return false;

@@ -36,7 +36,7 @@ struct Routersuche {
 // One port opened in the router while an offer or a duel stands. The mapping
 // is removed by `Schliesse` and at the latest when this object goes, which
 // waits for the router's answer (a few milliseconds on a home network; up to
-// `wartezeit` if the router is still being looked for).
+// a second if the router is still being looked for).
 class Portfreigabe : public QObject {
     Q_OBJECT
 public:
