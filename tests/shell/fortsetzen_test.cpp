@@ -349,7 +349,7 @@ TEST(Fortsetzen, DefekteDateiWirdBeiseitegelegt) {
     } faelle[] = {
         {"fremd", "Hallo Welt\n", "keine Aufzeichnung"},
         {"abgeschnitten", gut.substr(0, gut.size() / 2), "Zeile"},
-        {"neuere Version", ersetze("FESKO-PARTIE 1", "FESKO-PARTIE 2"), "neueren Version"},
+        {"neuere Version", ersetze("FESKO-PARTIE 1", "FESKO-PARTIE 3"), "neueren Version"},
         {"anderer Aufbau", ersetze("aufbau 1", "aufbau 2"), "andere Wiesen"},
         {"ungueltige Zeichen", std::string("\xff\xfe", 2) + gut, "ungültige Zeichen"},
     };
