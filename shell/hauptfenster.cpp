@@ -431,7 +431,6 @@ void TMainform::NachspielenClick() {
         p, [this](const Partie& q, std::size_t stand) { return FrageUndSpieleWeiter(q, stand); },
         this);
     nachspiel_->show();
-    nachspiel_->raise();
     nachspiel_->activateWindow();
 }
 

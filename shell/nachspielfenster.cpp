@@ -2,9 +2,8 @@
 
 #include "shell/stellungsbild.h"
 
-#include <QAction>
 #include <QBoxLayout>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -47,22 +46,6 @@ TNachspielfenster::TNachspielfenster(const Partie& p, Weiterspielen weiter, QWid
     Letzte->setToolTip(tr("Zum letzten Zug (Ende)"));
     Schliessen->setToolTip(tr("Schließen (Esc)"));
 
-    // The keys step whatever has the focus: they are the window's, not a
-    // button's, so an arrow never moves the focus between the buttons.
-    const auto taste = [this](QKeySequence k, void (Wiedergabe::*schritt)()) {
-        auto* a = new QAction(this);
-        a->setShortcut(k);
-        a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, [this, schritt] {
-            (wiedergabe_.*schritt)();
-            Zeige();
-        });
-        addAction(a);
-    };
-    taste(Qt::Key_Home, &Wiedergabe::Erste);
-    taste(Qt::Key_Left, &Wiedergabe::Zurueck);
-    taste(Qt::Key_Right, &Wiedergabe::Vor);
-    taste(Qt::Key_End, &Wiedergabe::Letzte);
     const auto klick = [this](QPushButton* k, void (Wiedergabe::*schritt)()) {
         connect(k, &QPushButton::clicked, this, [this, schritt] {
             (wiedergabe_.*schritt)();
@@ -89,7 +72,52 @@ TNachspielfenster::TNachspielfenster(const Partie& p, Weiterspielen weiter, QWid
     spalte->addWidget(Bild, 1);
     spalte->addLayout(schritte);
     Schritt->setAlignment(Qt::AlignCenter);
+    // The keys step whatever has the focus: a button would take an arrow to
+    // move the focus to its neighbour instead.
+    for (QWidget* w :
+         {static_cast<QWidget*>(Erste), static_cast<QWidget*>(Zurueck), static_cast<QWidget*>(Vor),
+          static_cast<QWidget*>(Letzte), static_cast<QWidget*>(Weiter),
+          static_cast<QWidget*>(Schliessen), static_cast<QWidget*>(Bild)})
+        w->installEventFilter(this);
     Zeige();
+}
+
+bool TNachspielfenster::Taste(int taste) {
+    switch (taste) {
+    case Qt::Key_Home:
+        wiedergabe_.Erste();
+        break;
+    case Qt::Key_Left:
+        wiedergabe_.Zurueck();
+        break;
+    case Qt::Key_Right:
+        wiedergabe_.Vor();
+        break;
+    case Qt::Key_End:
+        wiedergabe_.Letzte();
+        break;
+    default:
+        return false;
+    }
+    Zeige();
+    return true;
+}
+
+bool TNachspielfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(ereignis);
+        if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier)
+            if (Taste(k->key()))
+                return true;
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void TNachspielfenster::keyPressEvent(QKeyEvent* ereignis) {
+    const auto m = ereignis->modifiers();
+    if ((m == Qt::NoModifier || m == Qt::KeypadModifier) && Taste(ereignis->key()))
+        return;
+    QDialog::keyPressEvent(ereignis);
 }
 
 void TNachspielfenster::Zeige() {

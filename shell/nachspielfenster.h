@@ -42,7 +42,13 @@ public:
     QPushButton* Weiter = nullptr; // "Von hier weiterspielen"
     QPushButton* Schliessen = nullptr;
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
 private:
+    // Home, Left, Right and End; false for any other key.
+    bool Taste(int taste);
     void Zeige();
     void WeiterClick();
 
