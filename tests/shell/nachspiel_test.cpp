@@ -2,7 +2,9 @@
 // when it was played, the keys and the buttons step through the game whatever
 // has the focus, and a game played on from a replay goes on from exactly the
 // position shown, against the computer or a person, with take-back and redo,
-// and counts as helped in the record of games.
+// and counts as helped in the record of games. The record stays true across
+// a resume as well: a tip asked for before the program ended still counts,
+// and a game counts once however often it is ended and resumed.
 #include "dialoghilfen.h"
 #include "rules/partiedatei.h"
 #include "shell/frage.h"
@@ -12,9 +14,11 @@
 #include "tests/play/stiller_klang.h"
 #include "tests/play/warten.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -23,9 +27,16 @@
 
 using namespace fesko;
 
+namespace fesko::test {
+void FlacheTipps(Spielablauf& ablauf);
+}
+
 namespace {
 
-std::unique_ptr<TMainform> Fenster(StillerKlang& klang, int gegner) {
+// A window with the settings of these games; `datei` and `bilanz` keep the
+// unfinished game and the record of games (empty: nothing is kept).
+std::unique_ptr<TMainform> Fenster(StillerKlang& klang, int gegner, const QString& datei = {},
+                                   const QString& bilanz = {}) {
     Startwerte s;
     s.seed = 23;
     s.bildschirm = QSize(1280, 1024);
@@ -33,6 +44,8 @@ std::unique_ptr<TMainform> Fenster(StillerKlang& klang, int gegner) {
     s.audioGeraete = 0;
     s.optionenBeimStart = false;
     s.klang = &klang;
+    s.partieDatei = datei;
+    s.bilanzDatei = bilanz;
     auto w = std::make_unique<TMainform>(s);
     Einstellungen& e = w->Werte();
     e.Gegner = static_cast<std::uint8_t>(gegner);
@@ -307,4 +320,134 @@ TEST(Nachspiel, NurWoEsEtwasNachzuspielenGibt) {
     // The replay keeps the game it was opened for.
     EXPECT_EQ(f->Schritte(), f->Spiel().schritte.size());
     EXPECT_GT(f->Schritte(), 1u);
+}
+
+namespace {
+
+QByteArray Inhalt(const QString& datei) {
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Schreibe(const QString& datei, const QByteArray& inhalt) {
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+// The next start of the program, with the options dialog of its first
+// showing and its files.
+std::unique_ptr<TMainform> Neustart(StillerKlang& klang, const QString& datei,
+                                    const QString& bilanz) {
+    Startwerte s;
+    s.seed = 23;
+    s.bildschirm = QSize(1280, 1024);
+    s.farbtiefe = 24;
+    s.audioGeraete = 0;
+    s.klang = &klang;
+    s.partieDatei = datei;
+    s.bilanzDatei = bilanz;
+    return std::make_unique<TMainform>(s);
+}
+
+// Starts the window and takes the offer to continue the unfinished game.
+void Fortsetzen(TMainform& w) {
+    bool angeboten = false;
+    test::WennModal([&angeboten](QWidget* modal) {
+        angeboten = modal->objectName() == "Fortsetzung";
+        if (auto* k = modal->findChild<QPushButton*>("Fortsetzen"))
+            k->click();
+        else
+            modal->close();
+    });
+    w.show();
+    for (int i = 0; i < 400 && !angeboten; ++i)
+        QTest::qWait(10);
+    QTest::qWait(20);
+    ASSERT_TRUE(angeboten);
+}
+
+int Gezaehlt(const Bilanzzeile& z) {
+    return z.gewonnen + z.mitHilfe + z.verloren;
+}
+
+} // namespace
+
+// A tip shown is kept on disk at once: the game resumed after the program
+// was killed right after it (the file as the kill left it) still counts as
+// won with a tip. Without the tip the same game counts as won. Either way it
+// counts once.
+TEST(Bilanztreue, TippVorDemAbsturzZaehltNachDerFortsetzung) {
+    for (bool mitTipp : {false, true}) {
+        SCOPED_TRACE(mitTipp ? "with a tip" : "without a tip");
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath("daten/partie.fesko");
+        const QString bilanz = ordner.filePath("daten/bilanz.json");
+        StillerKlang klang;
+        QByteArray nachDemKill;
+        {
+            auto w = Fenster(klang, 0, datei, bilanz);
+            Spiele(*w, 6);
+            if (mitTipp) {
+                test::FlacheTipps(w->Ablauf());
+                w->TippClick();
+                ASSERT_TRUE(test::WarteAufTipp(w->Ablauf()));
+            }
+            w->Schreiber().Warte();
+            nachDemKill = Inhalt(datei);
+        }
+        Schreibe(datei, nachDemKill);
+        const GelesenePartie g = LiesPartie(nachDemKill.toStdString());
+        ASSERT_EQ(g.fehler, Partiefehler::Keiner);
+        EXPECT_EQ(g.partie.mitHilfe, mitTipp);
+
+        auto w = Neustart(klang, datei, bilanz);
+        Fortsetzen(*w);
+        EXPECT_EQ(w->Ablauf().Schrittzahl(), g.partie.stand);
+        EXPECT_EQ(w->Ablauf().TippGenutzt(), mitTipp);
+        Spiele(*w);
+        ASSERT_EQ(w->Zustand().Sieger, 2) << "the fixture's game is won";
+        const Bilanzzeile z = w->Spielbilanz().Zeile(Nummer(Spielstaerke::Anfaenger));
+        EXPECT_EQ(z.mitHilfe, mitTipp ? 1 : 0);
+        EXPECT_EQ(z.gewonnen, mitTipp ? 0 : 1);
+        EXPECT_EQ(Gezaehlt(z), 1);
+    }
+}
+
+// A game that was won and counted, then taken back and played on another
+// way, is kept with the mark that it was counted: resumed and ended again it
+// does not count a second time, nor does it when ended again in the window
+// it was played in.
+TEST(Bilanztreue, EinFortgesetztesSpielZaehltEinmal) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("daten/partie.fesko");
+    const QString bilanz = ordner.filePath("daten/bilanz.json");
+    StillerKlang klang;
+    {
+        auto w = Fenster(klang, 0, datei, bilanz);
+        Spiele(*w);
+        ASSERT_EQ(w->Zustand().Sieger, 2);
+        EXPECT_EQ(Gezaehlt(w->Spielbilanz().Zeile(Nummer(Spielstaerke::Anfaenger))), 1);
+        w->Ablauf().Zuruecknehmen();
+        w->Ablauf().Zuruecknehmen();
+        ASSERT_EQ(w->Zustand().SpielAus, 0);
+        // Another colour than the one that was played here before.
+        const Partie vorher = w->Mitschrift().Aktuell();
+        const int gespielt = vorher.schritte[vorher.stand].farbe;
+        int andere = 0;
+        for (int c = 1; c <= FarbenGesamt && andere == 0; ++c)
+            if (c != gespielt && FarbeErlaubt(w->Zustand(), w->Werte(), c))
+                andere = c;
+        ASSERT_NE(andere, 0);
+        w->Ablauf().Waehle(Geraet::Maus, andere);
+        test::WarteAufComputer(w->Ablauf());
+        ASSERT_EQ(w->Zustand().SpielAus, 0);
+        w->Schreiber().Warte();
+        EXPECT_TRUE(Inhalt(datei).contains("\ngezaehlt ja\n"));
+    }
+    auto w = Neustart(klang, datei, bilanz);
+    Fortsetzen(*w);
+    Spiele(*w);
+    ASSERT_NE(w->Zustand().SpielAus, 0);
+    EXPECT_EQ(Gezaehlt(w->Spielbilanz().Zeile(Nummer(Spielstaerke::Anfaenger))), 1);
 }
