@@ -48,6 +48,16 @@ QSize BildschirmGroesse() {
     return s ? s->size() : QSize();
 }
 
+// Runs `f` each time the game comes to rest, after the listeners added before it.
+class Nachlauf : public Spielbeobachter {
+public:
+    explicit Nachlauf(std::function<void()> f) : f_(std::move(f)) {}
+    void ZustandGeaendert(Zustand) override { f_(); }
+
+private:
+    std::function<void()> f_;
+};
+
 qreal PixelVerhaeltnis() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->devicePixelRatio() : 1;
@@ -146,10 +156,10 @@ TMainform::TMainform(const Startwerte& werte)
         // The record the game keeps says so from now on: ended again after a
         // take-back, here or after a resume, it is not counted twice.
         mitschrift_->MerkeGezaehlt();
-        bilanz_.Zaehle(Nummer(werte_.Computerstaerke), sieger != 2 ? Bilanz::Ergebnis::Verloren
-                                                       : ablauf_->TippGenutzt()
-                                                           ? Bilanz::Ergebnis::MitHilfe
-                                                           : Bilanz::Ergebnis::Gewonnen);
+        zuZaehlen_ = Zaehlung{Nummer(werte_.Computerstaerke),
+                              sieger != 2              ? Bilanz::Ergebnis::Verloren
+                              : ablauf_->TippGenutzt() ? Bilanz::Ergebnis::MitHilfe
+                                                       : Bilanz::Ergebnis::Gewonnen};
     });
     ablauf_->Beobachte(*maler_);
     mitschrift_ = std::make_unique<Partiemitschrift>(*ablauf_, zustand_, werte_, [] {
@@ -178,6 +188,18 @@ TMainform::TMainform(const Startwerte& werte)
     }
     schreiber_ = std::make_unique<Partieschreiber>(*ablauf_, *mitschrift_, partieDatei);
     ablauf_->Beobachte(*schreiber_);
+    // The end is counted once the keeper has taken the finished game's file
+    // away: a program killed in between leaves no game behind that would be
+    // ended, and counted, once more.
+    zaehler_ = std::make_unique<Nachlauf>([this] {
+        if (!zuZaehlen_)
+            return;
+        const Zaehlung z = *zuZaehlen_;
+        zuZaehlen_.reset();
+        schreiber_->Warte();
+        bilanz_.Zaehle(z.staerke, z.ergebnis);
+    });
+    ablauf_->Beobachte(*zaehler_);
     // Read before the first game is set up; the file is left alone until
     // the player has answered the offer to continue the game it holds.
     unterbrochen_ = LiesUnterbrochen(partieDatei);

@@ -209,6 +209,14 @@ private:
     bool zweiteInstanz_ = false;
     std::unique_ptr<Partieschreiber> schreiber_;
     QPointer<TNachspielfenster> nachspiel_;
+    // The end of a game against the computer, counted in the record once
+    // the game has come to rest.
+    struct Zaehlung {
+        int staerke;
+        Bilanz::Ergebnis ergebnis;
+    };
+    std::optional<Zaehlung> zuZaehlen_;
+    std::unique_ptr<Spielbeobachter> zaehler_;
     Unterbrochen unterbrochen_;                 // what the start found, until it is offered
     std::optional<QFuture<int>> audioZaehlung_; // while the count is not taken yet
     void SetzeAudiogeraete(int anzahl);
