@@ -457,14 +457,21 @@ void TMainform::NachspielenClick() {
 }
 
 bool TMainform::FrageUndSpieleWeiter(const Partie& p, std::size_t stand) {
-    if (netz_ && netz_->Laeuft())
+    QWidget* ueber = nachspiel_ ? static_cast<QWidget*>(nachspiel_) : this;
+    // A replay opened before a duel began cannot replace the duel's game.
+    if (netz_ && netz_->Laeuft()) {
+        QMessageBox box(QMessageBox::Information, tr("Von hier weiterspielen"),
+                        tr("Während eines Netzwerkspiels lässt sich nicht von hier weiterspielen."),
+                        QMessageBox::Ok, ueber);
+        box.exec();
         return false;
+    }
     QMessageBox box(QMessageBox::Question, tr("Von hier weiterspielen"),
                     tr("Gegen wen möchten Sie von hier weiterspielen? Der Computer spielt in der "
                        "eingestellten Stärke (%1).\n\nEin so fortgesetztes Spiel zählt in der "
                        "Bilanz wie eines mit Tipp.")
                         .arg(tr(NamenVon(werte_.Computerstaerke).menue).remove(QLatin1Char('&'))),
-                    QMessageBox::NoButton, nachspiel_ ? static_cast<QWidget*>(nachspiel_) : this);
+                    QMessageBox::NoButton, ueber);
     box.setObjectName(QStringLiteral("Gegnerwahl"));
     QPushButton* computer = box.addButton(tr("&Computer"), QMessageBox::AcceptRole);
     QPushButton* mensch = box.addButton(tr("&Mensch"), QMessageBox::AcceptRole);

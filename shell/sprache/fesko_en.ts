@@ -1010,6 +1010,10 @@ A game played on like this counts in the statistics like one with a hint.</trans
         <source>&amp;Partie nachspielen …</source>
         <translation>Rep&amp;lay Game…</translation>
     </message>
+    <message>
+        <source>Während eines Netzwerkspiels lässt sich nicht von hier weiterspielen.</source>
+        <translation>A game cannot be played on from here during a network game.</translation>
+    </message>
 </context>
 <context>
     <name>fesko::TNachspielfenster</name>
