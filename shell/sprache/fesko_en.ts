@@ -1004,7 +1004,7 @@ A game played on like this counts in the statistics like one with a hint.</trans
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation>&amp;Cancel</translation>
+        <translation>Ca&amp;ncel</translation>
     </message>
     <message>
         <source>&amp;Partie nachspielen …</source>
