@@ -47,6 +47,8 @@ TSpielmenue::TSpielmenue(QMainWindow& fenster, Spielstaerke staerke) : QObject(&
     Oeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Kopieren = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Partie &kopieren")));
     Einfuegen = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Partie einf&ügen")));
+    Nachspielen =
+        Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "&Partie nachspielen …")));
     Spiel->addSeparator();
     Netzwerkspiel = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Ne&tzwerkspiel …")));
     NetzwerkEnde =
@@ -127,6 +129,7 @@ void TSpielmenue::Zeige(const Stand& stand) {
     Computerstaerke->setEnabled(!stand.duell);
     NetzwerkEnde->setEnabled(stand.duell);
     Tipp->setEnabled(!stand.duell && stand.kannTipp);
+    Nachspielen->setEnabled(!stand.duell && stand.kannNachspielen);
 }
 
 } // namespace fesko

@@ -31,6 +31,7 @@ public:
     QAction* Oeffnen = nullptr;       // "Spiel ö&ffnen …", Ctrl+O
     QAction* Kopieren = nullptr;      // "Partie &kopieren", to the clipboard
     QAction* Einfuegen = nullptr;     // "Partie einf&ügen", from the clipboard
+    QAction* Nachspielen = nullptr;   // "&Partie nachspielen …", the replay window
     QAction* Netzwerkspiel = nullptr; // "Ne&tzwerkspiel …"
     QAction* NetzwerkEnde = nullptr;  // "Netzwerkspiel be&enden", only during a duel
     QAction* Zuruecknehmen = nullptr; // "Zug &zurücknehmen", Ctrl+Z
@@ -59,6 +60,7 @@ public:
         bool kannZurueck = false;
         bool kannVor = false;
         bool kannTipp = false;
+        bool kannNachspielen = false; // the game has a step to step through
     };
     // The meadow's number in its item, and every item greyed that can do
     // nothing now.

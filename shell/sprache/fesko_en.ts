@@ -1021,6 +1021,97 @@ Please correct the settings and restart the program.</translation>
         <source>Partie einf&amp;ügen</source>
         <translation>P&amp;aste Game</translation>
     </message>
+    <message>
+        <source>Fesko läuft bereits; das Spiel in diesem Fenster wird nicht gesichert.</source>
+        <translation>Fesko is already running; the game in this window is not kept.</translation>
+    </message>
+    <message>
+        <source>Von hier weiterspielen</source>
+        <translation>Play On from Here</translation>
+    </message>
+    <message>
+        <source>Gegen wen möchten Sie von hier weiterspielen? Der Computer spielt in der eingestellten Stärke (%1).
+
+Ein so fortgesetztes Spiel zählt in der Bilanz wie eines mit Tipp.</source>
+        <translation>Against whom do you want to play on from here? The computer plays at the strength set (%1).
+
+A game played on like this counts in the statistics like one with a hint.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer</source>
+        <translation>&amp;Computer</translation>
+    </message>
+    <message>
+        <source>&amp;Mensch</source>
+        <translation>&amp;Human</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>Ca&amp;ncel</translation>
+    </message>
+    <message>
+        <source>&amp;Partie nachspielen …</source>
+        <translation>Rep&amp;lay Game…</translation>
+    </message>
+    <message>
+        <source>Während eines Netzwerkspiels lässt sich nicht von hier weiterspielen.</source>
+        <translation>A game cannot be played on from here during a network game.</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::TNachspielfenster</name>
+    <message>
+        <source>Partie nachspielen</source>
+        <translation>Replay Game</translation>
+    </message>
+    <message>
+        <source>Zug %1 von %2</source>
+        <translation>Move %1 of %2</translation>
+    </message>
+    <message>
+        <source>Anfang</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vor</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Schluss</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>&amp;Von hier weiterspielen …</source>
+        <translation>&amp;Play On from Here…</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zum Anfang (Pos1)</source>
+        <translation>To the start (Home)</translation>
+    </message>
+    <message>
+        <source>Einen Zug zurück (Pfeil links)</source>
+        <translation>One move back (Left arrow)</translation>
+    </message>
+    <message>
+        <source>Einen Zug vor (Pfeil rechts)</source>
+        <translation>One move forward (Right arrow)</translation>
+    </message>
+    <message>
+        <source>Zum letzten Zug (Ende)</source>
+        <translation>To the last move (End)</translation>
+    </message>
+    <message>
+        <source>Schließen (Esc)</source>
+        <translation>Close (Esc)</translation>
+    </message>
 </context>
 <context>
     <name>fesko::TNetzwerk</name>
