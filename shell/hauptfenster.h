@@ -21,6 +21,7 @@
 
 #include <QFuture>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -34,6 +35,7 @@ class QMenu;
 
 namespace fesko {
 
+class TAnalysefenster;
 class TFOptionen;
 class TNetzwerk;
 
@@ -61,6 +63,8 @@ struct Startwerte {
     // Where the running game is kept so that it can be continued after the
     // program ended (Partieschreiber::StandardDatei); empty: nowhere.
     QString partieDatei;
+    // How deep the analysis window searches; default: AnalyseGrenzen.
+    std::optional<Suchgrenzen> analyseGrenzen;
 };
 
 class TMainform : public QMainWindow {
@@ -120,6 +124,8 @@ public:
     // refused with a box that says why and where, and changes nothing.
     bool OeffneDatei(const QString& datei);
     bool OeffneText(const QByteArray& text, const QString& quelle);
+    // The analysis window opened last, while it is open.
+    TAnalysefenster* Analysefenster() const { return analyse_; }
 
 public slots:
     void NewGameClick();
@@ -144,6 +150,8 @@ public slots:
     void Vollbild();
     void TippClick();
     void BilanzClick();
+    // Opens the analysis of the game on the meadow in a window of its own.
+    void AnalyseClick();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -178,6 +186,10 @@ private:
     bool programmEnde_ = false;
     bool endeDurchSignal_ = false;
     MeldungsFrage frage_;
+    // Whether the game on the meadow came from an opened record (a new game
+    // ends that); declared before the game flow, which tells it.
+    bool geoeffnet_ = false;
+    std::unique_ptr<Spielbeobachter> herkunft_;
     std::unique_ptr<Spielablauf> ablauf_;
     std::unique_ptr<Eingabe> eingabe_;
     std::unique_ptr<Maler> maler_;
@@ -197,6 +209,8 @@ private:
     Vorlieben vorlieben_;
     Bilanz bilanz_;
     QRect tippGezeigt_; // where the ring of the last tip was drawn
+    std::optional<Suchgrenzen> analyseGrenzen_;
+    QPointer<TAnalysefenster> analyse_;
 };
 
 } // namespace fesko

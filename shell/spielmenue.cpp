@@ -60,6 +60,8 @@ TSpielmenue::TSpielmenue(QMainWindow& fenster, Spielstaerke staerke) : QObject(&
     Tipp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     Spiel->addSeparator();
     BilanzZeigen = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Bi&lanz …")));
+    Analysieren =
+        Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Partie &analysieren …")));
     Spiel->addSeparator();
     Beenden = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "&Beenden")));
     // Not every platform has a standard key to quit (Windows has none).
@@ -127,6 +129,7 @@ void TSpielmenue::Zeige(const Stand& stand) {
     Computerstaerke->setEnabled(!stand.duell);
     NetzwerkEnde->setEnabled(stand.duell);
     Tipp->setEnabled(!stand.duell && stand.kannTipp);
+    Analysieren->setEnabled(stand.kannAnalyse);
 }
 
 } // namespace fesko

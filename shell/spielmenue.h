@@ -37,6 +37,7 @@ public:
     QAction* Wiederholen = nullptr;   // "Zug &wiederholen", Ctrl+Y
     QAction* Tipp = nullptr;          // "T&ipp", Ctrl+T
     QAction* BilanzZeigen = nullptr;  // "Bi&lanz …"
+    QAction* Analysieren = nullptr;   // "Partie &analysieren …"
     QAction* Beenden = nullptr;
     QMenu* Optionen = nullptr;
     QAction* Feldwahl = nullptr;
@@ -59,6 +60,7 @@ public:
         bool kannZurueck = false;
         bool kannVor = false;
         bool kannTipp = false;
+        bool kannAnalyse = false; // a finished game, or an opened record with moves
     };
     // The meadow's number in its item, and every item greyed that can do
     // nothing now.
