@@ -40,6 +40,7 @@ public:
     // (nothing for an empty list and slot 0).
     void SetzeLicht(std::vector<int> zellen, int slot);
     const std::vector<int>& Licht() const { return licht_; }
+    int LichtSlot() const { return lichtSlot_; }
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -88,6 +89,8 @@ public:
     void ZeigeAntwort();
     // Stops the analysis; the moves rated until then are kept.
     void Halt();
+    // Waits at most `ms` for the worker thread to be idle; true when it is.
+    bool FadenRuht(int ms) { return denker_.waitForDone(ms); }
 
 signals:
     // The analysis ended, complete or stopped, and its result is shown.

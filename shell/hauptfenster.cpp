@@ -535,6 +535,10 @@ void TMainform::BilanzClick() {
     dialog.exec();
 }
 
+TAnalysefenster* TMainform::Analysefenster() const {
+    return analyse_;
+}
+
 void TMainform::AnalyseClick() {
     // One analysis at a time: the one of an earlier game gives way.
     if (analyse_)

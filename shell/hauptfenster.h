@@ -125,7 +125,7 @@ public:
     bool OeffneDatei(const QString& datei);
     bool OeffneText(const QByteArray& text, const QString& quelle);
     // The analysis window opened last, while it is open.
-    TAnalysefenster* Analysefenster() const { return analyse_; }
+    TAnalysefenster* Analysefenster() const;
 
 public slots:
     void NewGameClick();
