@@ -305,7 +305,7 @@ void TAnalysefenster::NimmErgebnis() {
                             .arg(analyse_.zuege.size())
                             .arg(Fortschritt->maximum()));
     else
-        Status->setText(tr("%n Züge bewertet.", nullptr, static_cast<int>(analyse_.zuege.size())));
+        Status->setText(tr("Alle Züge bewertet: %1.").arg(analyse_.zuege.size()));
 
     // The player's own mistakes first when he played against the computer
     // (he is the second player); between two persons all by their loss.

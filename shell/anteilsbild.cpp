@@ -36,12 +36,12 @@ void TAnteilsbild::SetzeVerlauf(std::vector<std::array<double, 2>> anteile, cons
     namen_[1] = name2;
     if (!anteile_.empty()) {
         const auto& ende = anteile_.back();
-        setAccessibleDescription(
-            tr("Nach %n Zügen: %1 %2 %, %3 %4 %.", nullptr, static_cast<int>(anteile_.size()) - 1)
-                .arg(name1)
-                .arg(std::lround(ende[0] * 100))
-                .arg(name2)
-                .arg(std::lround(ende[1] * 100)));
+        setAccessibleDescription(tr("Nach Zug %1: %2 %3 %, %4 %5 %.")
+                                     .arg(anteile_.size() - 1)
+                                     .arg(name1)
+                                     .arg(std::lround(ende[0] * 100))
+                                     .arg(name2)
+                                     .arg(std::lround(ende[1] * 100)));
     }
     update();
 }

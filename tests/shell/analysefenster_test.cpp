@@ -176,7 +176,7 @@ TEST_F(Analysefenster, MarkiertDiePatzerUndDieBessereFarbeIstMehrWert) {
     EXPECT_TRUE(std::is_sorted(werte.begin(), werte.end()));
     EXPECT_EQ(werte.back(), 16);
     EXPECT_FALSE(w->Abbrechen->isEnabled());
-    EXPECT_EQ(w->Status->text(), "16 Züge bewertet.");
+    EXPECT_EQ(w->Status->text(), "Alle Züge bewertet: 16.");
 
     // Both poor moves are listed, the person's (player 2's) first; each
     // player's by loss, the largest first.
