@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace fesko {
 
 namespace {
@@ -273,7 +275,8 @@ void TAnalysefenster::NimmFortschritt(std::size_t fertig, std::size_t gesamt) {
     if (!laeuft_)
         return;
     Fortschritt->setValue(static_cast<int>(fertig));
-    Status->setText(tr("Der Computer bewertet Zug %1 von %2 …").arg(fertig + 1).arg(gesamt));
+    Status->setText(
+        tr("Der Computer bewertet Zug %1 von %2 …").arg(std::min(fertig + 1, gesamt)).arg(gesamt));
 }
 
 void TAnalysefenster::Halt() {
@@ -343,11 +346,19 @@ void TAnalysefenster::NimmErgebnis() {
         marken.push_back({static_cast<int>(i) + 1, z.spieler});
     }
     Verlauf->SetzeMarken(std::move(marken));
-    if (reihe.empty())
+    if (reihe.empty()) {
         Frage->setText(
-            tr("Kein Zug hat %1 oder mehr gegen die beste Farbe verloren.").arg(Patzerschwelle));
-    else
+            analyse_.abgebrochen
+                ? tr("Unter den bewerteten Zügen hat keiner %1 oder mehr gegen die beste Farbe "
+                     "verloren.")
+                      .arg(Patzerschwelle)
+                : tr("Kein Zug hat %1 oder mehr gegen die beste Farbe verloren.")
+                      .arg(Patzerschwelle));
+    } else {
+        // The largest mistake stands ready to be tried.
+        Liste->setCurrentRow(0);
         Liste->setFocus();
+    }
     emit Fertig();
 }
 

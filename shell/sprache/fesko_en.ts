@@ -709,6 +709,10 @@ could not be found.</translation>
         <source>Am besten: %1, jetzt +%2 Felder, Vorsprung danach %3</source>
         <translation>Best: %1, now +%2 cells, lead after it %3</translation>
     </message>
+    <message>
+        <source>Unter den bewerteten Zügen hat keiner %1 oder mehr gegen die beste Farbe verloren.</source>
+        <translation>None of the moves rated lost %1 or more against the best colour.</translation>
+    </message>
 </context>
 <context>
     <name>fesko::TAnteilsbild</name>
