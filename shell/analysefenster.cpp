@@ -234,6 +234,9 @@ TAnalysefenster::TAnalysefenster(const Partie& p, const Suchgrenzen& grenzen, QW
     }
     Verlauf->SetzeVerlauf(std::move(anteile), Name(e, 1), Name(e, 2));
     Frage->setText(tr("Wähle einen Fehler aus der Liste: Die Stellung vor dem Zug erscheint."));
+    // Until then the picture shows where the game ended.
+    if (!nachspiel_.zuege.empty())
+        Bild->Zeige(nachspiel_.zuege.back().stand);
 
     denker_.setMaxThreadCount(1);
     connect(&waechter_, &QFutureWatcher<Analyse>::finished, this, &TAnalysefenster::NimmErgebnis);

@@ -545,6 +545,13 @@ void TMainform::AnalyseClick() {
         analyse_->close();
     analyse_ = new TAnalysefenster(mitschrift_->Aktuell(),
                                    analyseGrenzen_.value_or(AnalyseGrenzen()), this);
+    // Centred on the game's screen, as large as suits it and never beyond it.
+    if (const QScreen* bildschirm = screen()) {
+        const QRect flaeche = bildschirm->availableGeometry();
+        const QSize groesse = analyse_->size().boundedTo(flaeche.size() - QSize(40, 60));
+        analyse_->resize(groesse);
+        analyse_->move(flaeche.center() - QPoint(groesse.width() / 2, groesse.height() / 2 + 15));
+    }
     analyse_->show();
     analyse_->raise();
     analyse_->activateWindow();
