@@ -7,6 +7,7 @@
 #include "shell/anteilsbild.h"
 #include "shell/spielfeld.h"
 #include "view/hilfen.h"
+#include "view/palette.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fesko {
 
@@ -50,16 +53,22 @@ QString Name(const Einstellungen& e, int spieler) {
     return QString::fromStdString(spieler == 1 ? e.Name1 : e.Name2);
 }
 
-// A value beyond this decides the game within the search's reach.
+// A value beyond this decides the game within the search's reach; one
+// beyond the other leaves only one side able to reach the winning score.
 constexpr int Entschieden = Gewinnwert / 2;
+constexpr int SoGutWie = Aussichtslos / 2;
 
 // The lead a value stands for, as a player reads it: a signed number of
-// cells, or the game won or lost.
+// cells, or the game won or lost, or as good as that.
 QString Vorsprung(int wert) {
     if (wert >= Entschieden)
         return TAnalysefenster::tr("gewonnen");
     if (wert <= -Entschieden)
         return TAnalysefenster::tr("verloren");
+    if (wert >= SoGutWie)
+        return TAnalysefenster::tr("so gut wie gewonnen");
+    if (wert <= -SoGutWie)
+        return TAnalysefenster::tr("so gut wie verloren");
     if (wert > 0)
         return QStringLiteral("+%1").arg(wert);
     if (wert < 0)
@@ -68,12 +77,16 @@ QString Vorsprung(int wert) {
 }
 
 // What the better colour gains over the move played: the difference in
-// cells, or that it would have won or held a lost game.
+// cells, or what it changes about the game's outcome.
 QString Vorteil(const Zugbewertung& z) {
     if (z.wertBeste >= Entschieden && z.wertGespielt < Entschieden)
         return TAnalysefenster::tr("gewinnt");
     if (z.wertGespielt <= -Entschieden && z.wertBeste > -Entschieden)
         return TAnalysefenster::tr("verliert nicht");
+    if (z.wertBeste >= SoGutWie && z.wertGespielt < SoGutWie)
+        return TAnalysefenster::tr("so gut wie gewonnen");
+    if (z.wertGespielt <= -SoGutWie && z.wertBeste > -SoGutWie)
+        return TAnalysefenster::tr("hält das Spiel offen");
     return QStringLiteral("+%1").arg(z.verlust);
 }
 
@@ -88,20 +101,52 @@ TAnalysebild::TAnalysebild(const Einstellungen& e, QWidget* parent)
 void TAnalysebild::SetzeLicht(std::vector<int> zellen, int slot) {
     licht_ = std::move(zellen);
     lichtSlot_ = slot;
+    MarkiereSlot(slot);
     update();
 }
 
-// The cells lightened with a light green rim and their number in a dark box
-// above the slot, as the game's aids preview a colour's gain.
-void TAnalysebild::paintEvent(QPaintEvent* ereignis) {
-    TStellungsbild::paintEvent(ereignis);
-    if (licht_.empty() && lichtSlot_ == 0)
-        return;
-    QPainter p(this);
+double TAnalysebild::Faktor() const {
+    return std::min(double(width()) / Szene::Breite, double(height()) / Szene::Hoehe);
+}
+
+QPointF TAnalysebild::Versatz() const {
+    const double f = Faktor();
+    return {std::max(0.0, std::floor((width() - Szene::Breite * f) / 2)),
+            std::max(0.0, std::floor((height() - Szene::Hoehe * f) / 2))};
+}
+
+QPointF TAnalysebild::ImBild(QPointF szene) const {
+    if (Faktor() < 1)
+        return Versatz() + szene * Faktor();
     const auto lage = TSpielfeld::LageIn(size(), devicePixelRatioF());
-    p.translate(lage.versatz);
-    p.scale(lage.faktor, lage.faktor);
+    return lage.versatz + szene * lage.faktor;
+}
+
+void TAnalysebild::paintEvent(QPaintEvent* ereignis) {
+    const double faktor = Faktor();
+    QPointF versatz;
+    if (faktor >= 1) {
+        // As the game shows it, its ring included.
+        TStellungsbild::paintEvent(ereignis);
+        const auto lage = TSpielfeld::LageIn(size(), devicePixelRatioF());
+        versatz = lage.versatz;
+        if (licht_.empty() && lichtSlot_ == 0)
+            return;
+    }
+    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (faktor < 1) {
+        versatz = Versatz();
+        p.fillRect(rect(), QColor(TSpielfeld::Randfarbe));
+        p.drawImage(QRectF(versatz, QSizeF(Szene::Breite, Szene::Hoehe) * faktor), Bild());
+    }
+    p.translate(versatz);
+    const double skala =
+        faktor < 1 ? faktor : TSpielfeld::LageIn(size(), devicePixelRatioF()).faktor;
+    p.scale(skala, skala);
+    // The cells lightened with a light green rim and their number in a dark
+    // box above the slot, as the game's aids preview a colour's gain.
     for (const int k : licht_) {
         const QPointF o = Szene::ZellenPosition(k);
         const QPointF ecken[6] = {o + QPointF(5, 0),   o + QPointF(15, 0), o + QPointF(20, 9),
@@ -111,6 +156,13 @@ void TAnalysebild::paintEvent(QPaintEvent* ereignis) {
         p.drawPolygon(ecken, 6);
     }
     if (lichtSlot_ > 0) {
+        if (faktor < 1) {
+            // The ring the picture draws at full size.
+            p.setPen(QPen(QColor(255, 255, 255), 3));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(
+                QRectF(SlotLinks(e_, lichtSlot_) - 1, 449, 42, 40).adjusted(-2, -2, 2, 2));
+        }
         const QRectF r =
             QRectF(Spielhilfen::GewinnBereich(e_, lichtSlot_)).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setPen(QPen(QColor(236, 210, 120), 1));
@@ -123,6 +175,21 @@ void TAnalysebild::paintEvent(QPaintEvent* ereignis) {
         p.setPen(QColor(255, 250, 206));
         p.drawText(r, Qt::AlignCenter, QStringLiteral("+%1").arg(licht_.size()));
     }
+}
+
+void TAnalysebild::mousePressEvent(QMouseEvent* ereignis) {
+    const double faktor = Faktor();
+    if (faktor >= 1) {
+        TStellungsbild::mousePressEvent(ereignis);
+        return;
+    }
+    if (ereignis->button() != Qt::LeftButton)
+        return;
+    const QPointF punkt = (ereignis->position() - Versatz()) / faktor;
+    const Palettenklick klick = KlickAufPalette(e_, static_cast<int>(std::floor(punkt.x())),
+                                                static_cast<int>(std::floor(punkt.y())));
+    if (klick.aufLeiste && klick.slot > 0)
+        emit FarbeGeklickt(SlotFarbe(e_, klick.slot));
 }
 
 TAnalysefenster::TAnalysefenster(const Partie& p, const Suchgrenzen& grenzen, QWidget* parent)
@@ -389,7 +456,6 @@ void TAnalysefenster::ZeigeZug(std::size_t index) {
     antwortSichtbar_ = false;
     versuch_ = 0;
     Bild->Zeige(nachspiel_.zuege[z.schritt].stand);
-    Bild->MarkiereSlot(0);
     Bild->SetzeLicht({}, 0);
     Verlauf->SetzeAuswahl(static_cast<int>(index) + 1);
     Frage->setText(tr("Zug %1, %2 am Zug. Was hättest du gezogen? Klicke eine Blume der Palette an "
@@ -471,7 +537,6 @@ void TAnalysefenster::ZeigeAntwort() {
     antwortSichtbar_ = true;
     AntwortZeigen->setEnabled(false);
     const int slot = SlotVon(z.beste);
-    Bild->MarkiereSlot(slot);
     Bild->SetzeLicht(
         std::vector<int>(besser.ergebnis.gewonnen.begin(), besser.ergebnis.gewonnen.end()), slot);
     Antwort->setText(Zeile(QT_TR_NOOP("Gespielt: %1, jetzt +%2 Felder, Vorsprung danach %3"),

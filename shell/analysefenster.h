@@ -29,23 +29,33 @@ namespace fesko {
 
 class TAnteilsbild;
 
-// A position with the cells a colour would win lit up over it and their
-// number above its slot, drawn over the picture, never into the scene.
+// A position with the cells a colour would win lit up over it, their number
+// above its slot and a ring round it, drawn over the picture, never into the
+// scene. Where the window leaves less room than the scene needs, the
+// picture is drawn smaller, the clicks on the palette following it.
 class TAnalysebild : public TStellungsbild {
     Q_OBJECT
 public:
     explicit TAnalysebild(const Einstellungen& e, QWidget* parent = nullptr);
 
-    // Lights `zellen` and writes their number above palette slot `slot`
-    // (nothing for an empty list and slot 0).
+    // Lights `zellen`, writes their number above palette slot `slot` and
+    // rings the slot (nothing for an empty list and slot 0).
     void SetzeLicht(std::vector<int> zellen, int slot);
     const std::vector<int>& Licht() const { return licht_; }
     int LichtSlot() const { return lichtSlot_; }
+    // Where scene point `szene` stands in the widget.
+    QPointF ImBild(QPointF szene) const;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
 
 private:
+    // The scale and the top left corner of the scene in the widget: as the
+    // game shows it, or smaller where the widget is smaller.
+    double Faktor() const;
+    QPointF Versatz() const;
+
     Einstellungen e_;
     std::vector<int> licht_;
     int lichtSlot_ = 0;

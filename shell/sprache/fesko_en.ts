@@ -713,6 +713,18 @@ could not be found.</translation>
         <source>Unter den bewerteten Zügen hat keiner %1 oder mehr gegen die beste Farbe verloren.</source>
         <translation>None of the moves rated lost %1 or more against the best colour.</translation>
     </message>
+    <message>
+        <source>so gut wie gewonnen</source>
+        <translation>as good as won</translation>
+    </message>
+    <message>
+        <source>so gut wie verloren</source>
+        <translation>as good as lost</translation>
+    </message>
+    <message>
+        <source>hält das Spiel offen</source>
+        <translation>keeps the game open</translation>
+    </message>
 </context>
 <context>
     <name>fesko::TAnteilsbild</name>

@@ -108,8 +108,7 @@ int ZeileVon(const TAnalysefenster& w, std::size_t schritt) {
 
 // A left click on palette slot `slot` of the position picture.
 void KlickeSlot(TAnalysebild* bild, const Einstellungen& e, int slot) {
-    const auto lage = TSpielfeld::LageIn(bild->size(), bild->devicePixelRatioF());
-    const QPointF punkt = lage.versatz + QPointF(SlotLinks(e, slot) + 20, 470) * lage.faktor;
+    const QPointF punkt = bild->ImBild(QPointF(SlotLinks(e, slot) + 20, 470));
     QTest::mouseClick(bild, Qt::LeftButton, {}, punkt.toPoint());
 }
 
@@ -312,6 +311,19 @@ TEST_F(Analysefenster, AntwortErstNachDemVersuchOderAufWunsch) {
     w->AntwortZeigen->click();
     gezeigt();
     EXPECT_FALSE(w->Antwort->text().contains(QStringLiteral("Deine Wahl")));
+
+    // With room for the whole scene the picture is the game's own, and a
+    // click on the palette finds its slot there too.
+    w->resize(2000, 1200);
+    QCoreApplication::processEvents();
+    ASSERT_GE(w->Bild->width(), Szene::Breite);
+    ASSERT_GE(w->Bild->height(), Szene::Hoehe);
+    w->Liste->setCurrentRow(ZeileVon(*w, anderer));
+    w->Liste->setCurrentRow(ZeileVon(*w, schritt));
+    verborgen();
+    KlickeSlot(w->Bild, e, SlotVon(e, z.beste));
+    gezeigt();
+    EXPECT_TRUE(w->Antwort->text().contains(QStringLiteral("so gut wie die beste Farbe")));
 }
 
 // A stop in the middle keeps what was rated and leaves the window usable,
