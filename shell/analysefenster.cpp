@@ -151,8 +151,8 @@ void TAnalysebild::paintEvent(QPaintEvent* ereignis) {
         const QPointF o = Szene::ZellenPosition(k);
         const QPointF ecken[6] = {o + QPointF(5, 0),   o + QPointF(15, 0), o + QPointF(20, 9),
                                   o + QPointF(15, 18), o + QPointF(5, 18), o + QPointF(0, 9)};
-        p.setPen(QPen(QColor(170, 255, 140), 1.2));
-        p.setBrush(QColor(255, 255, 220, 110));
+        p.setPen(QPen(QColor(170, 255, 140), 1.8));
+        p.setBrush(QColor(255, 255, 220, 150));
         p.drawPolygon(ecken, 6);
     }
     if (lichtSlot_ > 0) {

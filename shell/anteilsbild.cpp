@@ -135,9 +135,10 @@ void TAnteilsbild::paintEvent(QPaintEvent*) {
     p.drawLine(QPointF(f.left(), haelfte), QPointF(f.right(), haelfte));
     p.setPen(Schrift);
     const QString sieg = tr("Hälfte: Sieg");
-    p.drawText(QRectF(f.right() - fm.horizontalAdvance(sieg) - 4, haelfte - fm.height() - 1,
-                      fm.horizontalAdvance(sieg) + 2, fm.height()),
-               Qt::AlignRight | Qt::AlignVCenter, sieg);
+    // On the left, where the lines start far below it.
+    p.drawText(QRectF(f.left() + 4, haelfte - fm.height() - 1, fm.horizontalAdvance(sieg) + 2,
+                      fm.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, sieg);
 
     // Both lines, a dark under-stroke beneath each so that they read where
     // they cross the grid.
