@@ -427,12 +427,12 @@ void TMainform::NetzwerkspielClick() {
 void TMainform::ZeigeSpielstand() {
     TSpielmenue::Stand stand;
     stand.wiesenNummer = ablauf_->WiesenNummer();
+    stand.kannAnalyse = mitschrift_ && (mitschrift_->Aus() || geoeffnet_) &&
+                        !mitschrift_->Aktuell().schritte.empty();
     stand.duell = netz_ && netz_->Laeuft();
     stand.kannZurueck = ablauf_->KannZuruecknehmen();
     stand.kannVor = ablauf_->KannWiederholen();
     stand.kannTipp = ablauf_->KannTipp();
-    stand.kannAnalyse = mitschrift_ && (mitschrift_->Aus() || geoeffnet_) &&
-                        !mitschrift_->Aktuell().schritte.empty();
     menue_->Zeige(stand);
     // A tip holds only for the position it was asked for: its ring goes
     // once the game has moved on.

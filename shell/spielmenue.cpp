@@ -122,6 +122,7 @@ void TSpielmenue::Zeige(const Stand& stand) {
     DieseWiese->setText(
         T(QT_TRANSLATE_NOOP("fesko::TMainform", "&Diese Wiese neu beginnen (Nr. %1)"))
             .arg(stand.wiesenNummer));
+    Analysieren->setEnabled(stand.kannAnalyse);
     Zuruecknehmen->setEnabled(!stand.duell && stand.kannZurueck);
     Wiederholen->setEnabled(!stand.duell && stand.kannVor);
     for (QAction* a : {DieseWiese, WieseNr, Feldwahl, Netzwerkspiel, Oeffnen, Einfuegen})
@@ -129,7 +130,6 @@ void TSpielmenue::Zeige(const Stand& stand) {
     Computerstaerke->setEnabled(!stand.duell);
     NetzwerkEnde->setEnabled(stand.duell);
     Tipp->setEnabled(!stand.duell && stand.kannTipp);
-    Analysieren->setEnabled(stand.kannAnalyse);
 }
 
 } // namespace fesko

@@ -56,11 +56,11 @@ public:
     // What the game allows now.
     struct Stand {
         std::uint32_t wiesenNummer = 0;
-        bool duell = false; // a network duel runs: nothing that would change it
+        bool duell = false;       // a network duel runs: nothing that would change it
+        bool kannAnalyse = false; // a finished game, or an opened record with moves
         bool kannZurueck = false;
         bool kannVor = false;
         bool kannTipp = false;
-        bool kannAnalyse = false; // a finished game, or an opened record with moves
     };
     // The meadow's number in its item, and every item greyed that can do
     // nothing now.
