@@ -17,6 +17,7 @@
 #include "tests/rules/aufzeichnung.h"
 #include "view/palette.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -427,4 +428,44 @@ TEST_F(Analysefenster, MenueFuerFertigeUndGeoeffnetePartien) {
     EXPECT_TRUE(test::Gleich(w.Zustand(), DiePartie().a.staende.back()));
     w.NewGameClick();
     EXPECT_FALSE(analysieren->isEnabled());
+}
+
+// Every control a screen reader meets has a name, the keyboard reaches the
+// list and the buttons in order, and a click on a mark in the picture
+// chooses that move in the list.
+TEST_F(Analysefenster, NamenTastaturUndMarkenImBild) {
+    auto w = Fertiges();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    for (QWidget* teil :
+         std::initializer_list<QWidget*>{w->Fortschritt, w->Abbrechen, w->Verlauf, w->Liste,
+                                         w->Bild, w->AntwortZeigen, w->Schliessen}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(teil);
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << teil->metaObject()->className();
+    }
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(w->Verlauf)
+                     ->text(QAccessible::Description)
+                     .isEmpty());
+
+    // The list has the focus once the analysis is done; Tab goes on to the
+    // buttons (the greyed "Abbrechen" is passed over).
+    w->activateWindow();
+    w->Liste->setFocus();
+    QTest::keyClick(w->Liste, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->AntwortZeigen);
+    QTest::keyClick(w->AntwortZeigen, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->Schliessen);
+
+    // A click on the dot of the last listed move chooses it.
+    ASSERT_GE(w->Liste->count(), 2);
+    const int zeile = w->Liste->count() - 1;
+    const std::size_t index = w->Liste->item(zeile)->data(Qt::UserRole).toULongLong();
+    const Zugbewertung& z = w->Ergebnis().zuege[index];
+    const int zug = static_cast<int>(index) + 1;
+    const double anteil = static_cast<double>(z.punkte[static_cast<std::size_t>(z.spieler)]) /
+                          w->Ergebnis().blumenzellen;
+    QTest::mouseClick(w->Verlauf, Qt::LeftButton, {}, w->Verlauf->Punkt(zug, anteil).toPoint());
+    EXPECT_EQ(w->Liste->currentRow(), zeile);
+    EXPECT_EQ(w->Gezeigt(), index);
+    EXPECT_EQ(w->Verlauf->Auswahl(), zug);
 }
