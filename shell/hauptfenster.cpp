@@ -1,8 +1,10 @@
 #include "shell/hauptfenster.h"
 
+#include "rules/analyse.h"
 #include "rules/partiedatei.h"
 #include "rules/staerke.h"
 #include "rules/wiesen.h"
+#include "shell/analysefenster.h"
 #include "shell/audiogeraet.h"
 #include "shell/bildmeldung.h"
 #include "shell/einstellungsfehler.h"
@@ -68,13 +70,23 @@ int Farbtiefe() {
     return s ? s->depth() : 0;
 }
 
+// Tells the window that a new game has replaced the one on the meadow.
+class NeuesSpielMelder : public Spielbeobachter {
+public:
+    explicit NeuesSpielMelder(std::function<void()> melde) : melde_(std::move(melde)) {}
+    void NeuesSpiel(std::uint64_t) override { melde_(); }
+
+private:
+    std::function<void()> melde_;
+};
+
 } // namespace
 
 TMainform::TMainform(const Startwerte& werte)
     : zufall_(werte.seed ? Zufall(*werte.seed) : Zufall::AusUhr()), szene_(zustand_, werte_),
       hilfen_(zustand_, werte_), infoBoxDlg_(this), frage_(this), netzZeiten_(werte.netz),
       optionenBeimStart_(werte.optionenBeimStart), vorlieben_(werte.vorliebenDatei),
-      bilanz_(werte.bilanzDatei) {
+      bilanz_(werte.bilanzDatei), analyseGrenzen_(werte.analyseGrenzen) {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Fesko "));
     // The window opens at the meadow's size and may grow: maximised, dragged
@@ -145,6 +157,8 @@ TMainform::TMainform(const Startwerte& werte)
                                            menue_->MelodieNr1, menue_->MelodieNr2});
     klang_ = werte.klang ? werte.klang : musik_.get();
     ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, frage_);
+    herkunft_ = std::make_unique<NeuesSpielMelder>([this] { geoeffnet_ = false; });
+    ablauf_->Beobachte(*herkunft_);
     eingabe_ = std::make_unique<Eingabe>(*ablauf_, zustand_, werte_, rahmen_);
     spielfeld_->SetzeEingabe(eingabe_.get());
     maler_ = std::make_unique<Maler>(*ablauf_, zustand_, werte_, szene_, rahmen_, hilfen_, *klang_);
@@ -223,6 +237,8 @@ TMainform::TMainform(const Startwerte& werte)
 }
 
 TMainform::~TMainform() {
+    // An analysis still running stops, and its thread ends, before the game goes.
+    delete analyse_;
     // A running duel says goodbye while the game it plays still exists.
     delete netz_;
     netz_ = nullptr;
@@ -305,6 +321,7 @@ void TMainform::ErzeugeMenue() {
     connect(m.Wiederholen, &QAction::triggered, this, [this] { ablauf_->Wiederholen(); });
     connect(m.Tipp, &QAction::triggered, this, &TMainform::TippClick);
     connect(m.BilanzZeigen, &QAction::triggered, this, &TMainform::BilanzClick);
+    connect(m.Analysieren, &QAction::triggered, this, &TMainform::AnalyseClick);
     connect(m.Beenden, &QAction::triggered, this, &TMainform::BeendenClick);
     connect(m.Feldwahl, &QAction::triggered, this, [this] { FeldwahlClick(false); });
     connect(&m, &TSpielmenue::StaerkeGewaehlt, this, [this](Spielstaerke st) {
@@ -422,6 +439,7 @@ bool TMainform::OeffneText(const QByteArray& text, const QString& quelle) {
     g.partie.stand = g.partie.schritte.size();
     if (g.fehler == Partiefehler::Keiner) {
         if (ablauf_->Lade(g.partie) == Partiefehler::Keiner) {
+            geoeffnet_ = true;
             menue_->SetzeStaerke(werte_.Computerstaerke);
             ZeigeSpielstand();
             return true;
@@ -532,6 +550,8 @@ void TMainform::NetzwerkspielClick() {
 void TMainform::ZeigeSpielstand() {
     TSpielmenue::Stand stand;
     stand.wiesenNummer = ablauf_->WiesenNummer();
+    stand.kannAnalyse = mitschrift_ && (mitschrift_->Aus() || geoeffnet_) &&
+                        !mitschrift_->Aktuell().schritte.empty();
     stand.duell = netz_ && netz_->Laeuft();
     stand.kannZurueck = ablauf_->KannZuruecknehmen();
     stand.kannVor = ablauf_->KannWiederholen();
@@ -637,6 +657,28 @@ void TMainform::TippClick() {
 void TMainform::BilanzClick() {
     TBilanzDialog dialog(bilanz_, this);
     dialog.exec();
+}
+
+TAnalysefenster* TMainform::Analysefenster() const {
+    return analyse_;
+}
+
+void TMainform::AnalyseClick() {
+    // One analysis at a time: the one of an earlier game gives way.
+    if (analyse_)
+        analyse_->close();
+    analyse_ = new TAnalysefenster(mitschrift_->Aktuell(),
+                                   analyseGrenzen_.value_or(AnalyseGrenzen()), this);
+    // Centred on the game's screen, as large as suits it and never beyond it.
+    if (const QScreen* bildschirm = screen()) {
+        const QRect flaeche = bildschirm->availableGeometry();
+        const QSize groesse = analyse_->size().boundedTo(flaeche.size() - QSize(40, 60));
+        analyse_->resize(groesse);
+        analyse_->move(flaeche.center() - QPoint(groesse.width() / 2, groesse.height() / 2 + 15));
+    }
+    analyse_->show();
+    analyse_->raise();
+    analyse_->activateWindow();
 }
 
 void TMainform::InfoClick() {

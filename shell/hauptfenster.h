@@ -37,6 +37,7 @@ class QMenu;
 
 namespace fesko {
 
+class TAnalysefenster;
 class TFOptionen;
 
 class TNetzwerk;
@@ -65,6 +66,8 @@ struct Startwerte {
     // Where the running game is kept so that it can be continued after the
     // program ended (Partieschreiber::StandardDatei); empty: nowhere.
     QString partieDatei;
+    // How deep the analysis window searches; default: AnalyseGrenzen.
+    std::optional<Suchgrenzen> analyseGrenzen;
 };
 
 class TMainform : public QMainWindow {
@@ -124,6 +127,8 @@ public:
     // refused with a box that says why and where, and changes nothing.
     bool OeffneDatei(const QString& datei);
     bool OeffneText(const QByteArray& text, const QString& quelle);
+    // The analysis window opened last, while it is open.
+    TAnalysefenster* Analysefenster() const;
 
     // The replay window of the game as it stands (null while none is open).
     TNachspielfenster* NachspielFenster() const { return nachspiel_; }
@@ -164,6 +169,8 @@ public slots:
     void Vollbild();
     void TippClick();
     void BilanzClick();
+    // Opens the analysis of the game on the meadow in a window of its own.
+    void AnalyseClick();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -198,6 +205,10 @@ private:
     bool programmEnde_ = false;
     bool endeDurchSignal_ = false;
     MeldungsFrage frage_;
+    // Whether the game on the meadow came from an opened record (a new game
+    // ends that); declared before the game flow, which tells it.
+    bool geoeffnet_ = false;
+    std::unique_ptr<Spielbeobachter> herkunft_;
     std::unique_ptr<Spielablauf> ablauf_;
     std::unique_ptr<Eingabe> eingabe_;
     std::unique_ptr<Maler> maler_;
@@ -231,6 +242,8 @@ private:
     Vorlieben vorlieben_;
     Bilanz bilanz_;
     QRect tippGezeigt_; // where the ring of the last tip was drawn
+    std::optional<Suchgrenzen> analyseGrenzen_;
+    QPointer<TAnalysefenster> analyse_;
 };
 
 } // namespace fesko

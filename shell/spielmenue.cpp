@@ -49,6 +49,8 @@ TSpielmenue::TSpielmenue(QMainWindow& fenster, Spielstaerke staerke) : QObject(&
     Einfuegen = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Partie einf&ügen")));
     Nachspielen =
         Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "&Partie nachspielen …")));
+    Analysieren =
+        Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Partie &analysieren …")));
     Spiel->addSeparator();
     Netzwerkspiel = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Ne&tzwerkspiel …")));
     NetzwerkEnde =
@@ -122,6 +124,7 @@ void TSpielmenue::Zeige(const Stand& stand) {
     DieseWiese->setText(
         T(QT_TRANSLATE_NOOP("fesko::TMainform", "&Diese Wiese neu beginnen (Nr. %1)"))
             .arg(stand.wiesenNummer));
+    Analysieren->setEnabled(stand.kannAnalyse);
     Zuruecknehmen->setEnabled(!stand.duell && stand.kannZurueck);
     Wiederholen->setEnabled(!stand.duell && stand.kannVor);
     for (QAction* a : {DieseWiese, WieseNr, Feldwahl, Netzwerkspiel, Oeffnen, Einfuegen})

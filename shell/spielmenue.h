@@ -38,6 +38,7 @@ public:
     QAction* Wiederholen = nullptr;   // "Zug &wiederholen", Ctrl+Y
     QAction* Tipp = nullptr;          // "T&ipp", Ctrl+T
     QAction* BilanzZeigen = nullptr;  // "Bi&lanz …"
+    QAction* Analysieren = nullptr;   // "Partie &analysieren …"
     QAction* Beenden = nullptr;
     QMenu* Optionen = nullptr;
     QAction* Feldwahl = nullptr;
@@ -56,7 +57,8 @@ public:
     // What the game allows now.
     struct Stand {
         std::uint32_t wiesenNummer = 0;
-        bool duell = false; // a network duel runs: nothing that would change it
+        bool duell = false;       // a network duel runs: nothing that would change it
+        bool kannAnalyse = false; // a finished game, or an opened record with moves
         bool kannZurueck = false;
         bool kannVor = false;
         bool kannTipp = false;

@@ -205,12 +205,12 @@ TEST_F(Spielmenue, ZuruecknehmenUndWiederholen) {
     QStringList eintraege;
     for (QAction* a : w->Menue().Spiel->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(
-        eintraege.mid(2),
-        (QStringList{"Wiese N&r. … spielen", "-", "Spiel &speichern unter …", "Spiel ö&ffnen …",
-                     "Partie &kopieren", "Partie einf&ügen", "&Partie nachspielen …", "-",
-                     "Ne&tzwerkspiel …", "Netzwerkspiel be&enden", "-", "Zug &zurücknehmen",
-                     "Zug &wiederholen", "T&ipp", "-", "Bi&lanz …", "-", "&Beenden"}));
+    EXPECT_EQ(eintraege.mid(2),
+              (QStringList{"Wiese N&r. … spielen", "-", "Spiel &speichern unter …",
+                           "Spiel ö&ffnen …", "Partie &kopieren", "Partie einf&ügen",
+                           "&Partie nachspielen …", "Partie &analysieren …", "-",
+                           "Ne&tzwerkspiel …", "Netzwerkspiel be&enden", "-", "Zug &zurücknehmen",
+                           "Zug &wiederholen", "T&ipp", "-", "Bi&lanz …", "-", "&Beenden"}));
     EXPECT_EQ(w->Menue().Zuruecknehmen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(w->Menue().Speichern->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(w->Menue().Oeffnen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
