@@ -16,6 +16,7 @@
 #include "shell/partieschreiber.h"
 #include "shell/spielfeld.h"
 #include "shell/spielmenue.h"
+#include "shell/vorleser.h"
 #include "shell/vorlieben.h"
 #include "view/szene.h"
 
@@ -86,6 +87,7 @@ public:
     Spielablauf& Ablauf() { return *ablauf_; }
     Spielhilfen& Hilfen() { return hilfen_; }
     Auswahlrahmen& Rahmen() { return rahmen_; }
+    Vorleser& Vorlesen() { return *vorleser_; }
 
     // The menu, with the names the game's handlers use.
     TSpielmenue& Menue() { return *menue_; }
@@ -181,6 +183,8 @@ private:
     std::unique_ptr<Spielablauf> ablauf_;
     std::unique_ptr<Eingabe> eingabe_;
     std::unique_ptr<Maler> maler_;
+    // What a screen reader hears of the game.
+    std::unique_ptr<Vorleser> vorleser_;
     std::unique_ptr<Partiemitschrift> mitschrift_;
     std::unique_ptr<Partieschreiber> schreiber_;
     Unterbrochen unterbrochen_;                 // what the start found, until it is offered
