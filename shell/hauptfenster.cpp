@@ -15,6 +15,7 @@
 #include "shell/signale.h"
 #include "shell/spielmenue.h"
 #include "shell/staerkenamen.h"
+#include "shell/vorlesbar.h"
 #include "shell/wiesendialog.h"
 
 #include <QAction>
@@ -65,6 +66,7 @@ TMainform::TMainform(const Startwerte& werte)
       optionenBeimStart_(werte.optionenBeimStart), vorlieben_(werte.vorliebenDatei),
       bilanz_(werte.bilanzDatei) {
     setObjectName(QStringLiteral("Mainform"));
+    MachMeldungenVorlesbar(*qApp);
     setWindowTitle(QStringLiteral("Fesko "));
     // The window opens at the meadow's size and may grow: maximised, dragged
     // larger or full screen (F11), the scene scales to fit.

@@ -42,6 +42,11 @@ TSpielfeld::TSpielfeld(Szene& szene, Auswahlrahmen& rahmen, QWidget* parent)
     });
 }
 
+TSpielfeld::~TSpielfeld() {
+    if (zugang_)
+        zugang_->LoeseTeile();
+}
+
 TSpielfeld::Lage TSpielfeld::LageIn(QSize groesse, double pixelVerhaeltnis) {
     Lage lage;
     lage.faktor = std::max(1.0, std::min(double(groesse.width()) / Szene::Breite,

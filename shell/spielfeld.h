@@ -27,6 +27,7 @@ class TSpielfeld : public QWidget, public Bildschirm, public Hilfenanzeige {
     Q_OBJECT
 public:
     TSpielfeld(Szene& szene, Auswahlrahmen& rahmen, QWidget* parent = nullptr);
+    ~TSpielfeld() override;
 
     // Where the scene lies in a paint box of `groesse` logical pixels at
     // `pixelVerhaeltnis` device pixels each: scaled by `faktor`, its top left

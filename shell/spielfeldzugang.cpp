@@ -196,17 +196,45 @@ SpielfeldZugang::SpielfeldZugang(TSpielfeld* feld)
             QAccessible::registerAccessibleInterface(new Textteil(*this, static_cast<Text>(t)));
     knopfstand_.resize(knoepfe_.size());
     feld->SetzeZugang(this);
-    // What a screen reader reads first is what is told from now on.
+    // What a screen reader reads first is what later changes are told
+    // against. No event now: Qt files this interface only once it is built.
+    stumm_ = true;
     Aktualisiere({});
+    stumm_ = false;
+}
+
+void SpielfeldZugang::Melde(QAccessibleInterface* wer, QAccessible::Event art) {
+    // An event names its object by Qt's number for it, which Qt gives this
+    // interface only once it is built: none while it is being built.
+    if (stumm_)
+        return;
+    if (art == QAccessible::StateChanged) {
+        QAccessible::State geaendert;
+        geaendert.disabled = true;
+        QAccessibleStateChangeEvent e(wer, geaendert);
+        QAccessible::updateAccessibility(&e);
+        return;
+    }
+    QAccessibleEvent e(wer, art);
+    QAccessible::updateAccessibility(&e);
 }
 
 SpielfeldZugang::~SpielfeldZugang() {
     if (feld_)
         feld_->SetzeZugang(nullptr);
+    LoeseTeile();
+}
+
+void SpielfeldZugang::LoeseTeile() {
+    knopfzahl_ = 0;
     for (const QAccessible::Id id : knoepfe_)
         QAccessible::deleteAccessibleInterface(id);
-    for (const QAccessible::Id id : texte_)
-        QAccessible::deleteAccessibleInterface(id);
+    knoepfe_.clear();
+    for (QAccessible::Id& id : texte_) {
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
+        id = 0;
+    }
 }
 
 Vorleser* SpielfeldZugang::Vorlesen() const {
@@ -233,11 +261,11 @@ QString SpielfeldZugang::text(QAccessible::Text t) const {
 }
 
 int SpielfeldZugang::childCount() const {
-    return knopfzahl_ + Textzahl;
+    return knoepfe_.empty() ? 0 : knopfzahl_ + Textzahl;
 }
 
 QAccessibleInterface* SpielfeldZugang::child(int index) const {
-    if (index < 0 || index >= childCount())
+    if (index < 0 || index >= childCount() || knoepfe_.empty())
         return nullptr;
     if (index < knopfzahl_)
         return QAccessible::accessibleInterface(knoepfe_[static_cast<std::size_t>(index)]);
@@ -260,33 +288,24 @@ QAccessibleInterface* SpielfeldZugang::childAt(int x, int y) const {
 
 void SpielfeldZugang::Aktualisiere(const QString& ansage) {
     const Vorleser* v = Vorlesen();
-    if (!v)
+    if (!v || knoepfe_.empty())
         return;
     // A new number of colours changes the buttons: the tree is read anew.
     if (v->Knopfzahl() != knopfzahl_) {
         knopfzahl_ = std::min(v->Knopfzahl(), static_cast<int>(knoepfe_.size()));
-        QAccessibleEvent neu(this, QAccessible::ObjectReorder);
-        QAccessible::updateAccessibility(&neu);
+        Melde(this, QAccessible::ObjectReorder);
     }
     for (int i = 0; i < knopfzahl_; ++i) {
         QAccessibleInterface* k = child(i);
         Knopfstand& alt = knopfstand_[static_cast<std::size_t>(i)];
         const Knopfstand jetzt{k->text(QAccessible::Name), k->text(QAccessible::Description),
                                !k->state().disabled};
-        if (jetzt.name != alt.name) {
-            QAccessibleEvent e(k, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&e);
-        }
-        if (jetzt.beschreibung != alt.beschreibung) {
-            QAccessibleEvent e(k, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&e);
-        }
-        if (jetzt.frei != alt.frei) {
-            QAccessible::State geaendert;
-            geaendert.disabled = true;
-            QAccessibleStateChangeEvent e(k, geaendert);
-            QAccessible::updateAccessibility(&e);
-        }
+        if (jetzt.name != alt.name)
+            Melde(k, QAccessible::NameChanged);
+        if (jetzt.beschreibung != alt.beschreibung)
+            Melde(k, QAccessible::DescriptionChanged);
+        if (jetzt.frei != alt.frei)
+            Melde(k, QAccessible::StateChanged);
         alt = jetzt;
     }
     for (int t = 0; t < Ansage; ++t) {
@@ -295,12 +314,11 @@ void SpielfeldZugang::Aktualisiere(const QString& ansage) {
         const QString jetzt = TextName(i);
         QString& alt = textstand_[static_cast<std::size_t>(t)];
         if (jetzt != alt) {
-            QAccessibleEvent e(i, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&e);
+            Melde(i, QAccessible::NameChanged);
             alt = jetzt;
         }
     }
-    if (ansage.isEmpty())
+    if (ansage.isEmpty() || stumm_)
         return;
     // The announcement: its text is replaced (a screen reader that follows
     // text hears the sentence inserted), its name changes, and it is shown
@@ -309,10 +327,8 @@ void SpielfeldZugang::Aktualisiere(const QString& ansage) {
     QString& alt = textstand_[Ansage];
     QAccessibleTextUpdateEvent text(a, 0, alt, ansage);
     QAccessible::updateAccessibility(&text);
-    QAccessibleEvent name(a, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
-    QAccessibleEvent zeige(a, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&zeige);
+    Melde(a, QAccessible::NameChanged);
+    Melde(a, QAccessible::ObjectShow);
     alt = ansage;
 }
 

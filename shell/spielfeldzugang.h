@@ -39,6 +39,10 @@ public:
     int indexOfChild(const QAccessibleInterface* kind) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
 
+    // The paint box goes: its buttons and texts go first, while Qt's
+    // register of interfaces is not busy with the box's own.
+    void LoeseTeile();
+
     // The game changed: every state, name and description that changed is
     // told, and `ansage`, when it is not empty, is announced.
     void Aktualisiere(const QString& ansage);
@@ -52,7 +56,12 @@ public:
     enum Text { Punkte1, Punkte2, AmZug, Ziel, Ansage, Textzahl };
 
 private:
+    // Raises the event `art` about `wer` (for StateChanged: its
+    // availability changed), unless this interface is still being built.
+    void Melde(QAccessibleInterface* wer, QAccessible::Event art);
+
     QPointer<TSpielfeld> feld_;
+    bool stumm_ = false;
     std::vector<QAccessible::Id> knoepfe_; // one per possible colour
     std::array<QAccessible::Id, Textzahl> texte_{};
     // What was last told, to tell only changes.

@@ -95,7 +95,13 @@ void Vorleser::Druecke(int slot) {
 }
 
 QString Vorleser::Punktestand(int spieler) const {
-    const int punkte = Punkte(spieler == 1 ? s_.Spieler1 : s_.Spieler2);
+    // An early end raises the winner's count in the state; the panel, and
+    // so the text, keeps the scores actually reached.
+    int punkte = Punkte(spieler == 1 ? s_.Spieler1 : s_.Spieler2);
+    if (s_.SpielAus != 0) {
+        const Ausgang a = BestimmeAusgang(s_, e_);
+        punkte = spieler == 1 ? a.punkte1 : a.punkte2;
+    }
     return T(QT_TRANSLATE_NOOP("Vorlesen", "%1: %2")).arg(Name(e_, spieler), Blumen(punkte));
 }
 
