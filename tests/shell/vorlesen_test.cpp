@@ -3,27 +3,36 @@
 // states; the meadow's palette as buttons, its texts, the sentence announced
 // after every move, the question and the end, and the summary on demand;
 // every message box with its text.
+#include "dialoghilfen.h"
 #include "ruhe.h"
 #include "rules/palette.h"
 #include "rules/zugfolge.h"
 #include "rules/zugwirkung.h"
+#include "shell/bilanz.h"
 #include "shell/blumennamen.h"
+#include "shell/frage.h"
 #include "shell/hauptfenster.h"
+#include "shell/hilfe.h"
+#include "shell/infobox.h"
 #include "shell/namensfeld.h"
+#include "shell/netzwerkspiel.h"
 #include "shell/optionen.h"
 #include "shell/spielfeldzugang.h"
 #include "shell/vorlesbar.h"
+#include "shell/wiesendialog.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace fesko {
@@ -323,6 +332,98 @@ TEST(Vorlesen, MeldungenNennenTitelUndText) {
     box.setInformativeText({});
     box.show();
     EXPECT_EQ(a->text(QAccessible::Description), "Anders.");
+}
+
+// The controls a screen reader names: whatever takes input or a press.
+bool BrauchtNamen(QAccessible::Role r) {
+    switch (r) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::Link:
+    case QAccessible::Document:
+    case QAccessible::Table:
+    case QAccessible::Dialog:
+    case QAccessible::Window:
+    case QAccessible::AlertMessage:
+    case QAccessible::PageTab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every control of `fenster` that is shown, walked through the accessibility
+// tree as a screen reader walks it, that has no name: each as "role (class
+// object name)", joined.
+std::string OhneNamen(QWidget* fenster) {
+    QStringList ohne;
+    std::function<void(QAccessibleInterface*, int)> gehe = [&](QAccessibleInterface* i, int tiefe) {
+        if (!i || tiefe > 20 || i->state().invisible)
+            return;
+        if (BrauchtNamen(i->role()) && i->text(QAccessible::Name).trimmed().isEmpty())
+            ohne << QString("%1 (%2 %3)")
+                        .arg(int(i->role()))
+                        .arg(i->object() ? i->object()->metaObject()->className() : "")
+                        .arg(i->object() ? i->object()->objectName() : "");
+        for (int k = 0; k < i->childCount(); ++k)
+            gehe(i->child(k), tiefe + 1);
+    };
+    gehe(QAccessible::queryAccessibleInterface(fenster), 0);
+    return ohne.join(", ").toStdString();
+}
+
+// Every window of the game names every control a screen reader can reach:
+// the main window, the dialogs, the record of games, the help and the
+// about box.
+TEST(Vorlesen, JedesFensterNenntJedesElement) {
+    Startwerte s;
+    s.seed = 1;
+    s.bildschirm = QSize(1280, 1024);
+    s.farbtiefe = 24;
+    s.audioGeraete = 0;
+    s.optionenBeimStart = false;
+    TMainform w(s);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(OhneNamen(&w), "");
+
+    TFOptionen optionen(w.Werte());
+    TNetzwerkDialog netz(w.Werte(), Zeiten{}, &w);
+    TWiesenDialog wiese(17, &w);
+    QTemporaryDir ordner;
+    Bilanz bilanz(ordner.filePath("bilanz"));
+    TBilanzDialog bilanzDialog(bilanz, &w);
+    for (QWidget* d : std::initializer_list<QWidget*>{&optionen, &netz, &wiese, &bilanzDialog}) {
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        EXPECT_EQ(OhneNamen(d), "") << d->metaObject()->className();
+        d->hide();
+    }
+    std::unique_ptr<THilfeFenster> hilfe(ZeigeHilfe(&w));
+    ASSERT_NE(hilfe, nullptr);
+    EXPECT_EQ(OhneNamen(hilfe.get()), "");
+
+    TInfoBoxDlg info;
+    std::string inDerInfobox = "nicht geprüft";
+    test::WennModal([&](QWidget* box) {
+        inDerInfobox = OhneNamen(box);
+        box->close();
+    });
+    info.Execute();
+    EXPECT_EQ(inDerInfobox, "");
+
+    // The early-end question box, through the game's own asker.
+    MeldungsFrage frage(&w);
+    frage.Frage("Du stehst  bereits als Sieger fest.\n\nTrotzdem weiterspielen ?", [](Antwort) {});
+    ASSERT_NE(frage.Offen(), nullptr);
+    EXPECT_EQ(OhneNamen(frage.Offen()), "");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frage.Offen())->text(QAccessible::Description),
+              "Du stehst  bereits als Sieger fest.\n\nTrotzdem weiterspielen ?");
+    frage.Schliesse();
 }
 
 } // namespace
