@@ -266,10 +266,15 @@ try:
             if not frei_ or not texte[2].endswith(": SPIELER"):
                 continue
             # The colour that wins most now, by the aids' descriptions; in
-            # the early-end run the first one, which plays badly enough for
-            # the computer to be settled as the winner before the end.
-            bester = frei_[0] if LAUF == "vorzeitig" else max(frei_, key=lambda k: zahl(
-                (k.description or "gewinnt 0 Blumen").replace("gewinnt ", "")))
+            # the early-end run the one that wins least but something, which
+            # plays badly enough for the computer to be settled as the winner
+            # before the end, and still brings the game to an end.
+            def gewinn(k):
+                return zahl((k.description or "gewinnt 0 Blumen").replace("gewinnt ", ""))
+            if LAUF == "vorzeitig":
+                bester = min(frei_, key=lambda k: (gewinn(k) == 0, gewinn(k)))
+            else:
+                bester = max(frei_, key=gewinn)
             gedrueckt.append(name(bester).split(",")[0])
             druecke(bester)
             zuege += 1
