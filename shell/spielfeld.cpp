@@ -44,7 +44,8 @@ TSpielfeld::TSpielfeld(Szene& szene, Auswahlrahmen& rahmen, QWidget* parent)
 
 TSpielfeld::~TSpielfeld() {
     if (zugang_)
-        zugang_->LoeseTeile();
+        zugang_->FeldGeht();
+    zugang_ = nullptr;
 }
 
 TSpielfeld::Lage TSpielfeld::LageIn(QSize groesse, double pixelVerhaeltnis) {

@@ -222,10 +222,11 @@ void SpielfeldZugang::Melde(QAccessibleInterface* wer, QAccessible::Event art) {
 SpielfeldZugang::~SpielfeldZugang() {
     if (feld_)
         feld_->SetzeZugang(nullptr);
-    LoeseTeile();
+    FeldGeht();
 }
 
-void SpielfeldZugang::LoeseTeile() {
+void SpielfeldZugang::FeldGeht() {
+    feld_ = nullptr;
     knopfzahl_ = 0;
     for (const QAccessible::Id id : knoepfe_)
         QAccessible::deleteAccessibleInterface(id);

@@ -39,9 +39,10 @@ public:
     int indexOfChild(const QAccessibleInterface* kind) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
 
-    // The paint box goes: its buttons and texts go first, while Qt's
-    // register of interfaces is not busy with the box's own.
-    void LoeseTeile();
+    // The paint box goes: this interface lets go of it, and its buttons and
+    // texts go first, while Qt's register of interfaces is not busy with the
+    // box's own (which Qt deletes once the box is only a QObject).
+    void FeldGeht();
 
     // The game changed: every state, name and description that changed is
     // told, and `ansage`, when it is not empty, is announced.

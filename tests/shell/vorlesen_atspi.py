@@ -154,15 +154,25 @@ spiel = subprocess.Popen([FESKO], env=umgebung, cwd=os.path.dirname(FESKO),
 
 
 def ende(code):
+    # The game is ended as a desktop ends it, by SIGTERM; it must close
+    # cleanly (in the sanitizer build: without a finding, leaks included).
     if spiel.poll() is None:
         spiel.terminate()
         try:
-            spiel.wait(10)
+            spiel.wait(60)
         except subprocess.TimeoutExpired:
             spiel.kill()
+            spiel.wait()
+            print(f"FEHLER ({LAUF}): das Spiel endet nicht auf SIGTERM", file=sys.stderr)
+            code = 1
+    protokoll.seek(0)
+    meldungen = protokoll.read()
+    if code == 0 and (spiel.returncode != 0 or "runtime error:" in meldungen or
+                      "Sanitizer" in meldungen):
+        print(f"FEHLER ({LAUF}): das Spiel endet mit {spiel.returncode}", file=sys.stderr)
+        code = 1
     if code != 0:
-        protokoll.seek(0)
-        print(protokoll.read()[-3000:], file=sys.stderr)
+        print(meldungen[-3000:], file=sys.stderr)
     sys.exit(code)
 
 

@@ -34,6 +34,8 @@ if [ "${1:-}" != --innen ]; then
 fi
 
 fesko=$2
+# In the sanitizer build: leaks of the libraries at the end, not the game's.
+export LSAN_OPTIONS="suppressions=$hier/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # Switch the accessibility bus on, as a screen reader does: the bus
 # launcher is started by this call, and Qt then exposes its tree.
 if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
