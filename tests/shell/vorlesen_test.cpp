@@ -36,6 +36,10 @@
 #include <memory>
 
 namespace fesko {
+namespace test {
+// Tips searched one ply deep (tippgrenzen.cpp).
+void FlacheTipps(Spielablauf& ablauf);
+} // namespace test
 namespace {
 
 TEST(Vorlesen, OptionenNennenWiesenUndBlumen) {
@@ -262,6 +266,31 @@ TEST_F(VorlesenImSpiel, UeberblickAufF2) {
             << u.toStdString();
     }
     EXPECT_EQ(genannt, E().FarbZahl - 2);
+}
+
+// Besides the moves: a new game, a take-back and a redo say where the game
+// stands and whose turn it is; a tip names its flower and colour.
+TEST_F(VorlesenImSpiel, NeuesSpielZuruecknahmeUndTipp) {
+    Starte();
+    w->NewGameClick();
+    EXPECT_EQ(
+        Ansage(),
+        QString("Neues Spiel, Wiese Nr. %1. Du bist am Zug.").arg(w->Ablauf().WiesenNummer()));
+    Druecke(ErsterFreierSlot());
+    const QString stand = Text(SpielfeldZugang::Punkte1)->text(QAccessible::Name) + ", " +
+                          Text(SpielfeldZugang::Punkte2)->text(QAccessible::Name) + ".";
+    w->Menue().Zuruecknehmen->trigger();
+    EXPECT_EQ(Ansage(),
+              "Stellung zurückgeholt: " + Text(SpielfeldZugang::Punkte1)->text(QAccessible::Name) +
+                  ", " + Text(SpielfeldZugang::Punkte2)->text(QAccessible::Name) +
+                  ". Du bist am Zug.");
+    w->Menue().Wiederholen->trigger();
+    EXPECT_EQ(Ansage(), "Stellung zurückgeholt: " + stand + " Du bist am Zug.");
+
+    test::FlacheTipps(w->Ablauf());
+    w->Menue().Tipp->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Hilfen().Tipp() != 0; }, 10000));
+    EXPECT_EQ(Ansage(), "Tipp: " + BlumeUndFarbe(w->Hilfen().Tipp()) + ".");
 }
 
 // The early-end question is announced in the words of its box, and the box
