@@ -107,11 +107,10 @@ public:
             return v->AmZugText();
         case SpielfeldZugang::Ziel:
             return v->ZielText();
-        case SpielfeldZugang::Ansage:
-        case SpielfeldZugang::Textzahl:
+        default:
             break;
         }
-        return v->LetzteAnsage();
+        return feld_.AnsageText(art_ - SpielfeldZugang::Ansage);
     }
 
     QString text(QAccessible::Text t) const override {
@@ -125,7 +124,7 @@ public:
     QAccessible::Role role() const override {
         // The announcement is a notification: a screen reader speaks it
         // when it is shown anew, wherever the focus is.
-        return art_ == SpielfeldZugang::Ansage ? QAccessible::Notification
+        return art_ >= SpielfeldZugang::Ansage ? QAccessible::Notification
                                                : QAccessible::StaticText;
     }
     QAccessible::State state() const override {
@@ -196,6 +195,10 @@ SpielfeldZugang::SpielfeldZugang(TSpielfeld* feld)
             QAccessible::registerAccessibleInterface(new Textteil(*this, static_cast<Text>(t)));
     knopfstand_.resize(knoepfe_.size());
     feld->SetzeZugang(this);
+    if (const Vorleser* v = Vorlesen()) {
+        ansagen_[0] = v->LetzteAnsage();
+        naechste_ = 1;
+    }
     // What a screen reader reads first is what later changes are told
     // against. No event now: Qt files this interface only once it is built.
     stumm_ = true;
@@ -324,13 +327,16 @@ void SpielfeldZugang::Aktualisiere(const QString& ansage) {
     // The announcement: its text is replaced (a screen reader that follows
     // text hears the sentence inserted), its name changes, and it is shown
     // anew (a screen reader speaks a notification when it appears).
-    QAccessibleInterface* a = QAccessible::accessibleInterface(texte_[Ansage]);
-    QString& alt = textstand_[Ansage];
-    QAccessibleTextUpdateEvent text(a, 0, alt, ansage);
+    QString& alt = ansagen_[static_cast<std::size_t>(naechste_)];
+    QAccessibleInterface* a =
+        QAccessible::accessibleInterface(texte_[static_cast<std::size_t>(Ansage + naechste_)]);
+    const QString vorher = alt;
+    alt = ansage;
+    naechste_ = 1 - naechste_;
+    QAccessibleTextUpdateEvent text(a, 0, vorher, ansage);
     QAccessible::updateAccessibility(&text);
     Melde(a, QAccessible::NameChanged);
     Melde(a, QAccessible::ObjectShow);
-    alt = ansage;
 }
 
 } // namespace fesko

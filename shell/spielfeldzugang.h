@@ -53,8 +53,14 @@ public:
     Vorleser* Vorlesen() const;
     QRect AufBildschirm(const QRect& szene) const;
 
-    // The children after the buttons, in this order.
-    enum Text { Punkte1, Punkte2, AmZug, Ziel, Ansage, Textzahl };
+    // The children after the buttons, in this order. The announcements take
+    // turns on two notifications: a screen reader reads a notification when
+    // it has time, and by then the computer's answer may have followed the
+    // person's move; on a notification of its own each sentence stays until
+    // the next but one.
+    enum Text { Punkte1, Punkte2, AmZug, Ziel, Ansage, Textzahl = Ansage + 2 };
+    // The sentence the announcement `ring` (0 or 1) carries.
+    QString AnsageText(int ring) const { return ansagen_[static_cast<std::size_t>(ring & 1)]; }
 
 private:
     // Raises the event `art` about `wer` (for StateChanged: its
@@ -73,6 +79,8 @@ private:
     };
     std::vector<Knopfstand> knopfstand_;
     std::array<QString, Textzahl> textstand_;
+    std::array<QString, 2> ansagen_;
+    int naechste_ = 0; // the notification the next sentence goes to
     int knopfzahl_ = 0;
 };
 

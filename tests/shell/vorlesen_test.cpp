@@ -114,8 +114,15 @@ protected:
         if (warten)
             test::WarteAufRuhe(*w);
     }
-    // The sentence the announcement carries now.
-    QString Ansage() { return Text(SpielfeldZugang::Ansage)->text(QAccessible::Name); }
+    // The sentence announced last, as one of the two notifications carries
+    // it; they take turns.
+    QString Ansage() {
+        const QString letzte = w->Vorlesen().LetzteAnsage();
+        for (int ring = 0; ring < 2; ++ring)
+            if (Text(SpielfeldZugang::Ansage + ring)->text(QAccessible::Name) == letzte)
+                return letzte;
+        return "(not in the tree: " + letzte + ")";
+    }
     int SlotVon(int farbe) {
         for (int k = 1; k <= E().FarbZahl; ++k)
             if (SlotFarbe(E(), k) == farbe)
@@ -175,6 +182,7 @@ TEST_F(VorlesenImSpiel, PaletteAlsKnoepfeUndTafelAlsText) {
     EXPECT_EQ(Text(SpielfeldZugang::AmZug)->text(QAccessible::Name), "Am Zug: " + name(E().Name2));
     EXPECT_EQ(Text(SpielfeldZugang::Ziel)->text(QAccessible::Name), "Zum Sieg: 521 Blumen");
     EXPECT_EQ(Text(SpielfeldZugang::Ansage)->role(), QAccessible::Notification);
+    EXPECT_EQ(Text(SpielfeldZugang::Ansage + 1)->role(), QAccessible::Notification);
 }
 
 // A press goes the way of a click: an allowed colour is played, the
@@ -210,10 +218,18 @@ TEST_F(VorlesenImSpiel, DrueckenSpieltUndJederZugWirdAngesagt) {
     EXPECT_TRUE(
         antwort.endsWith(QString(" %1 zu %2.").arg(Punkte(S().Spieler1)).arg(Punkte(S().Spieler2))))
         << antwort.toStdString();
-    QAccessibleTextInterface* text = Text(SpielfeldZugang::Ansage)->textInterface();
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(0, text->characterCount()), antwort);
-    EXPECT_EQ(text->text(0, 8), "Computer");
+    // The person's sentence stays on the other notification, for a screen
+    // reader that comes to it only after the answer.
+    QStringList beide;
+    for (int ring = 0; ring < 2; ++ring) {
+        QAccessibleTextInterface* text = Text(SpielfeldZugang::Ansage + ring)->textInterface();
+        ASSERT_NE(text, nullptr);
+        beide << text->text(0, text->characterCount());
+    }
+    beide.sort();
+    ASSERT_EQ(beide.size(), 2);
+    EXPECT_EQ(beide[0], antwort);
+    EXPECT_TRUE(beide[1].startsWith("Du nimmst ")) << beide[1].toStdString();
     // The colours the players hold now are unavailable, the others free.
     for (int k = 1; k <= E().FarbZahl; ++k)
         EXPECT_EQ(Knopf(k)->state().disabled, !FarbeErlaubt(S(), E(), SlotFarbe(E(), k))) << k;
