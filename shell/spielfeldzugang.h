@@ -78,7 +78,7 @@ private:
         bool frei = false;
     };
     std::vector<Knopfstand> knopfstand_;
-    std::array<QString, Textzahl> textstand_;
+    std::array<QString, Ansage> textstand_; // the texts before the announcements
     std::array<QString, 2> ansagen_;
     int naechste_ = 0; // the notification the next sentence goes to
     int knopfzahl_ = 0;
