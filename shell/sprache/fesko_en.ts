@@ -479,7 +479,7 @@ The music needs a General MIDI soundfont (SDL_SOUNDFONTS or the packages timgm6m
     </message>
     <message>
         <source>Computer nimmt %1: %2, %3 zu %4.</source>
-        <translation>Computer takes %1: %2, %3 to %4.</translation>
+        <translation>The computer takes %1: %2, %3 to %4.</translation>
     </message>
     <message>
         <source>Du nimmst %1: %2, %3 zu %4.</source>

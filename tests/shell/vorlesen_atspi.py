@@ -13,6 +13,7 @@ game keeps on disk). Nothing here looks at pixels or coordinates.
 Usage: vorlesen_atspi.py <fesko> <lauf>
   lauf "ganz":       early end off, a whole game to its winning score
   lauf "vorzeitig":  early end on, the question answered "Ja" once, then "Nein"
+  "ganz-en", "vorzeitig-en": the same in English
 """
 import json
 import os
@@ -29,6 +30,30 @@ from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 FESKO, LAUF = sys.argv[1], sys.argv[2]
+VORZEITIG = LAUF.startswith("vorzeitig")
+
+# The game's words in the language of the run, as the player hears them.
+WOERTER = {
+    "de": dict(
+        sprache="C.UTF-8", optionen="Optionen", ok="Übernehmen", anfaenger="Anfänger",
+        hilfen="Spielhilfen", vorzeitig="Vorzeitiges Spielende erlauben", neu="Neues Spiel",
+        wiese="Wiese", person="SPIELER", ja="Ja", nein="Nein", neues_spiel="Neues Spiel",
+        zug=r"(Du nimmst|Computer nimmt) ([\w ]+): (eine Blume|\d+ Blumen), (\d+) zu (\d+)\.",
+        du="Du nimmst", ende="Spielende.", frage="bereits als Sieger fest",
+        weiter="Es wird weitergespielt.", nein_ende="Mit „Nein“ beendet",
+        sieg=r"(Du gewinnst|Der Computer gewinnt) mit (\d+) zu (\d+) Blumen\.",
+        du_siegst="Du gewinnst", aus="Spiel aus", eine="eine Blume", gewinnt="gewinnt "),
+    "en": dict(
+        sprache="en_US.UTF-8", optionen="Options", ok="OK", anfaenger="Beginner",
+        hilfen="Playing Aids", vorzeitig="Allow an early end", neu="New Game",
+        wiese="Meadow", person="PLAYER", ja="Yes", nein="No", neues_spiel="New game",
+        zug=r"(You take|The computer takes) ([\w ]+): (one flower|\d+ flowers), (\d+) to (\d+)\.",
+        du="You take", ende="Game over.", frage="has already won",
+        weiter="Play goes on.", nein_ende="Ended with “No”",
+        sieg=r"(You win|The computer wins) by (\d+) flowers to (\d+)\.",
+        du_siegst="You win", aus="Game over", eine="one flower", gewinnt="wins "),
+}
+W = WOERTER["en" if LAUF.endswith("-en") else "de"]
 # The whole run is bounded: a game has at most a few hundred moves.
 FRIST = time.monotonic() + 240
 
@@ -145,7 +170,7 @@ def programm():
 daten = tempfile.mkdtemp(prefix="fesko-daten-")
 umgebung = dict(os.environ)
 umgebung.update(
-    LANG="C.UTF-8", LANGUAGE="", LC_ALL="", QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
+    LANG=W["sprache"], LANGUAGE="", LC_ALL="", LC_MESSAGES="", QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
     XDG_DATA_HOME=daten, XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="fesko-konfig-"))
 # The game's own messages are kept, and shown when the run fails.
 protokoll = tempfile.TemporaryFile(mode="w+")
@@ -178,24 +203,24 @@ def ende(code):
 
 try:
     app = warte(programm, 30, "das Programm im Baum")
-    optionen = warte(lambda: suche(app, rolle(pyatspi.ROLE_DIALOG, "Optionen"), 2), 30,
+    optionen = warte(lambda: suche(app, rolle(pyatspi.ROLE_DIALOG, W["optionen"]), 2), 30,
                      "der Optionen-Dialog")
     # The computer at "Anfänger" and the aids on, by the menu's items.
     druecke(warte(lambda: suche(app, lambda o: o.getRole() in (
-        pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM) and o.name == "Anfänger"), 10,
+        pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM) and o.name == W["anfaenger"]), 10,
         "der Menüpunkt Anfänger"))
     hilfen = warte(lambda: suche(app, lambda o: o.getRole() in (
-        pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM) and o.name == "Spielhilfen"), 10,
+        pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM) and o.name == W["hilfen"]), 10,
         "der Menüpunkt Spielhilfen")
     druecke(hilfen)
-    if LAUF == "vorzeitig":
-        kasten = suche(optionen, rolle(pyatspi.ROLE_CHECK_BOX, "Vorzeitiges Spielende erlauben"))
+    if VORZEITIG:
+        kasten = suche(optionen, rolle(pyatspi.ROLE_CHECK_BOX, W["vorzeitig"]))
         if kasten is None:
             fehler("kein Kästchen „Vorzeitiges Spielende erlauben“")
         druecke(kasten)
-    druecke(suche(optionen, rolle(pyatspi.ROLE_PUSH_BUTTON, "Übernehmen")))
+    druecke(suche(optionen, rolle(pyatspi.ROLE_PUSH_BUTTON, W["ok"])))
 
-    wiese = warte(lambda: suche(app, rolle(pyatspi.ROLE_PANEL, "Wiese")), 10, "die Wiese")
+    wiese = warte(lambda: suche(app, rolle(pyatspi.ROLE_PANEL, W["wiese"])), 10, "die Wiese")
 
     def teile():
         wiese.clear_cache()
@@ -205,18 +230,18 @@ try:
         return knoepfe, texte
 
     def zahl(text):
-        return 1 if text == "eine Blume" else int(text.split()[0])
+        return 1 if text == W["eine"] else int(text.split()[0])
 
     def punkte(texte):
         werte = []
         for t in texte[:2]:
-            m = re.fullmatch(r".+: (eine Blume|\d+ Blumen)", t)
+            m = re.fullmatch(r".+: (%s|\d+ \w+)" % W["eine"], t)
             if not m:
                 fehler(f"Punktetext {t!r}")
             werte.append(zahl(m.group(1)))
         return werte
 
-    zug = re.compile(r"(Du nimmst|Computer nimmt) (\w+): (eine Blume|\d+ Blumen), (\d+) zu (\d+)\.")
+    zug = re.compile(W["zug"])
     gelesen = 0
 
     def partie(antwort):
@@ -225,10 +250,10 @@ try:
         `antwort` answers the early-end question, if it comes. Returns the
         winner, the final scores and the number of questions asked."""
         global gelesen
-        warte(lambda: any(a.startswith("Neues Spiel") for a in ansagen[gelesen:]), 10,
+        warte(lambda: any(a.startswith(W["neues_spiel"]) for a in ansagen[gelesen:]), 10,
               "die Ansage des neuen Spiels")
         gelesen = next(i for i in range(gelesen, len(ansagen))
-                       if ansagen[i].startswith("Neues Spiel")) + 1
+                       if ansagen[i].startswith(W["neues_spiel"])) + 1
         zuege = fragen = eigene_zuege = 0
         gedrueckt = []  # the flowers pressed, in order
         knoepfe, texte = teile()
@@ -245,7 +270,7 @@ try:
             bereit = False
             for satz in neu:
                 for m in zug.finditer(satz):
-                    spieler = 2 if m.group(1) == "Du nimmst" else 1
+                    spieler = 2 if m.group(1) == W["du"] else 1
                     stand[spieler] += zahl(m.group(3))
                     # The mover's score first, then the other's: the flowers
                     # announced so far add up to them.
@@ -256,32 +281,32 @@ try:
                         if eigene_zuege > len(gedrueckt) or \
                                 m.group(2) != gedrueckt[eigene_zuege - 1]:
                             fehler(f"gewählt {gedrueckt[-1:]}, angesagt {satz!r}")
-            if any("Spielende." in s for s in neu):
+            if any(W["ende"] in s for s in neu):
                 break
             knoepfe, texte = teile()
-            if any("bereits als Sieger fest" in s for s in neu):
+            if any(W["frage"] in s for s in neu):
                 fragen += 1
-                frage = next(s for s in neu if "bereits als Sieger fest" in s)
+                frage = next(s for s in neu if W["frage"] in s)
                 # The box is read as it appears: its description is the
                 # question the announcement said.
                 box = warte(lambda: suche(app, lambda o: o.getRole() in (
-                    pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and "Sieger" in (
-                        o.description or ""), 3), 10, "das Fenster der Frage")
+                    pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and W["frage"] in " ".join(
+                        (o.description or "").split()), 3), 10, "das Fenster der Frage")
                 text = " ".join(box.description.split())
                 if not frage.endswith(text):
                     fehler(f"die Frage {text!r} ist nicht die angesagte {frage!r}")
-                druecke(suche(box, rolle(pyatspi.ROLE_PUSH_BUTTON, antwort)))
+                druecke(suche(box, rolle(pyatspi.ROLE_PUSH_BUTTON, W[antwort])))
                 continue
             frei_ = [k for k in knoepfe if frei(k)]
-            if not frei_ or not texte[2].endswith(": SPIELER"):
+            if not frei_ or not texte[2].endswith(": " + W["person"]):
                 continue
             # The colour that wins most now, by the aids' descriptions; in
             # the early-end run the one that wins least but something, which
             # plays badly enough for the computer to be settled as the winner
             # before the end, and still brings the game to an end.
             def gewinn(k):
-                return zahl((k.description or "gewinnt 0 Blumen").replace("gewinnt ", ""))
-            if LAUF == "vorzeitig":
+                return zahl((k.description or W["gewinnt"] + "0").replace(W["gewinnt"], ""))
+            if VORZEITIG:
                 bester = min(frei_, key=lambda k: (gewinn(k) == 0, gewinn(k)))
             else:
                 bester = max(frei_, key=gewinn)
@@ -296,31 +321,31 @@ try:
         schluss = ansagen[-1]
         if (p1, p2) != (stand[1], stand[2]):
             fehler(f"angesagt {stand}, die Punktetexte sagen {p1}:{p2}")
-        m = re.search(r"(Du gewinnst|Der Computer gewinnt) mit (\d+) zu (\d+) Blumen\.", schluss)
+        m = re.search(W["sieg"], schluss)
         if not m:
             fehler(f"Spielende ohne Sieger: {schluss!r}")
-        sieger = 2 if m.group(1) == "Du gewinnst" else 1
+        sieger = 2 if m.group(1) == W["du_siegst"] else 1
         if (int(m.group(2)), int(m.group(3))) != ((p2, p1) if sieger == 2 else (p1, p2)):
             fehler(f"{schluss!r} passt nicht zu {p1}:{p2}")
         if any(frei(k) for k in knoepfe):
             fehler("nach dem Spielende ist noch eine Farbe wählbar")
-        if not texte[2].startswith("Spiel aus"):
+        if not texte[2].startswith(W["aus"]):
             fehler(f"nach dem Spielende sagt der Text {texte[2]!r}")
-        if antwort == "Ja" and fragen and "Es wird weitergespielt." not in " ".join(ansagen):
+        if antwort == "ja" and fragen and W["weiter"] not in " ".join(ansagen):
             fehler("die Antwort „Ja“ wurde nicht angesagt")
-        if antwort == "Nein" and fragen and "Mit „Nein“ beendet" not in schluss:
+        if antwort == "nein" and fragen and W["nein_ende"] not in schluss:
             fehler(f"nach „Nein“ endet das Spiel so: {schluss!r}")
-        print(f"{LAUF}: {zuege} Züge, {fragen} Fragen ({antwort}), {p1}:{p2}; zuletzt: {schluss}")
+        print(f"{LAUF}: {zuege} Züge, {fragen} Fragen ({W[antwort]}), {p1}:{p2}; zuletzt: {schluss}")
         return sieger, fragen
 
     ergebnisse = []
-    if LAUF == "ganz":
-        ergebnisse.append(partie("Ja")[0])
+    if not VORZEITIG:
+        ergebnisse.append(partie("ja")[0])
     else:
         # The question comes only in a game where one side is cut off from
         # the winning score before the other reaches it; games are played
         # until it has come twice: "Ja" plays on, "Nein" ends the game.
-        antworten = ["Ja", "Nein"]
+        antworten = ["ja", "nein"]
         for _ in range(12):
             sieger, fragen = partie(antworten[0])
             ergebnisse.append(sieger)
@@ -329,7 +354,7 @@ try:
             if not antworten:
                 break
             druecke(suche(app, lambda o: o.getRole() == pyatspi.ROLE_MENU_ITEM and
-                          o.name == "Neues Spiel"))
+                          o.name == W["neu"]))
         if antworten:
             fehler(f"in 12 Spielen blieb die Frage für {antworten} aus")
 

@@ -2,8 +2,9 @@
 # A whole game played through the accessibility tree, as a screen reader
 # would: a private session bus with the accessibility bus (at-spi2-core)
 # switched on, an X server (Xvfb), the game, and vorlesen_atspi.py, which
-# plays it by the palette's buttons and checks every announcement. Twice: a
-# game to its winning score, and a game with the early-end question.
+# plays it by the palette's buttons and checks every announcement: a game to
+# its winning score, and games with the early-end question, in German and in
+# English.
 # A missing piece fails the test with its name; it never passes unseen.
 # Usage: vorlesen_atspi.sh <fesko>  (run inside: vorlesen_atspi.sh --innen <fesko>)
 set -u
@@ -45,7 +46,7 @@ if ! dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     exit 1
 fi
 status=0
-for lauf in ${FESKO_LAEUFE:-ganz vorzeitig}; do
+for lauf in ${FESKO_LAEUFE:-ganz vorzeitig ganz-en vorzeitig-en}; do
     "$python" "$hier/vorlesen_atspi.py" "$fesko" "$lauf" || status=1
 done
 exit $status
