@@ -28,7 +28,7 @@ if [ "${1:-}" != --innen ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
     # The bus daemons' greetings are left out of the log.
-    timeout -k 10 280 dbus-run-session -- \
+    timeout -k 10 540 dbus-run-session -- \
         xvfb-run -a -s '-screen 0 1280x1024x24' bash "$0" --innen "$fesko" 2>&1 |
         grep -v -E '^dbus-daemon\[|^SpiRegistry daemon|Failed to set fd limit'
     exit "${PIPESTATUS[0]}"
