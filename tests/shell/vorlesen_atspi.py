@@ -18,6 +18,7 @@ Usage: vorlesen_atspi.py <fesko> <lauf>
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -167,11 +168,14 @@ def programm():
 
 # ---- The game -----------------------------------------------------------
 
-daten = tempfile.mkdtemp(prefix="fesko-daten-")
+# The game keeps its record of games and its choices in folders of its own.
+ordner = tempfile.mkdtemp(prefix="fesko-vorlesen-")
+daten = os.path.join(ordner, "daten")
 umgebung = dict(os.environ)
 umgebung.update(
-    LANG=W["sprache"], LANGUAGE="", LC_ALL="", LC_MESSAGES="", QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy",
-    XDG_DATA_HOME=daten, XDG_CONFIG_HOME=tempfile.mkdtemp(prefix="fesko-konfig-"))
+    LANG=W["sprache"], LANGUAGE="", LC_ALL="", LC_MESSAGES="", QT_QPA_PLATFORM="xcb",
+    SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=daten,
+    XDG_CONFIG_HOME=os.path.join(ordner, "konfig"))
 # The game's own messages are kept, and shown when the run fails.
 protokoll = tempfile.TemporaryFile(mode="w+")
 spiel = subprocess.Popen([FESKO], env=umgebung, cwd=os.path.dirname(FESKO),
@@ -198,6 +202,7 @@ def ende(code):
         code = 1
     if code != 0:
         print(meldungen[-3000:], file=sys.stderr)
+    shutil.rmtree(ordner, ignore_errors=True)
     sys.exit(code)
 
 
