@@ -144,11 +144,13 @@ protected:
 // strip's order; those the player may not choose are unavailable; with the
 // aids on each describes what it would win now. The panel's texts follow.
 TEST_F(VorlesenImSpiel, PaletteAlsKnoepfeUndTafelAlsText) {
-    // Colours 1, 2, 4, 5, 7 and 8 in play: the buttons skip the others.
-    Starte([](Einstellungen& e) {
-        e.BlumenAktiv = {0, 1, 1, 0, 1, 1, 0, 1, 1};
-        e.FarbZahl = 6;
-    });
+    Starte();
+    EXPECT_EQ(feld->childCount(), 8 + SpielfeldZugang::Textzahl);
+    // A new game with colours 1, 2, 4, 5, 7 and 8 in play: the buttons skip
+    // the others.
+    E().BlumenAktiv = {0, 1, 1, 0, 1, 1, 0, 1, 1};
+    E().FarbZahl = 6;
+    w->NewGameClick();
     EXPECT_EQ(feld->role(), QAccessible::Pane);
     EXPECT_EQ(feld->text(QAccessible::Name), "Wiese");
     ASSERT_EQ(feld->childCount(), 6 + SpielfeldZugang::Textzahl);
