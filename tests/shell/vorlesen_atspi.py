@@ -55,6 +55,10 @@ WOERTER = {
         du_siegst="You win", aus="Game over", eine="one flower", gewinnt="wins "),
 }
 W = WOERTER["en" if LAUF.endswith("-en") else "de"]
+# Seconds between two moves, and a file that takes every sentence heard: for
+# tools/orca_spricht.sh, which lets a real screen reader listen along.
+PAUSE = float(os.environ.get("FESKO_PAUSE", "0"))
+ANSAGEN_DATEI = os.environ.get("FESKO_ANSAGEN_DATEI")
 # The whole run is bounded: a game has at most a few hundred moves.
 FRIST = time.monotonic() + 240
 
@@ -202,6 +206,9 @@ def ende(code):
         code = 1
     if code != 0:
         print(meldungen[-3000:], file=sys.stderr)
+    if ANSAGEN_DATEI:
+        with open(ANSAGEN_DATEI, "a", encoding="utf-8") as datei:
+            datei.writelines(a + "\n" for a in ansagen)
     shutil.rmtree(ordner, ignore_errors=True)
     sys.exit(code)
 
@@ -315,12 +322,20 @@ try:
                 bester = min(frei_, key=lambda k: (gewinn(k) == 0, gewinn(k)))
             else:
                 bester = max(frei_, key=gewinn)
+            # A pause for a screen reader listening beside the test
+            # (tools/orca_spricht.sh); none in the test itself.
+            if PAUSE:
+                bis = time.monotonic() + PAUSE
+                warte(lambda: time.monotonic() >= bis, PAUSE + 1, "die Pause")
             gedrueckt.append(name(bester).split(",")[0])
             druecke(bester)
             zuege += 1
             if zuege > 600:
                 fehler("mehr als 600 Züge")
 
+        if PAUSE:
+            bis = time.monotonic() + PAUSE
+            warte(lambda: time.monotonic() >= bis, PAUSE + 1, "die Pause")
         knoepfe, texte = teile()
         p1, p2 = punkte(texte)
         schluss = ansagen[-1]
