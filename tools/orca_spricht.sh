@@ -19,7 +19,7 @@ if [ "${2:-}" != --innen ]; then
     mkdir -p "$ordner/laufzeit" "$ordner/heim" && chmod 700 "$ordner/laufzeit"
     XDG_RUNTIME_DIR="$ordner/laufzeit" HOME="$ordner/heim" ORDNER="$ordner" \
         timeout -k 10 900 dbus-run-session -- xvfb-run -a -s '-screen 0 1280x1024x24' \
-        bash "$0" "$pause" --innen 2>&1 | grep -v -E '^dbus-daemon\[|^SpiRegistry daemon'
+        bash "$0" "$pause" --innen 2>&1 | grep -v -E '^dbus-daemon\[|^SpiRegistry daemon' || true
     gesagt=0
     gesamt=0
     while IFS= read -r satz; do
