@@ -17,6 +17,7 @@
 #include "shell/signale.h"
 #include "shell/spielmenue.h"
 #include "shell/staerkenamen.h"
+#include "shell/vorlesbar.h"
 #include "shell/wiesendialog.h"
 
 #include <QAction>
@@ -88,6 +89,7 @@ TMainform::TMainform(const Startwerte& werte)
       optionenBeimStart_(werte.optionenBeimStart), vorlieben_(werte.vorliebenDatei),
       bilanz_(werte.bilanzDatei), analyseGrenzen_(werte.analyseGrenzen) {
     setObjectName(QStringLiteral("Mainform"));
+    MachMeldungenVorlesbar(*qApp);
     setWindowTitle(QStringLiteral("Fesko "));
     // The window opens at the meadow's size and may grow: maximised, dragged
     // larger or full screen (F11), the scene scales to fit.
@@ -181,6 +183,16 @@ TMainform::TMainform(const Startwerte& werte)
                                                        : Bilanz::Ergebnis::Gewonnen};
     });
     ablauf_->Beobachte(*maler_);
+    vorleser_ = std::make_unique<Vorleser>(*ablauf_, zustand_, werte_, hilfen_);
+    vorleser_->BeiAnsage([this](const QString& satz) { spielfeld_->Vorlese(satz); });
+    spielfeld_->SetzeVorleser(vorleser_.get());
+    ablauf_->Beobachte(*vorleser_);
+    // F2 reads the summary of the meadow out, for a player who cannot see it.
+    auto* ueberblick = new QAction(this);
+    ueberblick->setShortcut(QKeySequence(Qt::Key_F2));
+    ueberblick->setShortcutContext(Qt::WindowShortcut);
+    connect(ueberblick, &QAction::triggered, this, [this] { vorleser_->SageUeberblick(); });
+    addAction(ueberblick);
     mitschrift_ = std::make_unique<Partiemitschrift>(*ablauf_, zustand_, werte_, [] {
         return QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
     });
@@ -237,6 +249,9 @@ TMainform::TMainform(const Startwerte& werte)
 }
 
 TMainform::~TMainform() {
+    // The paint box outlives the game's members: a screen reader asking
+    // while the window goes finds no announcer.
+    spielfeld_->SetzeVorleser(nullptr);
     // An analysis still running stops, and its thread ends, before the game goes.
     delete analyse_;
     // A running duel says goodbye while the game it plays still exists.
@@ -328,8 +343,11 @@ void TMainform::ErzeugeMenue() {
         werte_.Computerstaerke = st;
         vorlieben_.SetzeStaerke(st);
     });
-    connect(m.HilfenAn, &QAction::toggled, this,
-            [this](bool an) { spielfeld_->SchalteHilfen(an); });
+    connect(m.HilfenAn, &QAction::toggled, this, [this](bool an) {
+        spielfeld_->SchalteHilfen(an);
+        // The palette's buttons describe their gain only with the aids on.
+        spielfeld_->Vorlese({});
+    });
     // Kept for the next run when the player switches them, not when the
     // start sets them from what was kept.
     connect(m.HilfenAn, &QAction::triggered, this, [this](bool an) { vorlieben_.SetzeHilfen(an); });

@@ -17,6 +17,7 @@
 #include "shell/partieschreiber.h"
 #include "shell/spielfeld.h"
 #include "shell/spielmenue.h"
+#include "shell/vorleser.h"
 #include "shell/vorlieben.h"
 #include "view/szene.h"
 
@@ -93,6 +94,7 @@ public:
     Spielablauf& Ablauf() { return *ablauf_; }
     Spielhilfen& Hilfen() { return hilfen_; }
     Auswahlrahmen& Rahmen() { return rahmen_; }
+    Vorleser& Vorlesen() { return *vorleser_; }
 
     // The menu, with the names the game's handlers use.
     TSpielmenue& Menue() { return *menue_; }
@@ -212,6 +214,8 @@ private:
     std::unique_ptr<Spielablauf> ablauf_;
     std::unique_ptr<Eingabe> eingabe_;
     std::unique_ptr<Maler> maler_;
+    // What a screen reader hears of the game.
+    std::unique_ptr<Vorleser> vorleser_;
     std::unique_ptr<Partiemitschrift> mitschrift_;
     // Held while this window keeps its game in the file of the unfinished
     // game; declared before the keeper, so it is let go only after the last

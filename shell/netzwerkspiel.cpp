@@ -3,6 +3,7 @@
 #include "net/namen.h"
 #include "net/portfreigabe.h"
 #include "rules/wiesen.h"
+#include "shell/blumennamen.h"
 #include "shell/namensfeld.h"
 #include "shell/optionen.h"
 
@@ -89,11 +90,8 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     auto* farbZeile = new QHBoxLayout(farben);
     farbZeile->setContentsMargins(0, 0, 0, 0);
     // The flowers' names as the help's list of the eight flowers gives them.
-    const char* farbNamen[] = {QT_TR_NOOP("Weiß"),     QT_TR_NOOP("Blau"),    QT_TR_NOOP("Orange"),
-                               QT_TR_NOOP("Lila"),     QT_TR_NOOP("Magenta"), QT_TR_NOOP("Türkis"),
-                               QT_TR_NOOP("Hellgrün"), QT_TR_NOOP("Rot")};
     for (int c = 1; c <= FarbenGesamt; ++c) {
-        Farbe[I(c)] = new QCheckBox(tr(farbNamen[c - 1]), farben);
+        Farbe[I(c)] = new QCheckBox(Farbname(c), farben);
         Farbe[I(c)]->setChecked(werte.BlumenAktiv[I(c)] == 1);
         farbZeile->addWidget(Farbe[I(c)]);
         // At least MindestFarben colours stay in play, as in the options dialog.

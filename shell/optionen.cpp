@@ -1,5 +1,6 @@
 #include "optionen.h"
 
+#include "blumennamen.h"
 #include "dialogstil.h"
 #include "namensfeld.h"
 #include "net/namen.h"
@@ -116,27 +117,6 @@ void OrdneKnoepfe(QGroupBox* gruppe, std::span<QRadioButton* const> knoepfe, int
             (i / proSpalte) * breite + 8, (i % proSpalte) * hoehe + oben, breite, hoehe);
 }
 
-// The flowers' colours and shapes in the words of the help's list of the
-// eight flowers.
-constexpr const char* Farbnamen[] = {QT_TRANSLATE_NOOP("fesko::TFOptionen", "Weiß"),
-                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Blau"),
-                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Orange"),
-                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Lila"),
-                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Magenta"),
-                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Türkis"),
-                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Hellgrün"),
-                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Rot")};
-constexpr const char* Blumenformen[] = {
-    QT_TRANSLATE_NOOP("fesko::TFOptionen",
-                      "eine Margerite: ein Kranz schmaler Blütenblätter um eine gelbe Mitte"),
-    QT_TRANSLATE_NOOP("fesko::TFOptionen", "vier runde Blütenblätter im Kreuz"),
-    QT_TRANSLATE_NOOP("fesko::TFOptionen", "eine Tulpe, von der Seite gesehen"),
-    QT_TRANSLATE_NOOP("fesko::TFOptionen", "drei breite Blütenblätter"),
-    QT_TRANSLATE_NOOP("fesko::TFOptionen", "ein fünfzackiger Stern"),
-    QT_TRANSLATE_NOOP("fesko::TFOptionen", "eine hängende Glocke"),
-    QT_TRANSLATE_NOOP("fesko::TFOptionen", "ein Kranz aus sechs Perlen"),
-    QT_TRANSLATE_NOOP("fesko::TFOptionen", "vier spitze Blütenblätter, schräg gestellt")};
-
 QLabel* NeuesLabel(QWidget* parent, const QString& text, QRect ort) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -224,8 +204,8 @@ void TFOptionen::Aufbauen() {
         BC[k]->setObjectName(QStringLiteral("BC%1").arg(i));
         // The box has no text of its own: a screen reader names it by its
         // flower's colour and shape, as the help's list of the flowers does.
-        BC[k]->setAccessibleName(tr(Farbnamen[i - 1]));
-        BC[k]->setAccessibleDescription(tr(Blumenformen[i - 1]));
+        BC[k]->setAccessibleName(Farbname(i));
+        BC[k]->setAccessibleDescription(Blumenform(i));
         BC[k]->setChecked(true);
         connect(BC[k], &QCheckBox::toggled, this, [this, i](bool an) { BCClick(i, an); });
     }

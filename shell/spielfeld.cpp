@@ -1,5 +1,7 @@
 #include "shell/spielfeld.h"
 
+#include "shell/spielfeldzugang.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,6 +12,7 @@ namespace fesko {
 
 TSpielfeld::TSpielfeld(Szene& szene, Auswahlrahmen& rahmen, QWidget* parent)
     : QWidget(parent), szene_(szene), rahmen_(rahmen) {
+    MeldeSpielfeldZugangAn();
     rahmen_.BeiAenderung([this] { AuswahlGeaendert(); });
     // The window opens at the scene's size and may grow, never shrink below it.
     setMinimumSize(Szene::Breite, Szene::Hoehe);
@@ -37,6 +40,12 @@ TSpielfeld::TSpielfeld(Szene& szene, Auswahlrahmen& rahmen, QWidget* parent)
         PasseFeinAn(true);
         update();
     });
+}
+
+TSpielfeld::~TSpielfeld() {
+    if (zugang_)
+        zugang_->FeldGeht();
+    zugang_ = nullptr;
 }
 
 TSpielfeld::Lage TSpielfeld::LageIn(QSize groesse, double pixelVerhaeltnis) {
@@ -120,6 +129,12 @@ void TSpielfeld::HilfenNeu() {
         update();
     if (maus_)
         SetzeZeiger(*maus_);
+}
+
+void TSpielfeld::Vorlese(const QString& ansage) {
+    // Without a screen reader Qt builds no interface, and nothing is told.
+    if (zugang_)
+        zugang_->Aktualisiere(ansage);
 }
 
 void TSpielfeld::Zeige(const QRect& bereich) {

@@ -20,10 +20,14 @@
 
 namespace fesko {
 
+class SpielfeldZugang;
+class Vorleser;
+
 class TSpielfeld : public QWidget, public Bildschirm, public Hilfenanzeige {
     Q_OBJECT
 public:
     TSpielfeld(Szene& szene, Auswahlrahmen& rahmen, QWidget* parent = nullptr);
+    ~TSpielfeld() override;
 
     // Where the scene lies in a paint box of `groesse` logical pixels at
     // `pixelVerhaeltnis` device pixels each: scaled by `faktor`, its top left
@@ -59,6 +63,18 @@ public:
     // moves.
     void HilfenNeu() override;
 
+    // What a screen reader learns of the game (see shell/spielfeldzugang.h).
+    // The announcer is the window's; null while the window is torn down.
+    void SetzeVorleser(Vorleser* vorleser) { vorleser_ = vorleser; }
+    Vorleser* Vorlesen() const { return vorleser_; }
+    // The paint box's accessibility interface, while Qt has one.
+    void SetzeZugang(SpielfeldZugang* zugang) { zugang_ = zugang; }
+    // The game changed: the interface, if there is one, tells what changed
+    // and announces `ansage`.
+    void Vorlese(const QString& ansage);
+    // A rectangle of the scene, in paint box coordinates.
+    QRect AufFeld(const QRect& szene) const { return Bereich(szene); }
+
     void Zeige(const QRect& bereich) override;
     // The selection frame moved or was shown or hidden.
     void AuswahlGeaendert();
@@ -75,6 +91,8 @@ private:
     Auswahlrahmen& rahmen_;
     Eingabe* eingabe_ = nullptr;
     Spielhilfen* hilfen_ = nullptr;
+    Vorleser* vorleser_ = nullptr;
+    SpielfeldZugang* zugang_ = nullptr;
     QTimer markenUhr_;
     QRect auswahlGezeichnet_;    // where the frame was last painted
     std::optional<QPoint> maus_; // the pointer over the playing area, as last seen

@@ -13,6 +13,8 @@ pakete=(
     fonts-dejavu-core
     dpkg-dev file lintian desktop-file-utils appstream man-db debootstrap zstd
     xvfb xauth openbox xdotool x11-utils x11-apps inotify-tools
+    # A game played through the accessibility tree (tests/shell/vorlesen_atspi.sh).
+    at-spi2-core dbus-daemon python3-pyatspi
 )
 if [[ "${1:-}" == "--spielen" ]]; then
     pakete+=(qt6-qpa-plugins)

@@ -98,6 +98,110 @@ The music needs a General MIDI soundfont (SDL_SOUNDFONTS or the packages timgm6m
     </message>
 </context>
 <context>
+    <name>Blumen</name>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Margerite</source>
+        <translation>daisy</translation>
+    </message>
+    <message>
+        <source>eine Margerite: ein Kranz schmaler Blütenblätter um eine gelbe Mitte</source>
+        <translation>a daisy: a ring of narrow petals round a yellow heart</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Kornblume</source>
+        <translation>cornflower</translation>
+    </message>
+    <message>
+        <source>vier runde Blütenblätter im Kreuz</source>
+        <translation>four round petals in a cross</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Tulpe</source>
+        <translation>tulip</translation>
+    </message>
+    <message>
+        <source>eine Tulpe, von der Seite gesehen</source>
+        <translation>a tulip, seen from the side</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Lilac</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>iris</translation>
+    </message>
+    <message>
+        <source>drei breite Blütenblätter</source>
+        <translation>three broad petals</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Sternblume</source>
+        <translation>star flower</translation>
+    </message>
+    <message>
+        <source>ein fünfzackiger Stern</source>
+        <translation>a five-pointed star</translation>
+    </message>
+    <message>
+        <source>Türkis</source>
+        <translation>Turquoise</translation>
+    </message>
+    <message>
+        <source>Glockenblume</source>
+        <translation>bellflower</translation>
+    </message>
+    <message>
+        <source>eine hängende Glocke</source>
+        <translation>a hanging bell</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Light green</translation>
+    </message>
+    <message>
+        <source>Perlenblume</source>
+        <translation>bead flower</translation>
+    </message>
+    <message>
+        <source>ein Kranz aus sechs Perlen</source>
+        <translation>a ring of six beads</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Mohn</source>
+        <translation>poppy</translation>
+    </message>
+    <message>
+        <source>vier spitze Blütenblätter, schräg gestellt</source>
+        <translation>four pointed petals, set crosswise</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A palette button as a screen reader reads it: the flower, then its colour as a word in a sentence (&quot;Kornblume, blau&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>Einstellungsfehler</name>
     <message>
         <source>Unbekanntes Spielfeldlayout %1: erlaubt sind die Layouts 1 bis %2.</source>
@@ -309,6 +413,109 @@ The music needs a General MIDI soundfont (SDL_SOUNDFONTS or the packages timgm6m
     <message>
         <source>zahlt sich später aus</source>
         <translation>pays off later</translation>
+    </message>
+</context>
+<context>
+    <name>Vorlesen</name>
+    <message>
+        <source>Wiese</source>
+        <translation>Meadow</translation>
+    </message>
+    <message>
+        <source>eine Blume</source>
+        <translation>one flower</translation>
+    </message>
+    <message>
+        <source>%1 Blumen</source>
+        <translation>%1 flowers</translation>
+    </message>
+    <message>
+        <source>gewinnt %1</source>
+        <translation>wins %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Spiel aus, gewonnen hat %1</source>
+        <translation>Game over, %1 has won</translation>
+    </message>
+    <message>
+        <source>Am Zug: %1</source>
+        <translation>To move: %1</translation>
+    </message>
+    <message>
+        <source>Zum Sieg: %1</source>
+        <translation>To win: %1</translation>
+    </message>
+    <message>
+        <source>Das Spiel ist aus.</source>
+        <translation>The game is over.</translation>
+    </message>
+    <message>
+        <source>Du bist am Zug.</source>
+        <translation>It is your turn.</translation>
+    </message>
+    <message>
+        <source>Der Computer ist am Zug.</source>
+        <translation>It is the computer&apos;s turn.</translation>
+    </message>
+    <message>
+        <source>%1 ist am Zug.</source>
+        <translation>It is %1&apos;s turn.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>%1 gewinnt %2, danach dem Gegner höchstens %3.</source>
+        <translation>%1 wins %2, then leaves the opponent at most %3.</translation>
+    </message>
+    <message>
+        <source>Neues Spiel, Wiese Nr. %1.</source>
+        <translation>New game, meadow number %1.</translation>
+    </message>
+    <message>
+        <source>Computer nimmt %1: %2, %3 zu %4.</source>
+        <translation>The computer takes %1: %2, %3 to %4.</translation>
+    </message>
+    <message>
+        <source>Du nimmst %1: %2, %3 zu %4.</source>
+        <translation>You take %1: %2, %3 to %4.</translation>
+    </message>
+    <message>
+        <source>%1 nimmt %2: %3, %4 zu %5.</source>
+        <translation>%1 takes %2: %3, %4 to %5.</translation>
+    </message>
+    <message>
+        <source>Es wird weitergespielt.</source>
+        <translation>Play goes on.</translation>
+    </message>
+    <message>
+        <source>Stellung zurückgeholt:</source>
+        <translation>Position restored:</translation>
+    </message>
+    <message>
+        <source>Spiel geladen:</source>
+        <translation>Game loaded:</translation>
+    </message>
+    <message>
+        <source>Die Gegenseite wird gefragt, ob das Spiel weitergeht.</source>
+        <translation>The other side is asked whether to play on.</translation>
+    </message>
+    <message>
+        <source>Spielende.</source>
+        <translation>Game over.</translation>
+    </message>
+    <message>
+        <source>Diese Farbe ist gesperrt.</source>
+        <translation>This colour is blocked.</translation>
+    </message>
+    <message>
+        <source>Tipp: %1.</source>
+        <translation>Tip: %1.</translation>
     </message>
 </context>
 <context>
@@ -887,70 +1094,6 @@ could not be found.</translation>
         <translation>PLAYER 2</translation>
     </message>
     <message>
-        <source>Weiß</source>
-        <translation>White</translation>
-    </message>
-    <message>
-        <source>Blau</source>
-        <translation>Blue</translation>
-    </message>
-    <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
-    </message>
-    <message>
-        <source>Lila</source>
-        <translation>Lilac</translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation>Magenta</translation>
-    </message>
-    <message>
-        <source>Türkis</source>
-        <translation>Turquoise</translation>
-    </message>
-    <message>
-        <source>Hellgrün</source>
-        <translation>Light green</translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>eine Margerite: ein Kranz schmaler Blütenblätter um eine gelbe Mitte</source>
-        <translation>a daisy: a ring of narrow petals round a yellow heart</translation>
-    </message>
-    <message>
-        <source>vier runde Blütenblätter im Kreuz</source>
-        <translation>four round petals in a cross</translation>
-    </message>
-    <message>
-        <source>eine Tulpe, von der Seite gesehen</source>
-        <translation>a tulip, seen from the side</translation>
-    </message>
-    <message>
-        <source>drei breite Blütenblätter</source>
-        <translation>three broad petals</translation>
-    </message>
-    <message>
-        <source>ein fünfzackiger Stern</source>
-        <translation>a five-pointed star</translation>
-    </message>
-    <message>
-        <source>eine hängende Glocke</source>
-        <translation>a hanging bell</translation>
-    </message>
-    <message>
-        <source>ein Kranz aus sechs Perlen</source>
-        <translation>a ring of six beads</translation>
-    </message>
-    <message>
-        <source>vier spitze Blütenblätter, schräg gestellt</source>
-        <translation>four pointed petals, set crosswise</translation>
-    </message>
-    <message>
         <source>Wiese %1: %2, %3 Blumenfelder</source>
         <translation>Meadow %1: %2, %3 flower cells</translation>
     </message>
@@ -1355,38 +1498,6 @@ Accept?</translation>
     <message>
         <source>&amp;Wiese:</source>
         <translation>&amp;Meadow:</translation>
-    </message>
-    <message>
-        <source>Weiß</source>
-        <translation>White</translation>
-    </message>
-    <message>
-        <source>Blau</source>
-        <translation>Blue</translation>
-    </message>
-    <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
-    </message>
-    <message>
-        <source>Lila</source>
-        <translation>Lilac</translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation>Magenta</translation>
-    </message>
-    <message>
-        <source>Türkis</source>
-        <translation>Turquoise</translation>
-    </message>
-    <message>
-        <source>Hellgrün</source>
-        <translation>Light green</translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation>Red</translation>
     </message>
     <message>
         <source>Blumenfarben:</source>

@@ -11,6 +11,7 @@
 #include "rules/computer.h"
 #include "rules/spiel.h"
 #include "rules/wiesen.h"
+#include "shell/blumennamen.h"
 #include "shell/frage.h"
 #include "shell/hauptfenster.h"
 #include "shell/namensfeld.h"
@@ -304,6 +305,25 @@ TEST_F(Duelltest, GanzeSpieleMitMausUndTastaturUndEinNeuesSpielAufGegenseitigesW
         EXPECT_EQ(w->Ablauf().Fern(), nullptr);
         EXPECT_TRUE(w->Menue().Feldwahl->isEnabled());
         EXPECT_TRUE(w->Menue().Netzwerkspiel->isEnabled());
+    }
+}
+
+// A screen reader at either computer hears every move of the duel, the
+// partner's as well as the own, named by the player who made it.
+TEST_F(Duelltest, JederZugWirdAufBeidenSeitenAngesagt) {
+    Starte(false);
+    for (int zug = 0; zug < 4 && host->Zustand().SpielAus == 0; ++zug) {
+        TMainform& am = AmZug();
+        const QString wer =
+            QString::fromStdString(am.Zustand().AmZug == 1 ? am.Werte().Name1 : am.Werte().Name2);
+        const int farbe = Wahl(am);
+        Waehle(am, farbe, false);
+        ASSERT_TRUE(Warte([&] { return Gleich(); }));
+        for (TMainform* w : {host.get(), gast.get()})
+            EXPECT_TRUE(
+                w->Vorlesen().LetzteAnsage().startsWith(wer + " nimmt " + Blumenname(farbe) + ": "))
+                << w->Vorlesen().LetzteAnsage().toStdString();
+        EXPECT_EQ(host->Vorlesen().LetzteAnsage(), gast->Vorlesen().LetzteAnsage());
     }
 }
 
