@@ -5,6 +5,7 @@
 #include "rules/wiesen.h"
 #include "rules/zugfolge.h"
 #include "shell/anteilsbild.h"
+#include "shell/blumennamen.h"
 #include "shell/spielfeld.h"
 #include "view/hilfen.h"
 #include "view/palette.h"
@@ -31,23 +32,6 @@
 namespace fesko {
 
 namespace {
-
-// The flowers' colours in the words the options dialog and the help use.
-constexpr const char* Farbnamen[] = {QT_TRANSLATE_NOOP("fesko::TFOptionen", "Weiß"),
-                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Blau"),
-                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Orange"),
-                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Lila"),
-                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Magenta"),
-                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Türkis"),
-                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Hellgrün"),
-                                     QT_TRANSLATE_NOOP("fesko::TFOptionen", "Rot")};
-
-QString Farbname(int farbe) {
-    if (farbe < 1 || farbe > FarbenGesamt)
-        return QString();
-    return QCoreApplication::translate("fesko::TFOptionen",
-                                       Farbnamen[static_cast<std::size_t>(farbe - 1)]);
-}
 
 QString Name(const Einstellungen& e, int spieler) {
     return QString::fromStdString(spieler == 1 ? e.Name1 : e.Name2);
