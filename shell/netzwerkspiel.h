@@ -37,8 +37,10 @@ struct Duellbeginn {
 };
 
 // "Netzwerkspiel": offer a duel (settings as in the options dialog, the
-// player's name, the port; shows the addresses to tell the other player and
-// waits) or join one (computer, port, name). Either way can be cancelled.
+// player's name, the port; shows the invite code to tell the other player,
+// with a button that copies it, and waits) or join one (the invite code and
+// the name; a computer and port only where the code's addresses do not lead
+// there). Either way can be cancelled.
 class TNetzwerkDialog : public QDialog {
     Q_OBJECT
 public:
@@ -57,13 +59,20 @@ public:
     TNamensEdit* NameAnbieten = nullptr;
     QSpinBox* PortAnbieten = nullptr;
     QPushButton* Anbieten = nullptr;
+    QLineEdit* Code = nullptr;           // the offer's invite code, read only
+    QPushButton* CodeKopieren = nullptr; // copies it to the clipboard
     QLabel* StatusAnbieten = nullptr;
+    QLineEdit* CodeEingabe = nullptr;
     QLineEdit* Rechner = nullptr;
     QSpinBox* PortBeitreten = nullptr;
     TNamensEdit* NameBeitreten = nullptr;
     QPushButton* Beitreten = nullptr;
     QLabel* StatusBeitreten = nullptr;
     QPushButton* Abbrechen = nullptr;
+
+    // Where the offer listens: every address of the machine, unless a test
+    // keeps it to the loopback address (the code then names that one).
+    QHostAddress Lauschadresse = QHostAddress::Any;
 
     // The offer is listening on this port (0 when not).
     quint16 AngebotenerPort() const;

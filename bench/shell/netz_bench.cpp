@@ -98,7 +98,7 @@ void BM_NetzZugBisZurAnzeigeDrueben(benchmark::State& state) {
     Verbindung* v2 = nullptr;
     QObject::connect(&a, &Anbieter::Verbunden, [&](Verbindung* v, const QString&) { v1 = v; });
     QObject::connect(&b, &Beitritt::Verbunden, [&](Verbindung* v, const QString&) { v2 = v; });
-    b.Verbinde(QStringLiteral("127.0.0.1"), a.Port());
+    b.Verbinde({QStringLiteral("127.0.0.1")}, a.Port(), a.Geheimnis());
     Warte([&] { return v1 && v2; });
     host->Netz().Starte({v1, 1, QStringLiteral("HOST"), QStringLiteral("GAST"), Spielregeln{}});
     gast->Netz().Starte({v2, 2, QStringLiteral("GAST"), QStringLiteral("HOST"), {}});
