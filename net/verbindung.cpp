@@ -403,6 +403,8 @@ void Anbieter::NeuerAnruf() {
             continue;
         }
         s->setReadBufferSize(LesePuffer);
+        // The handshake is a few short messages back and forth: each goes out at once.
+        s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto* frist = new QTimer(s);
         frist->setSingleShot(true);
         frist->setInterval(zeiten_.handschlag);
@@ -662,6 +664,7 @@ void Beitritt::Rufe() {
 void Beitritt::Angeschlossen() {
     // The clear greeting: program and version, no name.
     frist_.start();
+    anruf_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     SchreibeAuf(*anruf_, Nachricht::Hallo(OhneName));
     anruf_->flush();
 }
