@@ -14,6 +14,8 @@
 #include <QHostAddress>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -99,22 +101,42 @@ void WarteAufEreignisse(const std::function<bool()>& b) {
     }
 }
 
+// A greeted pair of connections on the loopback address: host and guest.
+// Encrypted as every duel is, or, for comparison, over plain sockets.
+std::pair<Verbindung*, Verbindung*> Paar(bool verschluesselt) {
+    Verbindung* v1 = nullptr;
+    Verbindung* v2 = nullptr;
+    if (!verschluesselt) {
+        QTcpServer server;
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            qFatal("kein Port");
+        auto* s = new QTcpSocket;
+        s->connectToHost(QHostAddress::LocalHost, server.serverPort());
+        Warte([&] { return server.hasPendingConnections(); });
+        v1 = new Verbindung(server.nextPendingConnection(), Zeiten{});
+        Warte([&] { return s->state() == QAbstractSocket::ConnectedState; });
+        v2 = new Verbindung(s, Zeiten{});
+        return {v1, v2};
+    }
+    Anbieter a(QStringLiteral("HOST"), Zeiten{});
+    QString fehler;
+    if (!a.Lausche(0, &fehler, QHostAddress::LocalHost))
+        qFatal("kein Port");
+    Beitritt b(QStringLiteral("GAST"), Zeiten{});
+    QObject::connect(&a, &Anbieter::Verbunden, [&](Verbindung* v, const QString&) { v1 = v; });
+    QObject::connect(&b, &Beitritt::Verbunden, [&](Verbindung* v, const QString&) { v2 = v; });
+    b.Verbinde(a.Einladen());
+    Warte([&] { return v1 && v2; });
+    return {v1, v2};
+}
+
+// Argument 1: the encrypted duel; 0: the same over plain sockets.
 void BM_NetzZugBisZurAnzeigeDrueben(benchmark::State& state) {
     SorgeFuerApp();
     StillerKlang k1, k2;
     auto host = Fenster(1, k1);
     auto gast = Fenster(2, k2);
-    Anbieter a(QStringLiteral("HOST"), Zeiten{});
-    QString fehler;
-    if (!a.Lausche(0, &fehler))
-        qFatal("kein Port");
-    Beitritt b(QStringLiteral("GAST"), Zeiten{});
-    Verbindung* v1 = nullptr;
-    Verbindung* v2 = nullptr;
-    QObject::connect(&a, &Anbieter::Verbunden, [&](Verbindung* v, const QString&) { v1 = v; });
-    QObject::connect(&b, &Beitritt::Verbunden, [&](Verbindung* v, const QString&) { v2 = v; });
-    b.Verbinde({QStringLiteral("127.0.0.1")}, a.Port(), a.Geheimnis());
-    Warte([&] { return v1 && v2; });
+    auto [v1, v2] = Paar(state.range(0) != 0);
     host->Netz().Starte({v1, 1, QStringLiteral("HOST"), QStringLiteral("GAST"), Spielregeln{}});
     gast->Netz().Starte({v2, 2, QStringLiteral("GAST"), QStringLiteral("HOST"), {}});
     Warte([&] { return gast->Zustand().WiesenNummer == host->Zustand().WiesenNummer; });
@@ -168,7 +190,11 @@ void BM_NetzZugBisZurAnzeigeDrueben(benchmark::State& state) {
     state.counters["cpu_median_ms"] = quantil(rechenMs, 500);
     state.counters["cpu_p99_ms"] = quantil(rechenMs, 990);
 }
-BENCHMARK(BM_NetzZugBisZurAnzeigeDrueben)->Unit(benchmark::kMillisecond)->Iterations(2000);
+BENCHMARK(BM_NetzZugBisZurAnzeigeDrueben)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2000)
+    ->Arg(1)
+    ->Arg(0);
 
 // Joining an offered duel, from the guest's "join" to the first board shown
 // on the guest's window: the call, the greetings in the clear, the TLS
