@@ -244,6 +244,10 @@ void TNetzwerkDialog::AnbietenClick() {
     SperreEingaben(true);
     const Einladung einladung = anbieter_->Einladen();
     Code->setText(einladung.Code());
+    // The whole code in view, from its start: it is read out to the other player.
+    Code->setMinimumWidth(
+        Code->fontMetrics().horizontalAdvance(Code->text() + QStringLiteral("MM")));
+    Code->setCursorPosition(0);
     CodeKopieren->setEnabled(true);
     QStringList adressen;
     for (const QHostAddress& a : einladung.adressen)
