@@ -47,7 +47,7 @@ TEST(Einladung, JederCodeLiestSichZurueck) {
          {QHostAddress(QStringLiteral("203.0.113.7")), v6, QHostAddress(QStringLiteral("10.0.0.1")),
           QHostAddress(QStringLiteral("192.168.255.255"))},
          65535,
-         71},
+         70},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);

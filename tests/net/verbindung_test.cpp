@@ -461,6 +461,79 @@ TEST(Verschluesselt, FalscherCodeAufzeichnungUndVeraenderteBytes) {
     }
 }
 
+// The code names several addresses; the guest tries them in turn, and one
+// that refuses the call does not keep him from the next.
+TEST(Verschluesselt, DerGastVersuchtDieAdressenDesCodesDerReiheNach) {
+    Anbieter a(QStringLiteral("HOST"), Geduldig);
+    QString fehler;
+    ASSERT_TRUE(a.Lausche(0, &fehler, QHostAddress::LocalHost)) << fehler.toStdString();
+    Einladung e = a.Einladen();
+    ASSERT_EQ(e.adressen, QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)});
+    // 127.0.0.2 is a loopback address too, where nobody listens on the port.
+    e.adressen.prepend(QHostAddress(QStringLiteral("127.0.0.2")));
+    Verbindung* beimGast = nullptr;
+    Verbindung* beimHost = nullptr;
+    QStringList fehl;
+    QObject::connect(&a, &Anbieter::Verbunden,
+                     [&](Verbindung* v, const QString&) { beimHost = v; });
+    Beitritt b(QStringLiteral("GAST"), Geduldig);
+    QObject::connect(&b, &Beitritt::Verbunden,
+                     [&](Verbindung* v, const QString&) { beimGast = v; });
+    QObject::connect(&b, &Beitritt::Fehlgeschlagen, [&](const QString& g) { fehl << g; });
+    b.Verbinde(Einladung::Lies(e.Code(), nullptr).value());
+    ASSERT_TRUE(Warte([&] { return (beimGast && beimHost) || !fehl.isEmpty(); }));
+    EXPECT_TRUE(fehl.isEmpty()) << fehl.join('\n').toStdString();
+    delete beimGast;
+    delete beimHost;
+    // With no address left, the last one's reason is told.
+    e.adressen = {QHostAddress(QStringLiteral("127.0.0.2")),
+                  QHostAddress(QStringLiteral("127.0.0.3"))};
+    b.Verbinde(e);
+    ASSERT_TRUE(Warte([&] { return !fehl.isEmpty(); }));
+    EXPECT_EQ(fehl.at(0),
+              QStringLiteral("Auf 127.0.0.3:%1 wird gerade kein Spiel angeboten.").arg(e.port));
+}
+
+// Callers that pass the greeting in the clear and then do not shake hands
+// as TLS does are refused each within its time limit, and the offer goes on
+// for the real guest.
+TEST(Verschluesselt, NachDerBegruessungNurTlsOderNichts) {
+    Anbieter a(QStringLiteral("HOST"), {50, 60000, 1000});
+    QString fehler;
+    ASSERT_TRUE(a.Lausche(0, &fehler, QHostAddress::LocalHost)) << fehler.toStdString();
+    const auto gruss = Schreibe(Nachricht::Hallo(OhneName));
+    const QByteArray klar(reinterpret_cast<const char*>(gruss.data()),
+                          static_cast<qsizetype>(gruss.size()));
+    const struct {
+        const char* was;
+        QByteArray danach;
+        const char* grund;
+    } faelle[] = {
+        {"Unsinn", QByteArrayLiteral("GET / HTTP/1.0\r\n\r\n"),
+         "Ein Anrufer kannte den Einladungscode nicht."},
+        {"eine Flut", QByteArray(256 * 1024, '\x16'),
+         "Ein Anrufer kannte den Einladungscode nicht."},
+        {"Schweigen", {}, "Ein Anrufer hat sich nicht rechtzeitig gemeldet."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QSignalSpy abgewiesen(&a, &Anbieter::Abgewiesen);
+        QTcpSocket anrufer;
+        anrufer.connectToHost(QHostAddress::LocalHost, a.Port());
+        ASSERT_TRUE(anrufer.waitForConnected(10000));
+        anrufer.write(klar);
+        ASSERT_TRUE(Warte([&] { return anrufer.bytesAvailable() > 0; }));
+        anrufer.write(f.danach);
+        ASSERT_TRUE(Warte([&] { return !abgewiesen.isEmpty(); }));
+        EXPECT_EQ(abgewiesen.at(0).at(0).toString(), QString::fromUtf8(f.grund));
+        EXPECT_EQ(a.Wartende(), 0);
+        EXPECT_FALSE(anrufer.readAll().contains("HOST"));
+    }
+    Ausgang aus;
+    Tritt(a, a.Port(), a.Geheimnis(), aus);
+    EXPECT_TRUE(aus.host && aus.gast) << aus.gastFehler.join('\n').toStdString();
+}
+
 // An older Fesko that calls is told the host's version in the clear, and
 // nothing more: no name.
 TEST(Verschluesselt, EinAelteresFeskoHoertNurDieVersion) {
