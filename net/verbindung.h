@@ -103,12 +103,13 @@ private:
     bool sendet_ = false; // within Sende: a failure there delivers nothing more
 };
 
-// Offers a duel: listens on a port until one player has joined with a valid
-// greeting, then stops listening. Several callers are greeted at once, each
-// within its own time limit, so that a silent caller or one that calls again
-// and again keeps nobody out; the first valid greeting joins. A caller that is
-// refused (other program, other version, garbage, silence) is reported and
-// the offer goes on; one beyond `MaxWartend` callers at once is told that the
+// Offers a duel: listens on a port until one player has joined with the
+// offer's secret and a valid greeting, then stops listening. Several callers
+// are greeted at once, each within its own time limit, so that a silent
+// caller or one that calls again and again keeps nobody out; the first to
+// finish the handshake and greet joins. A caller that is refused (other
+// program, other version, garbage, a wrong code, silence) is reported and the
+// offer goes on; one beyond `MaxWartend` callers at once is told that the
 // host is busy.
 class Anbieter : public QObject {
     Q_OBJECT
