@@ -20,6 +20,7 @@ constexpr std::uint8_t MitPort = 0x01;
 constexpr std::uint8_t TagIPv4 = 1;
 constexpr std::uint8_t TagHeimnetz = 2; // 192.168.x.y, the common home network
 constexpr std::uint8_t TagIPv6 = 3;
+constexpr std::uint8_t TagRouter = 4; // the router's outer IPv4 address and its port
 constexpr int GruppenLaenge = 4;
 
 QString Tr(const char* text) {
@@ -86,6 +87,15 @@ QString Einladung::Code() const {
     if (port != StandardPort) {
         b += char(port >> 8);
         b += char(port & 0xff);
+    }
+    bool routerV4 = false;
+    const quint32 router = aussen.toIPv4Address(&routerV4);
+    if (routerV4 && aussenPort != 0) {
+        b += char(TagRouter);
+        for (int s = 24; s >= 0; s -= 8)
+            b += char(router >> s & 0xff);
+        b += char(aussenPort >> 8);
+        b += char(aussenPort & 0xff);
     }
     for (const QHostAddress& a : adressen.mid(0, MaxAdressen)) {
         bool v4 = false;
@@ -206,10 +216,23 @@ std::optional<Einladung> Einladung::Lies(const QString& code, QString* fehler) {
         if (e.adressen.size() == MaxAdressen)
             return scheitert(unvollstaendig);
         const std::uint8_t tag = byte(i++);
-        const int laenge = tag == TagIPv4 ? 4 : tag == TagHeimnetz ? 2 : tag == TagIPv6 ? 16 : -1;
+        const int laenge = tag == TagIPv4       ? 4
+                           : tag == TagHeimnetz ? 2
+                           : tag == TagIPv6     ? 16
+                           : tag == TagRouter   ? 6
+                                                : -1;
         if (laenge < 0 || i + laenge > b.size())
             return scheitert(unvollstaendig);
-        if (tag == TagIPv6) {
+        if (tag == TagRouter) {
+            if (!e.aussen.isNull())
+                return scheitert(unvollstaendig);
+            e.aussen = QHostAddress(static_cast<quint32>(byte(i)) << 24 |
+                                    static_cast<quint32>(byte(i + 1)) << 16 |
+                                    static_cast<quint32>(byte(i + 2)) << 8 | byte(i + 3));
+            e.aussenPort = static_cast<quint16>(byte(i + 4) << 8 | byte(i + 5));
+            if (e.aussenPort == 0)
+                return scheitert(unvollstaendig);
+        } else if (tag == TagIPv6) {
             Q_IPV6ADDR v6{};
             for (int k = 0; k < 16; ++k)
                 v6.c[k] = byte(i + k);
@@ -222,7 +245,7 @@ std::optional<Einladung> Einladung::Lies(const QString& code, QString* fehler) {
         }
         i += laenge;
     }
-    if (e.adressen.isEmpty())
+    if (e.adressen.isEmpty() && e.aussen.isNull())
         return scheitert(unvollstaendig);
     return e;
 }

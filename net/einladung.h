@@ -13,7 +13,8 @@
 //   2 bytes     the port, big-endian, only with flag bit 0
 //   then        the addresses, best first, each a tag and its bytes:
 //               1 + 4 bytes an IPv4 address, 2 + 2 bytes 192.168.x.y,
-//               3 + 16 bytes an IPv6 address
+//               3 + 16 bytes an IPv6 address, 4 + 4 + 2 bytes the home
+//               router's outer IPv4 address and the port it forwards
 //
 // Reading ignores case, spaces and hyphens and takes I and L for 1, O for 0.
 #pragma once
@@ -37,6 +38,10 @@ struct Einladung {
 
     QList<QHostAddress> adressen; // best first
     quint16 port = 0;
+    // Where the home router forwards a port of its own to the host, tried
+    // before the addresses; null where no router opened one.
+    QHostAddress aussen;
+    quint16 aussenPort = 0;
     QByteArray geheimnis; // GeheimnisBytes bytes
 
     bool operator==(const Einladung&) const = default;

@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <tuple>
 #include <unistd.h>
 
 namespace fesko {
@@ -577,22 +578,32 @@ Beitritt::~Beitritt() {
 }
 
 void Beitritt::Verbinde(const Einladung& e) {
-    QStringList rechner;
+    QList<std::pair<QString, quint16>> liste;
+    if (!e.aussen.isNull())
+        liste << std::pair(e.aussen.toString(), e.aussenPort);
     for (const QHostAddress& a : e.adressen)
-        rechner << a.toString();
-    Verbinde(rechner, e.port, e.geheimnis);
+        liste << std::pair(a.toString(), e.port);
+    Beginne(liste, e.geheimnis);
 }
 
 void Beitritt::Verbinde(const QStringList& rechner, quint16 port, const QByteArray& geheimnis) {
+    QList<std::pair<QString, quint16>> liste;
+    for (const QString& r : rechner)
+        liste << std::pair(r, port);
+    Beginne(liste, geheimnis);
+}
+
+void Beitritt::Beginne(const QList<std::pair<QString, quint16>>& liste,
+                       const QByteArray& geheimnis) {
     Abbrechen();
-    liste_ = rechner;
-    port_ = port;
+    liste_ = liste;
     schluessel_ = DuellSchluessel(geheimnis);
     gastgeber_.clear();
     QString fehler;
-    if (!TlsBereit(&fehler)) {
+    if (!TlsBereit(&fehler) || liste_.isEmpty()) {
+        if (liste_.isEmpty())
+            fehler = tr("Der Einladungscode nennt keine Adresse.");
         liste_.clear();
-        ziel_.clear();
         // Told once control is back, as every other outcome.
         QTimer::singleShot(0, this, [this, fehler] { emit Fehlgeschlagen(fehler); });
         return;
@@ -601,13 +612,16 @@ void Beitritt::Verbinde(const QStringList& rechner, quint16 port, const QByteArr
 }
 
 void Beitritt::Rufe() {
+    // Given up meanwhile: nobody is called.
+    if (liste_.isEmpty())
+        return;
     if (QTcpSocket* s = anruf_) {
         anruf_ = nullptr;
         disconnect(s, nullptr, this, nullptr);
         s->abort();
         s->deleteLater();
     }
-    rechner_ = liste_.isEmpty() ? QString() : liste_.takeFirst();
+    std::tie(rechner_, port_) = liste_.takeFirst();
     ziel_ = QHostAddress(rechner_).protocol() == QAbstractSocket::IPv6Protocol
                 ? QStringLiteral("[%1]:%2").arg(rechner_).arg(port_)
                 : QStringLiteral("%1:%2").arg(rechner_).arg(port_);

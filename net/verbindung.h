@@ -193,7 +193,8 @@ public:
     // Joins at the first of `rechner` that answers on `port` with the secret
     // of an invite.
     void Verbinde(const QStringList& rechner, quint16 port, const QByteArray& geheimnis);
-    // Joins with an invite alone.
+    // Joins with an invite alone: at the home router's outer address first,
+    // then at the host's own addresses.
     void Verbinde(const Einladung& e);
     // Gives up connecting.
     void Abbrechen();
@@ -204,6 +205,7 @@ signals:
     void Fehlgeschlagen(const QString& grund);
 
 private:
+    void Beginne(const QList<std::pair<QString, quint16>>& liste, const QByteArray& geheimnis);
     void Rufe();
     void Angeschlossen();
     void Vorgruss();
@@ -213,7 +215,7 @@ private:
 
     QString name_;
     Zeiten zeiten_;
-    QStringList liste_; // the addresses still to try
+    QList<std::pair<QString, quint16>> liste_; // the addresses still to try, with their ports
     quint16 port_ = 0;
     QByteArray schluessel_;
     QString rechner_;

@@ -73,6 +73,11 @@ TMainform::TMainform(const Startwerte& werte)
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(128, 128, 0));
+    // The menu bar stands on this olive ground, whatever the desktop's
+    // palette: black reads best on it (white, a dark desktop's text, would
+    // fall short of the contrast that small text needs).
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
 

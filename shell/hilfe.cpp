@@ -7,14 +7,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace fesko {
 
@@ -48,6 +54,54 @@ void Fehler(QWidget* hauptfenster, const QStringList& ordner) {
 }
 
 } // namespace
+
+// The ratio of their relative luminances, each plus 0.05.
+double Kontrast(const QColor& a, const QColor& b) {
+    auto leuchtdichte = [](const QColor& c) {
+        auto kanal = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+    };
+    const double la = leuchtdichte(a), lb = leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString HilfeFuerDenDesktop(const QString& html, const QPalette& palette, const QFont& schrift) {
+    QString ergebnis = html;
+    const double faktor = schrift.pointSizeF() / 10;
+    if (faktor > 1) {
+        static const QRegularExpression groesse(QStringLiteral("font-size: ([0-9]+)pt"));
+        QString vergroessert;
+        qsizetype bisher = 0;
+        for (auto it = groesse.globalMatch(ergebnis); it.hasNext();) {
+            const auto m = it.next();
+            vergroessert += QStringView(ergebnis).mid(bisher, m.capturedStart() - bisher);
+            vergroessert += QStringLiteral("font-size: %1pt")
+                                .arg(std::lround(m.captured(1).toDouble() * faktor));
+            bisher = m.capturedEnd();
+        }
+        vergroessert += QStringView(ergebnis).mid(bisher);
+        ergebnis = vergroessert;
+    }
+    const QColor seite = palette.color(QPalette::Base);
+    const bool dunkel = seite.lightness() < 128;
+    auto ersetze = [&](const char* hell, const QString& neu) {
+        ergebnis.replace(QLatin1String(hell), neu, Qt::CaseInsensitive);
+    };
+    ersetze("#202020", palette.color(QPalette::Text).name());
+    if (!dunkel)
+        return ergebnis;
+    // The heading's olive, lightened until it reads on the page.
+    QColor kopf(0x55, 0x6b, 0x00);
+    for (int i = 0; i < 8 && Kontrast(kopf, seite) < 4.5; ++i)
+        kopf = kopf.lighter(125);
+    ersetze("#556b00", kopf.name());
+    ersetze("#d8d8b0", QStringLiteral("#3c3c20"));
+    ersetze("#d0d0d0", QStringLiteral("#505050"));
+    ersetze("#eeeeee", QStringLiteral("#303030"));
+    return ergebnis;
+}
 
 QStringList HilfeOrdner() {
     QStringList ordner;
@@ -88,7 +142,7 @@ THilfeFenster::THilfeFenster(const QString& html, const QString& basis, QWidget*
     Text->setOpenExternalLinks(true);
     Text->document()->setBaseUrl(QUrl::fromLocalFile(basis));
     Text->document()->setDocumentMargin(12);
-    Text->setHtml(html);
+    Text->setHtml(HilfeFuerDenDesktop(html, Text->palette(), Text->font()));
     layout->addWidget(Text);
     // Escape closes the help as it closes the game's dialogs, and so do
     // Ctrl+W and the platform's own key for closing a window. One shortcut

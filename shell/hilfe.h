@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QWidget>
 
+class QColor;
+class QFont;
+class QPalette;
 class QTextBrowser;
 
 namespace fesko {
@@ -23,6 +26,18 @@ QStringList HilfeOrdner();
 // of the first German one (the text the game is written in), else an empty
 // string.
 QString FindeHilfeDatei(const QStringList& ordner);
+
+// The contrast of two colours as readability on screens is judged, from 1
+// (the same) to 21 (black on white).
+double Kontrast(const QColor& a, const QColor& b);
+
+// The help text fitted to the desktop it is shown on. Its colours: the text
+// in the palette's own text colour, and on a dark page (a dark or
+// high-contrast desktop) headings, table heads and key caps in colours that
+// stand out from it; the file's colours are those for a light page. Its
+// sizes: the file's sizes suit a desktop font of up to 10 points; a larger
+// desktop font enlarges them all in proportion.
+QString HilfeFuerDenDesktop(const QString& html, const QPalette& palette, const QFont& schrift);
 
 class THilfeFenster : public QWidget {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "shell/netzwerkspiel.h"
 
 #include "net/namen.h"
+#include "net/portfreigabe.h"
 #include "rules/wiesen.h"
 #include "shell/namensfeld.h"
 #include "shell/optionen.h"
@@ -148,6 +149,15 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     StatusAnbieten->setMinimumHeight(StatusAnbieten->fontMetrics().lineSpacing() * 12);
     StatusAnbieten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(StatusAnbieten);
+    RouterAnbieten = new QLabel(anbieten);
+    RouterAnbieten->setObjectName(QStringLiteral("Router"));
+    RouterAnbieten->setTextFormat(Qt::PlainText);
+    RouterAnbieten->setWordWrap(true);
+    RouterAnbieten->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for the router's sentence, wrapped, without the dialog growing.
+    RouterAnbieten->setMinimumHeight(RouterAnbieten->fontMetrics().lineSpacing() * 3);
+    RouterAnbieten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    form->addRow(RouterAnbieten);
     Seiten->addTab(anbieten, tr("Spiel anbieten"));
 
     // Join: the invite code, the name; the host's computer and port only
@@ -242,13 +252,10 @@ void TNetzwerkDialog::AnbietenClick() {
         return;
     }
     SperreEingaben(true);
-    const Einladung einladung = anbieter_->Einladen();
-    Code->setText(einladung.Code());
-    // The whole code in view, from its start: it is read out to the other player.
-    Code->setMinimumWidth(
-        Code->fontMetrics().horizontalAdvance(Code->text() + QStringLiteral("MM")));
-    Code->setCursorPosition(0);
+    einladung_ = anbieter_->Einladen();
+    ZeigeCode();
     CodeKopieren->setEnabled(true);
+    const Einladung& einladung = einladung_;
     QStringList adressen;
     for (const QHostAddress& a : einladung.adressen)
         adressen << a.toString();
@@ -256,8 +263,7 @@ void TNetzwerkDialog::AnbietenClick() {
         tr("Warte auf einen Mitspieler …\n\nSag ihm den Einladungscode (oder schick ihn ihm); "
            "er gilt nur für dieses Angebot. Nur wer ihn kennt, kann beitreten; alles im Spiel "
            "geht verschlüsselt über das Netz.\n\nDer Code nennt %1 und Port %2. Eine Firewall "
-           "muss TCP-Port %2 durchlassen; von außerhalb deines Netzes muss dein Router ihn zu "
-           "diesem Rechner weiterleiten.")
+           "muss TCP-Port %2 durchlassen.")
             .arg(adressen.join(tr(" oder ")))
             .arg(port);
     StatusAnbieten->setText(wohin);
@@ -271,6 +277,43 @@ void TNetzwerkDialog::AnbietenClick() {
     });
     connect(anbieter_.get(), &Anbieter::Verbunden, this,
             [this, name](Verbindung* v, const QString& gast) { Fertig(v, 1, name, gast); });
+    FrageRouter(port);
+}
+
+void TNetzwerkDialog::FrageRouter(quint16 port) {
+    if (Portfreigabe::Suche().art == Routersuche::Art::Aus)
+        return;
+    freigabe_ = std::make_shared<Portfreigabe>();
+    Portfreigabe* f = freigabe_.get();
+    connect(f, &Portfreigabe::Geoeffnet, this, [this](const QHostAddress& a, quint16 aussen) {
+        RouterAnbieten->setText(tr("Dein Router leitet Port %2 seiner Adresse %1 an diesen "
+                                   "Rechner weiter: Mitspieler von außen treten dort bei.")
+                                    .arg(a.toString())
+                                    .arg(aussen));
+        // Players outside the home network join there: the code names it first.
+        einladung_.aussen = a;
+        einladung_.aussenPort = aussen;
+        ZeigeCode();
+        emit AussenAdresse(a, aussen);
+    });
+    connect(f, &Portfreigabe::KeinRouter, this, [this, port](const QString& grund) {
+        RouterAnbieten->setText(tr("Kein Router hat den Port geöffnet: Leite TCP-Port %1 in deinem "
+                                   "Router von Hand an diesen Rechner weiter, damit Mitspieler "
+                                   "von außen beitreten können.")
+                                    .arg(port));
+        RouterAnbieten->setToolTip(grund);
+    });
+    RouterAnbieten->setText(
+        tr("Frage den Router nach einer Weiterleitung für Port %1 …").arg(port));
+    f->Oeffne(port);
+}
+
+void TNetzwerkDialog::ZeigeCode() {
+    Code->setText(einladung_.Code());
+    // The whole code in view, from its start: it is read out to the other player.
+    Code->setMinimumWidth(
+        Code->fontMetrics().horizontalAdvance(Code->text() + QStringLiteral("MM")));
+    Code->setCursorPosition(0);
 }
 
 void TNetzwerkDialog::BeitretenClick() {
@@ -318,6 +361,12 @@ void TNetzwerkDialog::done(int ergebnis) {
             beitritt_->Abbrechen();
         beitritt_.release()->deleteLater();
     }
+    // The router's mapping goes with the offer, or with the duel it began.
+    if (ergebnis == Accepted)
+        ergebnis_.freigabe = std::move(freigabe_);
+    freigabe_.reset();
+    RouterAnbieten->clear();
+    RouterAnbieten->setToolTip(QString());
     if (ergebnis != Accepted) {
         SperreEingaben(false);
         // The code was good for this offer alone.
@@ -352,6 +401,7 @@ void TNetzwerk::Starte(const Duellbeginn& b) {
     }
     if (duell_)
         ablauf_.SetzeDuell(nullptr, 0);
+    freigabe_ = b.freigabe;
     Duellanzeige& anzeige = *this;
     duell_ = std::make_unique<Duell>(b.verbindung, b.lokal, b.gegner, ablauf_, s_, w, anzeige);
     duell_->Beginne();
@@ -434,6 +484,7 @@ void TNetzwerk::NeuesSpielBegonnen() {
 
 void TNetzwerk::Beendet(const QString& meldung) {
     ablauf_.SetzeDuell(nullptr, 0);
+    freigabe_.reset();
     for (QMessageBox* box : {angebot_.data(), hinweis_.data()})
         if (box) {
             box->disconnect(this);

@@ -8,6 +8,7 @@
 #include "rules/spielzustand.h"
 
 #include <QDialog>
+#include <QHostAddress>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -25,6 +26,7 @@ class QTabWidget;
 
 namespace fesko {
 
+class Portfreigabe;
 class TNamensEdit;
 
 // What the dialog hands over once both sides have greeted.
@@ -34,6 +36,8 @@ struct Duellbeginn {
     QString name;                     // the player at this computer
     QString gegner;                   // the other player
     Spielregeln regeln;               // host: the chosen game settings (the names apart)
+    // host: the port opened in the home router, kept until the duel ends
+    std::shared_ptr<Portfreigabe> freigabe = nullptr;
 };
 
 // "Netzwerkspiel": offer a duel (settings as in the options dialog, the
@@ -62,6 +66,8 @@ public:
     QLineEdit* Code = nullptr;           // the offer's invite code, read only
     QPushButton* CodeKopieren = nullptr; // copies it to the clipboard
     QLabel* StatusAnbieten = nullptr;
+    // What the home router answered while the offer stands.
+    QLabel* RouterAnbieten = nullptr;
     QLineEdit* CodeEingabe = nullptr;
     QLineEdit* Rechner = nullptr;
     QSpinBox* PortBeitreten = nullptr;
@@ -76,14 +82,23 @@ public:
 
     // The offer is listening on this port (0 when not).
     quint16 AngebotenerPort() const;
+    // The port mapping in the home router while the offer stands (null when
+    // the router is not asked).
+    Portfreigabe* Freigabe() const { return freigabe_.get(); }
 
     void AnbietenClick();
     void BeitretenClick();
+
+signals:
+    // The home router forwards `port` of its outer `adresse` to the offer.
+    void AussenAdresse(const QHostAddress& adresse, quint16 port);
 
 protected:
     void done(int ergebnis) override;
 
 private:
+    void FrageRouter(quint16 port);
+    void ZeigeCode();
     void Fertig(Verbindung* v, int lokal, const QString& name, const QString& gegner);
     void SperreEingaben(bool gesperrt);
     Spielregeln GewaehlteRegeln() const;
@@ -91,6 +106,8 @@ private:
     Zeiten zeiten_;
     std::unique_ptr<Anbieter> anbieter_;
     std::unique_ptr<Beitritt> beitritt_;
+    std::shared_ptr<Portfreigabe> freigabe_;
+    Einladung einladung_; // the offer's, the router's outer address once it has one
     Duellbeginn ergebnis_;
 };
 
@@ -133,6 +150,8 @@ private:
     Einstellungen& e_;
     std::function<void()> beiStand_;
     std::unique_ptr<Duell> duell_;
+    // The host's port in the home router stays open while the duel runs.
+    std::shared_ptr<Portfreigabe> freigabe_;
     QPointer<QDialog> warten_;
     QPointer<QMessageBox> angebot_;
     QPointer<QMessageBox> hinweis_;

@@ -8,6 +8,8 @@ pakete=(
     qt6-base-dev libgl-dev libfontconfig-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+    libminiupnpc-dev libnatpmp-dev
+    nftables miniupnpd-nftables
     fonts-dejavu-core
     dpkg-dev file lintian desktop-file-utils appstream man-db debootstrap zstd
     xvfb xauth openbox xdotool x11-utils x11-apps inotify-tools

@@ -473,6 +473,13 @@ if ! lintian --fail-on error,warning "$paket" >"$arbeit/lintian" 2>&1; then
     cat "$arbeit/lintian"
     fehlschlag "lintian beanstandet das Paket."
 fi
+# The router's libraries, which the program links, are read from it by
+# dpkg-shlibdeps: the package depends on them without a word of ours.
+abhaengig=$(dpkg-deb -f "$paket" Depends)
+for bibliothek in libminiupnpc17 libnatpmp1; do
+    grep -q "\b$bibliothek\b" <<<"$abhaengig" ||
+        fehlschlag "Das Paket hängt nicht von $bibliothek ab: $abhaengig"
+done
 inhalt=$arbeit/inhalt
 dpkg-deb -x "$paket" "$inhalt"
 for eintrag in "$inhalt"/usr/share/applications/*.desktop; do
@@ -618,8 +625,8 @@ installiere() { # wurzel log apt-get-arguments...
         fehlschlag "apt-get install $* schlägt in der Wurzel fehl."
     fi
 }
-# Every library of the game resolves, and SDL2 and SDL2_mixer are there
-# through the package's own dependencies. A finding here still lets the game
+# Every library of the game resolves, and SDL2, SDL2_mixer and the router's
+# libraries are there through the package's own dependencies. A finding here still lets the game
 # be played, so the log shows what it costs the player.
 befunde=()
 pruefe_bibliotheken() { # wurzel variant
@@ -632,7 +639,7 @@ pruefe_bibliotheken() { # wurzel variant
     in_wurzel "$1" sh -c 'ls /usr/lib/*/qt6/plugins/tls/libqopensslbackend.so' >/dev/null 2>&1 ||
         befunde+=("Qts TLS-Modul (libqopensslbackend.so) kommt nicht mit den Abhängigkeiten des Pakets ($2).")
     bibliotheken=$(in_wurzel "$1" ldconfig -p)
-    for bibliothek in libSDL2-2.0.so.0 libSDL2_mixer-2.0.so.0; do
+    for bibliothek in libSDL2-2.0.so.0 libSDL2_mixer-2.0.so.0 libminiupnpc.so.17 libnatpmp.so.1; do
         grep -q "^[[:space:]]*$bibliothek " <<<"$bibliotheken" ||
             befunde+=("$bibliothek kommt nicht mit den Abhängigkeiten des Pakets ($2).")
     done

@@ -407,6 +407,10 @@ Keep playing anyway?</translation>
         <translation>The other side is not Fesko.</translation>
     </message>
     <message>
+        <source>Der Einladungscode nennt keine Adresse.</source>
+        <translation>The invite code names no address.</translation>
+    </message>
+    <message>
         <source>Der Einladungscode passt nicht zum Spiel auf %1, oder die Verbindung wurde unterwegs verändert. Bitte den Code noch einmal genau vom Gastgeber geben lassen.</source>
         <translation>The invite code does not fit the game at %1, or the connection was tampered with on the way. Please ask the host for the exact code again.</translation>
     </message>
@@ -596,6 +600,49 @@ konnte nicht gefunden werden.</source>
         <translation>The file %1
 
 could not be found.</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::Portfreigabe</name>
+    <message>
+        <source>UPnP: %1; NAT-PMP: %2</source>
+        <translation>UPnP: %1; NAT-PMP: %2</translation>
+    </message>
+    <message>
+        <source>nicht gefragt</source>
+        <translation>not asked</translation>
+    </message>
+    <message>
+        <source>kein Router hat auf die Suche geantwortet</source>
+        <translation>no router answered the search</translation>
+    </message>
+    <message>
+        <source>kein Router hat geantwortet</source>
+        <translation>no router answered</translation>
+    </message>
+    <message>
+        <source>der Router meldet keine Verbindung ins Internet</source>
+        <translation>the router reports no connection to the internet</translation>
+    </message>
+    <message>
+        <source>das antwortende Gerät ist kein Router</source>
+        <translation>the device that answered is not a router</translation>
+    </message>
+    <message>
+        <source>der Router nennt keine äußere Adresse</source>
+        <translation>the router gives no outer address</translation>
+    </message>
+    <message>
+        <source>der Router hat die Freigabe abgelehnt (%1)</source>
+        <translation>the router refused to forward the port (%1)</translation>
+    </message>
+    <message>
+        <source>kein Router angegeben</source>
+        <translation>no router given</translation>
+    </message>
+    <message>
+        <source>die äußere Adresse des Routers (%1) ist selbst eine innere: vor ihm liegt ein weiterer Router</source>
+        <translation>the router&apos;s outer address (%1) is itself an inner one: another router lies beyond it</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1227,18 @@ Accept?</translation>
         <translation>Connecting to %1…</translation>
     </message>
     <message>
+        <source>Dein Router leitet Port %2 seiner Adresse %1 an diesen Rechner weiter: Mitspieler von außen treten dort bei.</source>
+        <translation>Your router forwards port %2 of its address %1 to this computer: players outside your network join there.</translation>
+    </message>
+    <message>
+        <source>Kein Router hat den Port geöffnet: Leite TCP-Port %1 in deinem Router von Hand an diesen Rechner weiter, damit Mitspieler von außen beitreten können.</source>
+        <translation>No router opened the port: forward TCP port %1 in your router to this computer by hand, so that players outside your network can join.</translation>
+    </message>
+    <message>
+        <source>Frage den Router nach einer Weiterleitung für Port %1 …</source>
+        <translation>Asking the router to forward port %1…</translation>
+    </message>
+    <message>
         <source>(erscheint, sobald das Spiel angeboten wird)</source>
         <translation>(appears once the game is hosted)</translation>
     </message>
@@ -1208,20 +1267,20 @@ Accept?</translation>
         <translation>P&amp;ort (with computer):</translation>
     </message>
     <message>
+        <source>Verbinde …</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
         <source>Warte auf einen Mitspieler …
 
 Sag ihm den Einladungscode (oder schick ihn ihm); er gilt nur für dieses Angebot. Nur wer ihn kennt, kann beitreten; alles im Spiel geht verschlüsselt über das Netz.
 
-Der Code nennt %1 und Port %2. Eine Firewall muss TCP-Port %2 durchlassen; von außerhalb deines Netzes muss dein Router ihn zu diesem Rechner weiterleiten.</source>
+Der Code nennt %1 und Port %2. Eine Firewall muss TCP-Port %2 durchlassen.</source>
         <translation>Waiting for another player…
 
 Tell him the invite code (or send it to him); it is good for this offer only. Only who knows it can join; everything in the game travels encrypted over the network.
 
-The code names %1 and port %2. A firewall must let TCP port %2 through; from outside your network, your router must forward it to this computer.</translation>
-    </message>
-    <message>
-        <source>Verbinde …</source>
-        <translation>Connecting…</translation>
+The code names %1 and port %2. A firewall must let TCP port %2 through.</translation>
     </message>
 </context>
 <context>

@@ -38,11 +38,20 @@ TEST(Einladung, JederCodeLiestSichZurueck) {
         QList<QHostAddress> adressen;
         quint16 port;
         int zeichen; // the characters of the code, the check character included
+        // The home router's outer address and the port it forwards, if any.
+        QHostAddress aussen = {};
+        quint16 aussenPort = 0;
     } faelle[] = {
         {"Heimnetz", {QHostAddress(QStringLiteral("192.168.178.23"))}, StandardPort, 24},
         {"anderer Port", {QHostAddress(QStringLiteral("192.168.0.1"))}, 50000, 27},
         {"IPv4", {QHostAddress(QStringLiteral("10.1.2.3"))}, StandardPort, 27},
         {"IPv6 und Heimnetz", {v6, QHostAddress(QStringLiteral("192.168.1.9"))}, 1024, 54},
+        {"Router und Heimnetz",
+         {QHostAddress(QStringLiteral("192.168.178.23"))},
+         StandardPort,
+         35,
+         QHostAddress(QStringLiteral("198.51.100.4")),
+         51234},
         {"vier",
          {QHostAddress(QStringLiteral("203.0.113.7")), v6, QHostAddress(QStringLiteral("10.0.0.1")),
           QHostAddress(QStringLiteral("192.168.255.255"))},
@@ -51,7 +60,9 @@ TEST(Einladung, JederCodeLiestSichZurueck) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
-        const Einladung e = Einladung::Neu(f.adressen, f.port);
+        Einladung e = Einladung::Neu(f.adressen, f.port);
+        e.aussen = f.aussen;
+        e.aussenPort = f.aussenPort;
         ASSERT_EQ(e.geheimnis.size(), Einladung::GeheimnisBytes);
         const QString code = e.Code();
         EXPECT_EQ(QString(code).remove(QLatin1Char('-')).size(), f.zeichen) << code.toStdString();

@@ -485,6 +485,22 @@ TEST(Verschluesselt, DerGastVersuchtDieAdressenDesCodesDerReiheNach) {
     EXPECT_TRUE(fehl.isEmpty()) << fehl.join('\n').toStdString();
     delete beimGast;
     delete beimHost;
+    beimGast = beimHost = nullptr;
+    // The router's outer address comes first, with the port it forwards,
+    // which need not be the host's own.
+    ASSERT_TRUE(a.Lausche(0, &fehler, QHostAddress::LocalHost)) << fehler.toStdString();
+    QObject::connect(&a, &Anbieter::Verbunden,
+                     [&](Verbindung* v, const QString&) { beimHost = v; });
+    e = a.Einladen();
+    e.aussen = QHostAddress(QHostAddress::LocalHost);
+    e.aussenPort = a.Port();
+    e.port = static_cast<quint16>(a.Port() == 65535 ? 1024 : a.Port() + 1);
+    e.adressen = {QHostAddress(QStringLiteral("127.0.0.2"))};
+    b.Verbinde(Einladung::Lies(e.Code(), nullptr).value());
+    ASSERT_TRUE(Warte([&] { return (beimGast && beimHost) || !fehl.isEmpty(); }));
+    EXPECT_TRUE(fehl.isEmpty()) << fehl.join('\n').toStdString();
+    delete beimGast;
+    delete beimHost;
     // With no address left, the last one's reason is told.
     e.adressen = {QHostAddress(QStringLiteral("127.0.0.2")),
                   QHostAddress(QStringLiteral("127.0.0.3"))};

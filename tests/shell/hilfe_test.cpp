@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -179,6 +180,76 @@ TEST_F(HilfeTest, EscapeAndCtrlWCloseTheWindow) {
     QTest::keyClick(fenster->Text, Qt::Key_PageDown);
     QTest::qWait(20);
     EXPECT_FALSE(fenster.isNull());
+}
+
+// Under a light, a dark and a high-contrast desktop palette, every text of
+// both help files reads on the page it stands on: the body text and the
+// headings on the page, the text on the table heads and the key caps.
+TEST(HilfeFarben, JederTextHebtSichVonSeinemGrundAb) {
+    auto palette = [](QColor seite, QColor text) {
+        QPalette p;
+        p.setColor(QPalette::Base, seite);
+        p.setColor(QPalette::Text, text);
+        return p;
+    };
+    const struct {
+        const char* name;
+        QPalette palette;
+    } faelle[] = {
+        {"hell", palette(Qt::white, Qt::black)},
+        {"dunkel", palette(QColor(0x3d, 0x3d, 0x3d), Qt::white)},
+        {"hoher Kontrast", palette(Qt::black, Qt::white)},
+        {"hell mit grauer Schrift", palette(QColor(0xf4, 0xf4, 0xf0), QColor(0x30, 0x30, 0x30))},
+    };
+    const QRegularExpression regel(QStringLiteral("^([a-z0-9.]+(?: [a-z0-9.]+)*) \\{([^}]*)\\}"),
+                                   QRegularExpression::MultilineOption);
+    const QRegularExpression farbe(QStringLiteral("(?:^|; |\\{ )color: (#[0-9a-f]{6})"));
+    const QRegularExpression grund(QStringLiteral("background-color: (#[0-9a-f]{6})"));
+    for (const char* datei : {HilfeDateiname, HilfeDateinameEnglisch}) {
+        QFile quelle(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(datei)));
+        ASSERT_TRUE(quelle.open(QIODevice::ReadOnly)) << datei;
+        const QString html = QString::fromUtf8(quelle.readAll());
+        for (const auto& fall : faelle) {
+            const QString text = HilfeFuerDenDesktop(html, fall.palette, QFont(QString(), 9));
+            const QColor seite = fall.palette.color(QPalette::Base);
+            const QColor schrift = fall.palette.color(QPalette::Text);
+            int geprueft = 0;
+            for (auto it = regel.globalMatch(text); it.hasNext();) {
+                const auto m = it.next();
+                const QString inhalt = QStringLiteral("{ ") + m.captured(2).trimmed();
+                const auto f = farbe.match(inhalt);
+                const auto g = grund.match(inhalt);
+                const QColor vorn = f.hasMatch() ? QColor(f.captured(1)) : schrift;
+                const QColor hinten = g.hasMatch() ? QColor(g.captured(1)) : seite;
+                if (!f.hasMatch() && !g.hasMatch())
+                    continue;
+                ++geprueft;
+                EXPECT_GE(Kontrast(vorn, hinten), 4.5)
+                    << datei << ", " << fall.name << ": " << m.captured(1).toStdString() << " "
+                    << vorn.name().toStdString() << " auf " << hinten.name().toStdString();
+            }
+            EXPECT_EQ(geprueft, 5) << datei << ", " << fall.name;
+        }
+    }
+}
+
+// A desktop font larger than the text's own enlarges every size in the help
+// text in proportion; up to 10 points the text keeps its sizes.
+TEST(HilfeFarben, EineGrosseDesktopschriftVergroessertDenText) {
+    const QString html = QStringLiteral(
+        "body { font-size: 10pt; }\nh1 { color: #556b00; font-size: 18pt; }\n<p>10pt</p>");
+    QFont klein;
+    klein.setPointSizeF(9);
+    QFont gross;
+    gross.setPointSizeF(15);
+    const QString gleich = HilfeFuerDenDesktop(html, QPalette(Qt::white), klein);
+    EXPECT_TRUE(gleich.contains("body { font-size: 10pt; }")) << gleich.toStdString();
+    EXPECT_TRUE(gleich.contains("font-size: 18pt")) << gleich.toStdString();
+    const QString vergroessert = HilfeFuerDenDesktop(html, QPalette(Qt::white), gross);
+    EXPECT_TRUE(vergroessert.contains("body { font-size: 15pt; }")) << vergroessert.toStdString();
+    EXPECT_TRUE(vergroessert.contains("font-size: 27pt")) << vergroessert.toStdString();
+    EXPECT_TRUE(vergroessert.contains("<p>10pt</p>")) << "only style sizes change";
 }
 
 } // namespace
