@@ -388,21 +388,24 @@ if [[ "${1:-}" == "--duell" ]]; then
 
     # The host, player 1, moves: the flowers are tried from the left until
     # the guest's window changes (the colours of the other player and the
-    # one in use are refused).
+    # one in use are refused). Both windows lie on the same spot; the guest's
+    # is raised for each picture of the screen, so that it shows the guest's
+    # window alone, drawn whole.
+    xdotool windowmove --sync "$hostfenster" 0 0 windowmove --sync "$gastfenster" 0 0 >/dev/null 2>&1
+    bild() {
+        xdotool windowactivate --sync "$gastfenster" >/dev/null 2>&1 || true
+        sleep 0.5
+        xwd -root -silent >"$1"
+    }
     eval "$(xdotool getwindowgeometry --shell "$hostfenster")"
     gesehen=0
     for ((slot = 0; slot < 8 && !gesehen; ++slot)); do
-        xwd -id "$gastfenster" -silent >"$protokoll/gast-vorher.xwd"
+        bild "$protokoll/gast-vorher.xwd"
         xdotool windowactivate --sync "$hostfenster" >/dev/null 2>&1 || true
         xdotool mousemove --window "$hostfenster" $((228 + 45 * slot)) $((HEIGHT - 510 + 469)) click 1
-        for _ in $(seq 10); do
-            sleep 0.3
-            xwd -id "$gastfenster" -silent >"$protokoll/gast-nachher.xwd"
-            if ! cmp -s "$protokoll/gast-vorher.xwd" "$protokoll/gast-nachher.xwd"; then
-                gesehen=1
-                break
-            fi
-        done
+        sleep 1
+        bild "$protokoll/gast-nachher.xwd"
+        cmp -s "$protokoll/gast-vorher.xwd" "$protokoll/gast-nachher.xwd" || gesehen=1
     done
     ((gesehen)) || scheitert "Kein Zug des Gastgebers erscheint beim Gast."
     for p in "$host" "$gast"; do
