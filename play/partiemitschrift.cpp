@@ -6,6 +6,7 @@ Partie Partiemitschrift::Aktuell() const {
     Partie p = p_;
     p.einstellungen.Computerstaerke = e_.Computerstaerke;
     p.stand = ablauf_.Schrittzahl();
+    p.mitHilfe = ablauf_.TippGenutzt();
     return p;
 }
 

@@ -24,8 +24,14 @@ public:
     // The game as it stands: every step kept (those that can be redone
     // included), the position, and the result its last step led to.
     Partie Aktuell() const;
+    // The number of steps kept, those that can be redone included.
+    std::size_t Schritte() const { return p_.schritte.size(); }
     // Whether the position shown is that of a finished game.
     bool Aus() const { return s_.SpielAus != 0; }
+    // The game's end went into the record of games: the record says so from
+    // now on, so that a game ended again after a take-back, here or after it
+    // was resumed, is not counted twice.
+    void MerkeGezaehlt() { p_.gezaehlt = true; }
 
     void NeuesSpiel(std::uint64_t stellung) override;
     void Gezogen(std::uint64_t stellung, const Zugergebnis& r, const Spieler& wer) override;

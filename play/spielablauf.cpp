@@ -149,7 +149,7 @@ Partiefehler Spielablauf::Lade(const Partie& p) {
     schritt_ = p.stand;
     s_ = n.zuege[p.stand].stand;
     gruppen_ = std::make_shared<const Gruppengraph>(n.zuege[0].stand);
-    tippGenutzt_ = false;
+    tippGenutzt_ = p.mitHilfe;
 
     Partie geladen = p;
     geladen.schritte.resize(ende);

@@ -92,7 +92,10 @@ public:
     // person here chooses and no duel runs (KannTipp).
     bool KannTipp() const;
     void Tipp();
-    // Whether a tip was asked for in this game (since its meadow was set up).
+    // Whether a tip was asked for in this game (since its meadow was set up),
+    // or the game was loaded from a record that says the person was helped
+    // (Partie::mitHilfe: a tip before it was kept, or a game played on from
+    // a replay).
     bool TippGenutzt() const { return tippGenutzt_; }
     // The tip's search limits; the strongest computer's by default.
     void SetzeTippGrenzen(const Suchgrenzen& grenzen);

@@ -117,6 +117,17 @@ Analyse Analysiere(const Partie& p, const Suchgrenzen& grenzen, const std::atomi
     return a;
 }
 
+int WertDerFarbe(const Partie& p, std::size_t schritt, int farbe, const Suchgrenzen& grenzen,
+                 const std::atomic<bool>* halt) {
+    const Nachspiel n = SpieleNach(p);
+    if (n.fehler != Partiefehler::Keiner || schritt + 1 >= n.zuege.size())
+        return 0;
+    const Gruppengraph g(n.zuege.front().stand);
+    Suchgrenzen mitHalt = grenzen;
+    mitHalt.halt = halt;
+    return WertVon(g, StellungAus(g, n.zuege[schritt].stand), p.einstellungen, farbe, mitHalt);
+}
+
 bool IstPatzer(const Zugbewertung& z) {
     return z.verlust >= Patzerschwelle;
 }

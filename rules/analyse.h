@@ -74,6 +74,15 @@ Analyse Analysiere(const Partie& p, const Suchgrenzen& grenzen = AnalyseGrenzen(
                    const std::atomic<bool>* halt = nullptr,
                    const Analysefortschritt& fortschritt = {});
 
+// The value of colour `farbe` for the player to move before step `schritt`
+// of `p` (a move, the colour allowed there), by the measure of
+// Zugbewertung::wertGespielt: what a player's own try at that position is
+// worth beside the move played and the best one. `halt` stops the search as
+// in Analysiere; the value is meaningless then.
+int WertDerFarbe(const Partie& p, std::size_t schritt, int farbe,
+                 const Suchgrenzen& grenzen = AnalyseGrenzen(),
+                 const std::atomic<bool>* halt = nullptr);
+
 // Is this move a mistake worth showing?
 bool IstPatzer(const Zugbewertung& z);
 

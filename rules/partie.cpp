@@ -18,6 +18,10 @@ Nachspiel SpieleNach(const Partie& p) {
         n.fehler = Partiefehler::UngueltigeEinstellungen;
         return n;
     }
+    if (p.beginnt < 0 || p.beginnt > 2) {
+        n.fehler = Partiefehler::UngueltigeEinstellungen;
+        return n;
+    }
     Zug start;
     try {
         StarteSpiel(start.stand, p.einstellungen, p.wiesenNummer);
@@ -25,6 +29,8 @@ Nachspiel SpieleNach(const Partie& p) {
         n.fehler = Partiefehler::UngueltigeEinstellungen;
         return n;
     }
+    if (p.beginnt != 0)
+        start.stand.AmZug = static_cast<std::uint8_t>(p.beginnt);
     start.ergebnis.punkte = {0, Punkte(start.stand.Spieler1), Punkte(start.stand.Spieler2)};
     start.ergebnis.amZug = start.stand.AmZug;
     n.zuege.reserve(p.schritte.size() + 1);

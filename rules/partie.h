@@ -50,8 +50,23 @@ struct Partie {
     std::vector<Schritt> schritte;
     std::size_t stand = 0;
     Partieergebnis ergebnis;
+    // The player who made the first move (1 or 2); 0: the one the settings
+    // name (the person against the computer, player 1 of two). A game played
+    // on from a replay against another opponent keeps who began.
+    int beginnt = 0;
+    // The person was helped: a tip was asked for, or the game was played on
+    // from a replay. The record of games counts such a win apart.
+    bool mitHilfe = false;
+    // The game's end has gone into the record of games already; ending it
+    // again (after a take-back) does not count once more.
+    bool gezaehlt = false;
     bool operator==(const Partie&) const = default;
 };
+
+// The player who made the game's first move.
+inline int WerBeginnt(const Partie& p) {
+    return p.beginnt != 0 ? p.beginnt : p.einstellungen.Gegner == 1 ? 1 : 2;
+}
 
 // Why a record cannot be a game. The reader of the text format adds its own
 // reasons; the window words each of them for the player.

@@ -318,7 +318,7 @@ struct Zeilennummern {
     int ergebnis = 0;
 };
 
-std::optional<Fehler> LiesRumpf(Leser& l, Partie& p, Zeilennummern& nr) {
+std::optional<Fehler> LiesRumpf(Leser& l, long version, Partie& p, Zeilennummern& nr) {
     std::string_view w;
     const auto wert = [&](std::string_view schluessel) { return l.Erwarte(schluessel, w); };
     const auto falsch = [&l] { return Fehler{Partiefehler::UngueltigerWert, l.Zeile()}; };
@@ -407,6 +407,29 @@ std::optional<Fehler> LiesRumpf(Leser& l, Partie& p, Zeilennummern& nr) {
         if (klar->size() > PartieMaxText)
             return Fehler{Partiefehler::ZuGross, l.Zeile()};
         *text = std::move(*klar);
+    }
+
+    // The lines of version 2, each one only where it says something: who
+    // began when it was not the one the settings name, and the marks the
+    // record of games keeps.
+    if (version >= 2 && l.NaechsterSchluessel() == "beginnt") {
+        if (auto f = wert("beginnt"))
+            return f;
+        const auto beginnt = Zahl(w, 1, 2);
+        if (!beginnt)
+            return falsch();
+        p.beginnt = static_cast<int>(*beginnt);
+    }
+    for (const auto& [schluessel, ziel] :
+         {std::pair<std::string_view, bool*>{"hilfe", &p.mitHilfe}, {"gezaehlt", &p.gezaehlt}}) {
+        if (version < 2 || l.NaechsterSchluessel() != schluessel)
+            continue;
+        if (auto f = wert(schluessel))
+            return f;
+        const auto ja = Wort(w, JaNein);
+        if (!ja)
+            return falsch();
+        *ziel = *ja == 1;
     }
 
     // The count of steps is bounded before a single step is read.
@@ -504,7 +527,8 @@ std::string SchreibePartie(const Partie& p) {
     };
     std::string t;
     t.reserve(400 + 32 * p.schritte.size());
-    t += std::string(PartieKennung) + " " + std::to_string(PartieVersion) + "\n";
+    const bool zusaetze = p.beginnt != 0 || p.mitHilfe || p.gezaehlt;
+    t += std::string(PartieKennung) + " " + std::to_string(zusaetze ? 2 : 1) + "\n";
     t += "aufbau " + std::to_string(WiesenAufbau) + "\n";
     t += "wiese " + std::to_string(e.Wiese) + "\n";
     t += "start " + wort(StartWoerter, e.StartPos) + "\n";
@@ -520,11 +544,17 @@ std::string SchreibePartie(const Partie& p) {
     t += "name1 " + Maskiere(e.Name1) + "\n";
     t += "name2 " + Maskiere(e.Name2) + "\n";
     t += "datum " + Maskiere(p.datum) + "\n";
+    if (p.beginnt != 0)
+        t += "beginnt " + std::to_string(p.beginnt) + "\n";
+    if (p.mitHilfe)
+        t += "hilfe ja\n";
+    if (p.gezaehlt)
+        t += "gezaehlt ja\n";
     t += "schritte " + std::to_string(p.schritte.size()) + "\n";
     // Who moved is not part of the record (the rules decide it), but a reader
     // of the text wants to know: it is followed here for the comments.
     // Every move passes the turn.
-    int amZug = e.Gegner == 1 ? 1 : 2;
+    int amZug = WerBeginnt(p);
     for (const Schritt& x : p.schritte) {
         if (x.IstAntwort()) {
             t += "antwort " + std::string(AntwortWoerter[IndexVon(x.antwort)]) + "\n";
@@ -588,7 +618,7 @@ GelesenePartie LiesPartie(std::string_view text) {
     const std::size_t nl = text.find('\n');
     Leser l(nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1), 1);
     Zeilennummern nr;
-    if (const auto f = LiesRumpf(l, r.partie, nr))
+    if (const auto f = LiesRumpf(l, *version, r.partie, nr))
         return fehler(f->grund, f->zeile);
 
     std::size_t schritt = 0;

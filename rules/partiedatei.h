@@ -17,9 +17,11 @@
 
 namespace fesko {
 
-// The first line: the format's name and the version this game writes.
+// The first line: the format's name and the newest version this game reads.
+// Version 2 added the lines `beginnt`, `hilfe` and `gezaehlt`; a record that
+// needs none of them is written as version 1, which older games still open.
 inline constexpr std::string_view PartieKennung = "FESKO-PARTIE";
-inline constexpr int PartieVersion = 1;
+inline constexpr int PartieVersion = 2;
 
 // How this game builds a meadow from its number. A record notes it, so that a
 // game whose number would now build another meadow is refused instead of

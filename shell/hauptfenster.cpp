@@ -1,8 +1,10 @@
 #include "shell/hauptfenster.h"
 
+#include "rules/analyse.h"
 #include "rules/partiedatei.h"
 #include "rules/staerke.h"
 #include "rules/wiesen.h"
+#include "shell/analysefenster.h"
 #include "shell/audiogeraet.h"
 #include "shell/bildmeldung.h"
 #include "shell/einstellungsfehler.h"
@@ -29,6 +31,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
+#include <QLockFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -47,6 +50,16 @@ QSize BildschirmGroesse() {
     return s ? s->size() : QSize();
 }
 
+// Runs `f` each time the game comes to rest, after the listeners added before it.
+class Nachlauf : public Spielbeobachter {
+public:
+    explicit Nachlauf(std::function<void()> f) : f_(std::move(f)) {}
+    void ZustandGeaendert(Zustand) override { f_(); }
+
+private:
+    std::function<void()> f_;
+};
+
 qreal PixelVerhaeltnis() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->devicePixelRatio() : 1;
@@ -57,13 +70,23 @@ int Farbtiefe() {
     return s ? s->depth() : 0;
 }
 
+// Tells the window that a new game has replaced the one on the meadow.
+class NeuesSpielMelder : public Spielbeobachter {
+public:
+    explicit NeuesSpielMelder(std::function<void()> melde) : melde_(std::move(melde)) {}
+    void NeuesSpiel(std::uint64_t) override { melde_(); }
+
+private:
+    std::function<void()> melde_;
+};
+
 } // namespace
 
 TMainform::TMainform(const Startwerte& werte)
     : zufall_(werte.seed ? Zufall(*werte.seed) : Zufall::AusUhr()), szene_(zustand_, werte_),
       hilfen_(zustand_, werte_), infoBoxDlg_(this), frage_(this), netzZeiten_(werte.netz),
       optionenBeimStart_(werte.optionenBeimStart), vorlieben_(werte.vorliebenDatei),
-      bilanz_(werte.bilanzDatei) {
+      bilanz_(werte.bilanzDatei), analyseGrenzen_(werte.analyseGrenzen) {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Fesko "));
     // The window opens at the meadow's size and may grow: maximised, dragged
@@ -134,6 +157,8 @@ TMainform::TMainform(const Startwerte& werte)
                                            menue_->MelodieNr1, menue_->MelodieNr2});
     klang_ = werte.klang ? werte.klang : musik_.get();
     ablauf_ = std::make_unique<Spielablauf>(zustand_, werte_, zufall_, frage_);
+    herkunft_ = std::make_unique<NeuesSpielMelder>([this] { geoeffnet_ = false; });
+    ablauf_->Beobachte(*herkunft_);
     eingabe_ = std::make_unique<Eingabe>(*ablauf_, zustand_, werte_, rahmen_);
     spielfeld_->SetzeEingabe(eingabe_.get());
     maler_ = std::make_unique<Maler>(*ablauf_, zustand_, werte_, szene_, rahmen_, hilfen_, *klang_);
@@ -147,21 +172,56 @@ TMainform::TMainform(const Startwerte& werte)
     maler_->BeiSpielende([this](int sieger) {
         if (werte_.Gegner != 0 || (netz_ && netz_->Laeuft()))
             return;
-        bilanz_.Zaehle(Nummer(werte_.Computerstaerke), sieger != 2 ? Bilanz::Ergebnis::Verloren
-                                                       : ablauf_->TippGenutzt()
-                                                           ? Bilanz::Ergebnis::MitHilfe
-                                                           : Bilanz::Ergebnis::Gewonnen);
+        // The record the game keeps says so from now on: ended again after a
+        // take-back, here or after a resume, it is not counted twice.
+        mitschrift_->MerkeGezaehlt();
+        zuZaehlen_ = Zaehlung{Nummer(werte_.Computerstaerke),
+                              sieger != 2              ? Bilanz::Ergebnis::Verloren
+                              : ablauf_->TippGenutzt() ? Bilanz::Ergebnis::MitHilfe
+                                                       : Bilanz::Ergebnis::Gewonnen};
     });
     ablauf_->Beobachte(*maler_);
     mitschrift_ = std::make_unique<Partiemitschrift>(*ablauf_, zustand_, werte_, [] {
         return QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
     });
     ablauf_->Beobachte(*mitschrift_);
-    schreiber_ = std::make_unique<Partieschreiber>(*ablauf_, *mitschrift_, werte.partieDatei);
+    // One instance at a time keeps its game in the file: a second one started
+    // beside it neither offers the first one's game nor writes over it. It
+    // plays as ever, only its game is not kept.
+    QString partieDatei = werte.partieDatei;
+    if (!partieDatei.isEmpty()) {
+        QDir().mkpath(QFileInfo(partieDatei).absolutePath());
+        partieSperre_ = std::make_unique<QLockFile>(partieDatei + QStringLiteral(".lock"));
+        // Held for the whole run, however long: only a lock whose process is
+        // gone (a crash, a kill) is taken over.
+        partieSperre_->setStaleLockTime(0);
+        if (!partieSperre_->tryLock(0) && partieSperre_->error() == QLockFile::LockFailedError) {
+            zweiteInstanz_ = true;
+            partieDatei.clear();
+            std::fprintf(stderr, "fesko: %s\n",
+                         tr("Fesko läuft bereits; das Spiel in diesem Fenster wird nicht "
+                            "gesichert.")
+                             .toLocal8Bit()
+                             .constData());
+        }
+    }
+    schreiber_ = std::make_unique<Partieschreiber>(*ablauf_, *mitschrift_, partieDatei);
     ablauf_->Beobachte(*schreiber_);
+    // The end is counted once the keeper has taken the finished game's file
+    // away: a program killed in between leaves no game behind that would be
+    // ended, and counted, once more.
+    zaehler_ = std::make_unique<Nachlauf>([this] {
+        if (!zuZaehlen_)
+            return;
+        const Zaehlung z = *zuZaehlen_;
+        zuZaehlen_.reset();
+        schreiber_->Warte();
+        bilanz_.Zaehle(z.staerke, z.ergebnis);
+    });
+    ablauf_->Beobachte(*zaehler_);
     // Read before the first game is set up; the file is left alone until
     // the player has answered the offer to continue the game it holds.
-    unterbrochen_ = LiesUnterbrochen(werte.partieDatei);
+    unterbrochen_ = LiesUnterbrochen(partieDatei);
     netz_ = new TNetzwerk(*this, *ablauf_, zustand_, werte_, [this] { ZeigeSpielstand(); });
     NewGameClick();
     if (unterbrochen_.art != Unterbrochen::Art::Spiel && !unterbrochen_.gesperrt)
@@ -177,6 +237,8 @@ TMainform::TMainform(const Startwerte& werte)
 }
 
 TMainform::~TMainform() {
+    // An analysis still running stops, and its thread ends, before the game goes.
+    delete analyse_;
     // A running duel says goodbye while the game it plays still exists.
     delete netz_;
     netz_ = nullptr;
@@ -253,11 +315,13 @@ void TMainform::ErzeugeMenue() {
     connect(m.Oeffnen, &QAction::triggered, this, &TMainform::OeffnenClick);
     connect(m.Kopieren, &QAction::triggered, this, &TMainform::KopierenClick);
     connect(m.Einfuegen, &QAction::triggered, this, &TMainform::EinfuegenClick);
+    connect(m.Nachspielen, &QAction::triggered, this, &TMainform::NachspielenClick);
     connect(m.NetzwerkEnde, &QAction::triggered, this, [this] { netz_->Verlasse(); });
     connect(m.Zuruecknehmen, &QAction::triggered, this, [this] { ablauf_->Zuruecknehmen(); });
     connect(m.Wiederholen, &QAction::triggered, this, [this] { ablauf_->Wiederholen(); });
     connect(m.Tipp, &QAction::triggered, this, &TMainform::TippClick);
     connect(m.BilanzZeigen, &QAction::triggered, this, &TMainform::BilanzClick);
+    connect(m.Analysieren, &QAction::triggered, this, &TMainform::AnalyseClick);
     connect(m.Beenden, &QAction::triggered, this, &TMainform::BeendenClick);
     connect(m.Feldwahl, &QAction::triggered, this, [this] { FeldwahlClick(false); });
     connect(&m, &TSpielmenue::StaerkeGewaehlt, this, [this](Spielstaerke st) {
@@ -375,6 +439,7 @@ bool TMainform::OeffneText(const QByteArray& text, const QString& quelle) {
     g.partie.stand = g.partie.schritte.size();
     if (g.fehler == Partiefehler::Keiner) {
         if (ablauf_->Lade(g.partie) == Partiefehler::Keiner) {
+            geoeffnet_ = true;
             menue_->SetzeStaerke(werte_.Computerstaerke);
             ZeigeSpielstand();
             return true;
@@ -400,6 +465,77 @@ void TMainform::EinfuegenClick() {
     OeffneText(QGuiApplication::clipboard()->text().toUtf8(), tr("Der Text in der Zwischenablage"));
 }
 
+void TMainform::NachspielenClick() {
+    const Partie p = mitschrift_->Aktuell();
+    if (p.schritte.empty())
+        return;
+    // One replay at a time, of the game as it stands now.
+    if (nachspiel_)
+        nachspiel_->close();
+    nachspiel_ = new TNachspielfenster(
+        p, [this](const Partie& q, std::size_t stand) { return FrageUndSpieleWeiter(q, stand); },
+        this);
+    nachspiel_->show();
+    nachspiel_->activateWindow();
+}
+
+bool TMainform::FrageUndSpieleWeiter(const Partie& p, std::size_t stand) {
+    QWidget* ueber = nachspiel_ ? static_cast<QWidget*>(nachspiel_) : this;
+    // A replay opened before a duel began cannot replace the duel's game.
+    if (netz_ && netz_->Laeuft()) {
+        QMessageBox box(QMessageBox::Information, tr("Von hier weiterspielen"),
+                        tr("Während eines Netzwerkspiels lässt sich nicht von hier weiterspielen."),
+                        QMessageBox::Ok, ueber);
+        box.exec();
+        return false;
+    }
+    QMessageBox box(QMessageBox::Question, tr("Von hier weiterspielen"),
+                    tr("Gegen wen möchten Sie von hier weiterspielen? Der Computer spielt in der "
+                       "eingestellten Stärke (%1).\n\nEin so fortgesetztes Spiel zählt in der "
+                       "Bilanz wie eines mit Tipp.")
+                        .arg(tr(NamenVon(werte_.Computerstaerke).menue).remove(QLatin1Char('&'))),
+                    QMessageBox::NoButton, ueber);
+    box.setObjectName(QStringLiteral("Gegnerwahl"));
+    QPushButton* computer = box.addButton(tr("&Computer"), QMessageBox::AcceptRole);
+    QPushButton* mensch = box.addButton(tr("&Mensch"), QMessageBox::AcceptRole);
+    QPushButton* abbrechen = box.addButton(tr("&Abbrechen"), QMessageBox::RejectRole);
+    computer->setObjectName(QStringLiteral("Computer"));
+    mensch->setObjectName(QStringLiteral("Mensch"));
+    box.setDefaultButton(p.einstellungen.Gegner == 1 ? mensch : computer);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() != computer && box.clickedButton() != mensch)
+        return false;
+    return SpieleWeiter(p, stand, box.clickedButton() == mensch ? 1 : 0);
+}
+
+bool TMainform::SpieleWeiter(const Partie& p, std::size_t stand, int gegner) {
+    if ((netz_ && netz_->Laeuft()) || stand > p.schritte.size() || gegner < 0 || gegner > 1)
+        return false;
+    Partie q = p;
+    q.schritte.resize(stand);
+    q.stand = stand;
+    // Who began stays who began, whoever plays the sides now.
+    const int beginnt = WerBeginnt(p);
+    q.einstellungen.Gegner = static_cast<std::uint8_t>(gegner);
+    q.einstellungen.Computerstaerke = werte_.Computerstaerke;
+    q.beginnt = 0;
+    q.beginnt = WerBeginnt(q) == beginnt ? 0 : beginnt;
+    // Played on from a replay, the game was helped; its end is a new one.
+    q.mitHilfe = true;
+    q.gezaehlt = false;
+    const Nachspiel n = SpieleNach(q);
+    if (n.fehler != Partiefehler::Keiner || n.zuege.back().stand.SpielAus != 0)
+        return false;
+    q.ergebnis = ErgebnisVon(n.zuege.back().stand, q.einstellungen);
+    if (ablauf_->Lade(q) != Partiefehler::Keiner)
+        return false;
+    spielfeld_->setEnabled(true);
+    ZeigeSpielstand();
+    activateWindow();
+    return true;
+}
+
 void TMainform::NetzwerkspielClick() {
     if (netz_->Laeuft())
         return;
@@ -414,10 +550,13 @@ void TMainform::NetzwerkspielClick() {
 void TMainform::ZeigeSpielstand() {
     TSpielmenue::Stand stand;
     stand.wiesenNummer = ablauf_->WiesenNummer();
+    stand.kannAnalyse = mitschrift_ && (mitschrift_->Aus() || geoeffnet_) &&
+                        !mitschrift_->Aktuell().schritte.empty();
     stand.duell = netz_ && netz_->Laeuft();
     stand.kannZurueck = ablauf_->KannZuruecknehmen();
     stand.kannVor = ablauf_->KannWiederholen();
     stand.kannTipp = ablauf_->KannTipp();
+    stand.kannNachspielen = mitschrift_ && mitschrift_->Schritte() > 0;
     menue_->Zeige(stand);
     // A tip holds only for the position it was asked for: its ring goes
     // once the game has moved on.
@@ -518,6 +657,28 @@ void TMainform::TippClick() {
 void TMainform::BilanzClick() {
     TBilanzDialog dialog(bilanz_, this);
     dialog.exec();
+}
+
+TAnalysefenster* TMainform::Analysefenster() const {
+    return analyse_;
+}
+
+void TMainform::AnalyseClick() {
+    // One analysis at a time: the one of an earlier game gives way.
+    if (analyse_)
+        analyse_->close();
+    analyse_ = new TAnalysefenster(mitschrift_->Aktuell(),
+                                   analyseGrenzen_.value_or(AnalyseGrenzen()), this);
+    // Centred on the game's screen, as large as suits it and never beyond it.
+    if (const QScreen* bildschirm = screen()) {
+        const QRect flaeche = bildschirm->availableGeometry();
+        const QSize groesse = analyse_->size().boundedTo(flaeche.size() - QSize(40, 60));
+        analyse_->resize(groesse);
+        analyse_->move(flaeche.center() - QPoint(groesse.width() / 2, groesse.height() / 2 + 15));
+    }
+    analyse_->show();
+    analyse_->raise();
+    analyse_->activateWindow();
 }
 
 void TMainform::InfoClick() {

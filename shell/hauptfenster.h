@@ -13,6 +13,7 @@
 #include "shell/infobox.h"
 #include "shell/klang.h"
 #include "shell/maler.h"
+#include "shell/nachspielfenster.h"
 #include "shell/partieschreiber.h"
 #include "shell/spielfeld.h"
 #include "shell/spielmenue.h"
@@ -21,6 +22,7 @@
 
 #include <QFuture>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -30,11 +32,14 @@
 
 class QAction;
 class QActionGroup;
+class QLockFile;
 class QMenu;
 
 namespace fesko {
 
+class TAnalysefenster;
 class TFOptionen;
+
 class TNetzwerk;
 
 // What start-up takes from the machine; tests replace it.
@@ -61,6 +66,8 @@ struct Startwerte {
     // Where the running game is kept so that it can be continued after the
     // program ended (Partieschreiber::StandardDatei); empty: nowhere.
     QString partieDatei;
+    // How deep the analysis window searches; default: AnalyseGrenzen.
+    std::optional<Suchgrenzen> analyseGrenzen;
 };
 
 class TMainform : public QMainWindow {
@@ -120,6 +127,22 @@ public:
     // refused with a box that says why and where, and changes nothing.
     bool OeffneDatei(const QString& datei);
     bool OeffneText(const QByteArray& text, const QString& quelle);
+    // The analysis window opened last, while it is open.
+    TAnalysefenster* Analysefenster() const;
+
+    // The replay window of the game as it stands (null while none is open).
+    TNachspielfenster* NachspielFenster() const { return nachspiel_; }
+    // Plays the game `p` on from its position `stand` in this window, against
+    // the computer (`gegner` 0, at the strength set) or a second person (1),
+    // with the history back to the start. The game counts as helped. False
+    // during a duel or for a position no game can go on from.
+    bool SpieleWeiter(const Partie& p, std::size_t stand, int gegner);
+    // Asks against whom the game is played on, then plays it on; false when
+    // the player cancels.
+    bool FrageUndSpieleWeiter(const Partie& p, std::size_t stand);
+    // Another instance keeps its unfinished game in the same place: this one
+    // neither offers nor keeps a game there.
+    bool ZweiteInstanz() const { return zweiteInstanz_; }
 
 public slots:
     void NewGameClick();
@@ -127,6 +150,8 @@ public slots:
     void OeffnenClick();
     void KopierenClick();
     void EinfuegenClick();
+    // Opens the replay of the game as it stands (a running, finished or opened game).
+    void NachspielenClick();
     void DieseWieseClick();
     void WieseNrClick();
     void NetzwerkspielClick();
@@ -144,6 +169,8 @@ public slots:
     void Vollbild();
     void TippClick();
     void BilanzClick();
+    // Opens the analysis of the game on the meadow in a window of its own.
+    void AnalyseClick();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -178,11 +205,29 @@ private:
     bool programmEnde_ = false;
     bool endeDurchSignal_ = false;
     MeldungsFrage frage_;
+    // Whether the game on the meadow came from an opened record (a new game
+    // ends that); declared before the game flow, which tells it.
+    bool geoeffnet_ = false;
+    std::unique_ptr<Spielbeobachter> herkunft_;
     std::unique_ptr<Spielablauf> ablauf_;
     std::unique_ptr<Eingabe> eingabe_;
     std::unique_ptr<Maler> maler_;
     std::unique_ptr<Partiemitschrift> mitschrift_;
+    // Held while this window keeps its game in the file of the unfinished
+    // game; declared before the keeper, so it is let go only after the last
+    // write.
+    std::unique_ptr<QLockFile> partieSperre_;
+    bool zweiteInstanz_ = false;
     std::unique_ptr<Partieschreiber> schreiber_;
+    QPointer<TNachspielfenster> nachspiel_;
+    // The end of a game against the computer, counted in the record once
+    // the game has come to rest.
+    struct Zaehlung {
+        int staerke;
+        Bilanz::Ergebnis ergebnis;
+    };
+    std::optional<Zaehlung> zuZaehlen_;
+    std::unique_ptr<Spielbeobachter> zaehler_;
     Unterbrochen unterbrochen_;                 // what the start found, until it is offered
     std::optional<QFuture<int>> audioZaehlung_; // while the count is not taken yet
     void SetzeAudiogeraete(int anzahl);
@@ -197,6 +242,8 @@ private:
     Vorlieben vorlieben_;
     Bilanz bilanz_;
     QRect tippGezeigt_; // where the ring of the last tip was drawn
+    std::optional<Suchgrenzen> analyseGrenzen_;
+    QPointer<TAnalysefenster> analyse_;
 };
 
 } // namespace fesko

@@ -58,11 +58,12 @@ void Maler::Wiederhergestellt(std::uint64_t stellung, bool warAus) {
         klang_.StopSound();
 }
 
-void Maler::Geladen(std::uint64_t stellung, const Partie&) {
+void Maler::Geladen(std::uint64_t stellung, const Partie& p) {
     hilfen_.SetzeStellung(stellung);
-    // A game that was over when it was loaded has had its end already; one
-    // that goes on ends once, as a new one does.
-    endeGemeldet_ = s_.SpielAus != 0;
+    // A game that was over when it was loaded has had its end already, and
+    // so has one whose end was counted before it was taken back and kept;
+    // any other ends once, as a new one does.
+    endeGemeldet_ = s_.SpielAus != 0 || p.gezaehlt;
     klang_.StopSound();
     szene_.ZeichneSpielstand();
     szene_.SpielfeldPaint();

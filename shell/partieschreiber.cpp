@@ -41,6 +41,10 @@ void Partieschreiber::ZustandGeaendert(Zustand) {
     Sichere();
 }
 
+void Partieschreiber::Tipp(std::uint64_t, int) {
+    Sichere();
+}
+
 void Partieschreiber::Sichere() {
     if (!aktiv_ || datei_.isEmpty() || ablauf_.Fern())
         return;

@@ -47,6 +47,9 @@ public:
     void Warte();
 
     void ZustandGeaendert(Zustand z) override;
+    // A tip shown marks the game as helped: kept at once, so that a game
+    // ended right after it and resumed still counts as one with a tip.
+    void Tipp(std::uint64_t stellung, int farbe) override;
 
 private:
     // What the writing thread does next: write `text`, or remove the file.

@@ -47,6 +47,10 @@ TSpielmenue::TSpielmenue(QMainWindow& fenster, Spielstaerke staerke) : QObject(&
     Oeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Kopieren = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Partie &kopieren")));
     Einfuegen = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Partie einf&ügen")));
+    Nachspielen =
+        Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "&Partie nachspielen …")));
+    Analysieren =
+        Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Partie &analysieren …")));
     Spiel->addSeparator();
     Netzwerkspiel = Spiel->addAction(T(QT_TRANSLATE_NOOP("fesko::TMainform", "Ne&tzwerkspiel …")));
     NetzwerkEnde =
@@ -120,6 +124,7 @@ void TSpielmenue::Zeige(const Stand& stand) {
     DieseWiese->setText(
         T(QT_TRANSLATE_NOOP("fesko::TMainform", "&Diese Wiese neu beginnen (Nr. %1)"))
             .arg(stand.wiesenNummer));
+    Analysieren->setEnabled(stand.kannAnalyse);
     Zuruecknehmen->setEnabled(!stand.duell && stand.kannZurueck);
     Wiederholen->setEnabled(!stand.duell && stand.kannVor);
     for (QAction* a : {DieseWiese, WieseNr, Feldwahl, Netzwerkspiel, Oeffnen, Einfuegen})
@@ -127,6 +132,7 @@ void TSpielmenue::Zeige(const Stand& stand) {
     Computerstaerke->setEnabled(!stand.duell);
     NetzwerkEnde->setEnabled(stand.duell);
     Tipp->setEnabled(!stand.duell && stand.kannTipp);
+    Nachspielen->setEnabled(!stand.duell && stand.kannNachspielen);
 }
 
 } // namespace fesko

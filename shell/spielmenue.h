@@ -31,12 +31,14 @@ public:
     QAction* Oeffnen = nullptr;       // "Spiel ö&ffnen …", Ctrl+O
     QAction* Kopieren = nullptr;      // "Partie &kopieren", to the clipboard
     QAction* Einfuegen = nullptr;     // "Partie einf&ügen", from the clipboard
+    QAction* Nachspielen = nullptr;   // "&Partie nachspielen …", the replay window
     QAction* Netzwerkspiel = nullptr; // "Ne&tzwerkspiel …"
     QAction* NetzwerkEnde = nullptr;  // "Netzwerkspiel be&enden", only during a duel
     QAction* Zuruecknehmen = nullptr; // "Zug &zurücknehmen", Ctrl+Z
     QAction* Wiederholen = nullptr;   // "Zug &wiederholen", Ctrl+Y
     QAction* Tipp = nullptr;          // "T&ipp", Ctrl+T
     QAction* BilanzZeigen = nullptr;  // "Bi&lanz …"
+    QAction* Analysieren = nullptr;   // "Partie &analysieren …"
     QAction* Beenden = nullptr;
     QMenu* Optionen = nullptr;
     QAction* Feldwahl = nullptr;
@@ -55,10 +57,12 @@ public:
     // What the game allows now.
     struct Stand {
         std::uint32_t wiesenNummer = 0;
-        bool duell = false; // a network duel runs: nothing that would change it
+        bool duell = false;       // a network duel runs: nothing that would change it
+        bool kannAnalyse = false; // a finished game, or an opened record with moves
         bool kannZurueck = false;
         bool kannVor = false;
         bool kannTipp = false;
+        bool kannNachspielen = false; // the game has a step to step through
     };
     // The meadow's number in its item, and every item greyed that can do
     // nothing now.

@@ -646,6 +646,200 @@ could not be found.</translation>
     </message>
 </context>
 <context>
+    <name>fesko::TAnalysefenster</name>
+    <message>
+        <source>gewonnen</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>verloren</source>
+        <translation>lost</translation>
+    </message>
+    <message>
+        <source>gewinnt</source>
+        <translation>wins</translation>
+    </message>
+    <message>
+        <source>verliert nicht</source>
+        <translation>does not lose</translation>
+    </message>
+    <message>
+        <source>Partieanalyse: %1 gegen %2</source>
+        <translation>Game analysis: %1 against %2</translation>
+    </message>
+    <message>
+        <source>Fortschritt der Analyse</source>
+        <translation>Progress of the analysis</translation>
+    </message>
+    <message>
+        <source>%v von %m Zügen</source>
+        <translation>%v of %m moves</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Analyse abbrechen</source>
+        <translation>Cancel the analysis</translation>
+    </message>
+    <message>
+        <source>Fehler, der größte zuerst</source>
+        <translation>Mistakes, the largest first</translation>
+    </message>
+    <message>
+        <source>&amp;Fehler, der größte zuerst:</source>
+        <translation>&amp;Mistakes, the largest first:</translation>
+    </message>
+    <message>
+        <source>Stellung vor dem Zug</source>
+        <translation>Position before the move</translation>
+    </message>
+    <message>
+        <source>Antwort &amp;zeigen</source>
+        <translation>Show the &amp;answer</translation>
+    </message>
+    <message>
+        <source>Antwort zeigen</source>
+        <translation>Show the answer</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Analyse schließen</source>
+        <translation>Close the analysis</translation>
+    </message>
+    <message>
+        <source>Wähle einen Fehler aus der Liste: Die Stellung vor dem Zug erscheint.</source>
+        <translation>Choose a mistake from the list: the position before the move appears.</translation>
+    </message>
+    <message>
+        <source>Der Computer bewertet jeden Zug …</source>
+        <translation>The computer rates every move …</translation>
+    </message>
+    <message>
+        <source>Der Computer bewertet Zug %1 von %2 …</source>
+        <translation>The computer rates move %1 of %2 …</translation>
+    </message>
+    <message>
+        <source>Die Analyse wird abgebrochen …</source>
+        <translation>The analysis is being cancelled …</translation>
+    </message>
+    <message>
+        <source>Dieses Spiel lässt sich nicht analysieren.</source>
+        <translation>This game cannot be analysed.</translation>
+    </message>
+    <message>
+        <source>Abgebrochen: %1 von %2 Zügen bewertet.</source>
+        <translation>Cancelled: %1 of %2 moves rated.</translation>
+    </message>
+    <message>
+        <source>Alle Züge bewertet: %1.</source>
+        <translation>All moves rated: %1.</translation>
+    </message>
+    <message>
+        <source>Zug %1, %2: %3, besser %4 (%5)</source>
+        <translation>Move %1, %2: %3, better %4 (%5)</translation>
+    </message>
+    <message>
+        <source>Kein Zug hat %1 oder mehr gegen die beste Farbe verloren.</source>
+        <translation>No move lost %1 or more against the best colour.</translation>
+    </message>
+    <message>
+        <source>Zug %1, %2 am Zug. Was hättest du gezogen? Klicke eine Blume der Palette an oder drücke ihre Ziffer.</source>
+        <translation>Move %1, %2 to move. What would you have played? Click a flower on the palette or press its digit.</translation>
+    </message>
+    <message>
+        <source>%1 ist hier nicht erlaubt: Diese Farbe hat gerade ein Spieler.</source>
+        <translation>%1 is not allowed here: a player holds this colour.</translation>
+    </message>
+    <message>
+        <source>Der Computer prüft %1 …</source>
+        <translation>The computer checks %1 …</translation>
+    </message>
+    <message>
+        <source>%1 ist so gut wie die beste Farbe.</source>
+        <translation>%1 is as good as the best colour.</translation>
+    </message>
+    <message>
+        <source>%1 ist der Zug, der gespielt wurde.</source>
+        <translation>%1 is the move that was played.</translation>
+    </message>
+    <message>
+        <source>%1 ist besser als der gespielte Zug, aber nicht die beste Farbe.</source>
+        <translation>%1 is better than the move played, but not the best colour.</translation>
+    </message>
+    <message>
+        <source>%1 ist so gut wie der gespielte Zug.</source>
+        <translation>%1 is as good as the move played.</translation>
+    </message>
+    <message>
+        <source>%1 ist noch schlechter als der gespielte Zug.</source>
+        <translation>%1 is even worse than the move played.</translation>
+    </message>
+    <message>
+        <source>Deine Wahl: %1, jetzt +%2 Felder, Vorsprung danach %3</source>
+        <translation>Your choice: %1, now +%2 cells, lead after it %3</translation>
+    </message>
+    <message>
+        <source>Gespielt: %1, jetzt +%2 Felder, Vorsprung danach %3</source>
+        <translation>Played: %1, now +%2 cells, lead after it %3</translation>
+    </message>
+    <message>
+        <source>Am besten: %1, jetzt +%2 Felder, Vorsprung danach %3</source>
+        <translation>Best: %1, now +%2 cells, lead after it %3</translation>
+    </message>
+    <message>
+        <source>Unter den bewerteten Zügen hat keiner %1 oder mehr gegen die beste Farbe verloren.</source>
+        <translation>None of the moves rated lost %1 or more against the best colour.</translation>
+    </message>
+    <message>
+        <source>so gut wie gewonnen</source>
+        <translation>as good as won</translation>
+    </message>
+    <message>
+        <source>so gut wie verloren</source>
+        <translation>as good as lost</translation>
+    </message>
+    <message>
+        <source>hält das Spiel offen</source>
+        <translation>keeps the game open</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::TAnteilsbild</name>
+    <message>
+        <source>Verlauf der Anteile an der Wiese</source>
+        <translation>Shares of the meadow over the game</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zug</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Anteil an der Wiese</source>
+        <translation>Share of the meadow</translation>
+    </message>
+    <message>
+        <source>Hälfte: Sieg</source>
+        <translation>Half: a win</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Mistakes</translation>
+    </message>
+    <message>
+        <source>Nach Zug %1: %2 %3 %, %4 %5 %.</source>
+        <translation>After move %1: %2 %3 %, %4 %5 %.</translation>
+    </message>
+</context>
+<context>
     <name>fesko::TFOptionen</name>
     <message>
         <source>SPIELER</source>
@@ -1059,6 +1253,101 @@ Please correct the settings and restart the program.</translation>
     <message>
         <source>Partie einf&amp;ügen</source>
         <translation>P&amp;aste Game</translation>
+    </message>
+    <message>
+        <source>Fesko läuft bereits; das Spiel in diesem Fenster wird nicht gesichert.</source>
+        <translation>Fesko is already running; the game in this window is not kept.</translation>
+    </message>
+    <message>
+        <source>Von hier weiterspielen</source>
+        <translation>Play On from Here</translation>
+    </message>
+    <message>
+        <source>Gegen wen möchten Sie von hier weiterspielen? Der Computer spielt in der eingestellten Stärke (%1).
+
+Ein so fortgesetztes Spiel zählt in der Bilanz wie eines mit Tipp.</source>
+        <translation>Against whom do you want to play on from here? The computer plays at the strength set (%1).
+
+A game played on like this counts in the statistics like one with a hint.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer</source>
+        <translation>&amp;Computer</translation>
+    </message>
+    <message>
+        <source>&amp;Mensch</source>
+        <translation>&amp;Human</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>Ca&amp;ncel</translation>
+    </message>
+    <message>
+        <source>&amp;Partie nachspielen …</source>
+        <translation>Rep&amp;lay Game…</translation>
+    </message>
+    <message>
+        <source>Während eines Netzwerkspiels lässt sich nicht von hier weiterspielen.</source>
+        <translation>A game cannot be played on from here during a network game.</translation>
+    </message>
+    <message>
+        <source>Partie &amp;analysieren …</source>
+        <translation>Anal&amp;yse Game…</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::TNachspielfenster</name>
+    <message>
+        <source>Partie nachspielen</source>
+        <translation>Replay Game</translation>
+    </message>
+    <message>
+        <source>Zug %1 von %2</source>
+        <translation>Move %1 of %2</translation>
+    </message>
+    <message>
+        <source>Anfang</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Vor</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Schluss</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>&amp;Von hier weiterspielen …</source>
+        <translation>&amp;Play On from Here…</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zum Anfang (Pos1)</source>
+        <translation>To the start (Home)</translation>
+    </message>
+    <message>
+        <source>Einen Zug zurück (Pfeil links)</source>
+        <translation>One move back (Left arrow)</translation>
+    </message>
+    <message>
+        <source>Einen Zug vor (Pfeil rechts)</source>
+        <translation>One move forward (Right arrow)</translation>
+    </message>
+    <message>
+        <source>Zum letzten Zug (Ende)</source>
+        <translation>To the last move (End)</translation>
+    </message>
+    <message>
+        <source>Schließen (Esc)</source>
+        <translation>Close (Esc)</translation>
     </message>
 </context>
 <context>

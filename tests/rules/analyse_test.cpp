@@ -104,6 +104,11 @@ TEST(Analyse, MarkiertDenPatzerUndZeigtDieBessereFarbe) {
     EXPECT_GT(besser.ergebnis.punkte[z.spieler], gespielt.ergebnis.punkte[z.spieler]);
     EXPECT_EQ(z.zellenBeste, static_cast<int>(besser.ergebnis.gewonnen.size()));
 
+    // A player's own try at the position is valued the way the move played
+    // was: the colour played comes out at its value, the suggestion better.
+    EXPECT_EQ(WertDerFarbe(p, m.patzer, z.gespielt, Flach()), z.wertGespielt);
+    EXPECT_GT(WertDerFarbe(p, m.patzer, z.beste, Flach()), z.wertGespielt);
+
     for (const Zugbewertung& y : a.zuege)
         if (y.schritt != m.patzer) {
             EXPECT_EQ(y.verlust, 0) << "move " << y.schritt;

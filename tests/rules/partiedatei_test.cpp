@@ -164,7 +164,7 @@ TEST(Partiedatei, SchlechteAufzeichnungen) {
         {"empty", [](auto& z) { z.clear(); }, Partiefehler::Abgeschnitten, 1},
         {"other format", ersetze("FESKO", "FESKO-SPIEL 1"), Partiefehler::FremdesFormat, 1},
         {"no format", ersetze("FESKO", "wiese 1"), Partiefehler::FremdesFormat, 1},
-        {"newer version", ersetze("FESKO", "FESKO-PARTIE 2"), Partiefehler::NeuereVersion, 1},
+        {"newer version", ersetze("FESKO", "FESKO-PARTIE 3"), Partiefehler::NeuereVersion, 1},
         {"far newer version", ersetze("FESKO", "FESKO-PARTIE 999999999"),
          Partiefehler::NeuereVersion, 1},
         {"version 0", ersetze("FESKO", "FESKO-PARTIE 0"), Partiefehler::UngueltigerWert, 1},
@@ -184,6 +184,29 @@ TEST(Partiedatei, SchlechteAufzeichnungen) {
          Partiefehler::ZuGross, nr("datum")},
         {"name too long", ersetze("name1", "name1 " + std::string(PartieMaxText + 1, 'A')),
          Partiefehler::ZuGross, nr("name1")},
+        // The lines of version 2: not in a record of version 1, each in its
+        // place and with its own values.
+        {"help in version 1",
+         [&](auto& z) { z.insert(z.begin() + nr("schritte") - 1, "hilfe ja"); },
+         Partiefehler::UnerwarteteZeile, nr("schritte")},
+        {"who began 3",
+         [&](auto& z) {
+             z[0] = "FESKO-PARTIE 2";
+             z.insert(z.begin() + nr("schritte") - 1, "beginnt 3");
+         },
+         Partiefehler::UngueltigerWert, nr("schritte")},
+        {"help maybe",
+         [&](auto& z) {
+             z[0] = "FESKO-PARTIE 2";
+             z.insert(z.begin() + nr("schritte") - 1, "hilfe vielleicht");
+         },
+         Partiefehler::UngueltigerWert, nr("schritte")},
+        {"counted before help",
+         [&](auto& z) {
+             z[0] = "FESKO-PARTIE 2";
+             z.insert(z.begin() + nr("schritte") - 1, {"gezaehlt ja", "hilfe ja"});
+         },
+         Partiefehler::UnerwarteteZeile, nr("schritte") + 1},
         // Truncated and overlong.
         {"cut in the steps", [&](auto& z) { z.resize(static_cast<std::size_t>(ersterZug + 3)); },
          Partiefehler::Abgeschnitten, ersterZug + 4},
@@ -316,4 +339,50 @@ TEST(Partiedatei, Saatkorpus) {
     }
     EXPECT_GT(gute, 0);
     EXPECT_GT(schlechte, 0);
+}
+
+// Who began, help and an end already counted come back from the text; a
+// record without any of them is written as version 1, as before, so older
+// games still open it. The same steps with the other player beginning give
+// the same positions when that player is named as the one who began.
+TEST(Partiedatei, BeginnerHilfeUndZaehlungKommenZurueck) {
+    const fesko::Partie& zweiPersonen = Beispiel().partie;
+    EXPECT_TRUE(SchreibePartie(zweiPersonen).starts_with("FESKO-PARTIE 1\n"));
+    // Played on against the computer: player 1 keeps having begun.
+    fesko::Partie gegenComputer = zweiPersonen;
+    gegenComputer.einstellungen.Gegner = 0;
+    gegenComputer.beginnt = 1;
+    const Nachspiel a = SpieleNach(zweiPersonen);
+    const Nachspiel b = SpieleNach(gegenComputer);
+    ASSERT_EQ(b.fehler, Partiefehler::Keiner);
+    ASSERT_EQ(a.zuege.size(), b.zuege.size());
+    for (std::size_t i = 0; i < a.zuege.size(); ++i) {
+        EXPECT_EQ(a.zuege[i].stand.Besitz, b.zuege[i].stand.Besitz) << i;
+        EXPECT_EQ(a.zuege[i].stand.AmZug, b.zuege[i].stand.AmZug) << i;
+    }
+    EXPECT_EQ(PruefePartie(gegenComputer), Partiefehler::Keiner);
+    // Without the line the same steps are another game, which is refused.
+    fesko::Partie ohne = gegenComputer;
+    ohne.beginnt = 0;
+    EXPECT_NE(PruefePartie(ohne), Partiefehler::Keiner);
+
+    struct Fall {
+        int beginnt;
+        bool hilfe, gezaehlt;
+    } faelle[] = {{1, false, false}, {0, true, false}, {0, false, true}, {1, true, true}};
+    for (const Fall& f : faelle) {
+        fesko::Partie p = gegenComputer;
+        p.beginnt = f.beginnt;
+        if (f.beginnt == 0)
+            p = zweiPersonen;
+        p.mitHilfe = f.hilfe;
+        p.gezaehlt = f.gezaehlt;
+        const std::string name =
+            std::to_string(f.beginnt) + (f.hilfe ? " help" : "") + (f.gezaehlt ? " counted" : "");
+        ErwarteGleich(p, name);
+        const std::string text = SchreibePartie(p);
+        EXPECT_TRUE(text.starts_with("FESKO-PARTIE 2\n")) << name;
+        EXPECT_EQ(text.find("hilfe ja\n") != std::string::npos, f.hilfe) << name;
+        EXPECT_EQ(text.find("gezaehlt ja\n") != std::string::npos, f.gezaehlt) << name;
+    }
 }

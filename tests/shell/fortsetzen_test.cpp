@@ -349,7 +349,7 @@ TEST(Fortsetzen, DefekteDateiWirdBeiseitegelegt) {
     } faelle[] = {
         {"fremd", "Hallo Welt\n", "keine Aufzeichnung"},
         {"abgeschnitten", gut.substr(0, gut.size() / 2), "Zeile"},
-        {"neuere Version", ersetze("FESKO-PARTIE 1", "FESKO-PARTIE 2"), "neueren Version"},
+        {"neuere Version", ersetze("FESKO-PARTIE 1", "FESKO-PARTIE 3"), "neueren Version"},
         {"anderer Aufbau", ersetze("aufbau 1", "aufbau 2"), "andere Wiesen"},
         {"ungueltige Zeichen", std::string("\xff\xfe", 2) + gut, "ungültige Zeichen"},
     };
@@ -381,4 +381,51 @@ TEST(Fortsetzen, DefekteDateiWirdBeiseitegelegt) {
         EXPECT_EQ(d.readAll().toStdString(), f.inhalt);
         EXPECT_TRUE(start.meldung.contains(beiseite[0]));
     }
+}
+
+// Two instances at once: the second neither offers the first one's
+// unfinished game nor writes over it, whatever it plays; it still opens a
+// saved record and plays it on. Once the first has gone, the next start
+// offers its game as it stood.
+TEST(Fortsetzen, ZweiteInstanzLaesstDasSpielDerErstenInRuhe) {
+    StillerKlang klang;
+    QTemporaryDir ordner;
+    const QString datei = Pfad(ordner);
+    auto erste = Fenster(klang, datei, false);
+    EXPECT_FALSE(erste->ZweiteInstanz());
+    Spiele(*erste, Moment::NachZug);
+    erste->Schreiber().Warte();
+    const Bild stand = Jetzt(*erste);
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    f.close();
+    const QString gespeichert = ordner.filePath("gespeichert.fesko");
+    ASSERT_TRUE(erste->SpeichereNach(gespeichert));
+
+    {
+        testing::internal::CaptureStderr();
+        auto zweite = Fenster(klang, datei, true);
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(zweite->ZweiteInstanz());
+        EXPECT_NE(terminal.find("nicht gesichert"), std::string::npos) << terminal;
+        const Start start = Oeffne(*zweite, true, 1);
+        EXPECT_EQ(start.gesehen, std::vector<QString>{"FOptionen"});
+        Spiele(*zweite, Moment::NachZuruecknahme);
+        ASSERT_TRUE(zweite->OeffneDatei(gespeichert));
+        EXPECT_EQ(zweite->Zustand().Besitz, stand.s.Besitz);
+        zweite->Ablauf().Waehle(Geraet::Maus, ErsteErlaubte(*zweite));
+        test::WarteAufComputer(zweite->Ablauf());
+        EXPECT_GT(zweite->Ablauf().Schrittzahl(), stand.schritte);
+        zweite->Schreiber().Warte();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), inhalt);
+        f.close();
+    }
+    erste.reset();
+    auto dritte = Fenster(klang, datei, true);
+    EXPECT_FALSE(dritte->ZweiteInstanz());
+    const Start start = Oeffne(*dritte, true, 1);
+    EXPECT_EQ(start.gesehen, std::vector<QString>{"Fortsetzung"});
+    ErwarteGleich(stand, Jetzt(*dritte), "fortgesetzt");
 }

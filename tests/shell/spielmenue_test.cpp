@@ -207,7 +207,8 @@ TEST_F(Spielmenue, ZuruecknehmenUndWiederholen) {
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(eintraege.mid(2),
               (QStringList{"Wiese N&r. … spielen", "-", "Spiel &speichern unter …",
-                           "Spiel ö&ffnen …", "Partie &kopieren", "Partie einf&ügen", "-",
+                           "Spiel ö&ffnen …", "Partie &kopieren", "Partie einf&ügen",
+                           "&Partie nachspielen …", "Partie &analysieren …", "-",
                            "Ne&tzwerkspiel …", "Netzwerkspiel be&enden", "-", "Zug &zurücknehmen",
                            "Zug &wiederholen", "T&ipp", "-", "Bi&lanz …", "-", "&Beenden"}));
     EXPECT_EQ(w->Menue().Zuruecknehmen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
