@@ -26,8 +26,10 @@ inline constexpr char ProgrammName[] = "Fesko";
 // other which version it speaks. Version 2: the host answers a greeting with
 // its own and then takes the guest or says that it is busy. Version 3: a
 // name is 10 user-perceived characters (net/namen.h) of up to 255 bytes,
-// where version 2 counted code points of up to 4 bytes.
-inline constexpr std::uint16_t ProtokollVersion = 3;
+// where version 2 counted code points of up to 4 bytes. Version 4: the
+// greetings in the clear carry no name; the host's word "taken" begins the
+// encrypted handshake, and the named greetings follow inside it.
+inline constexpr std::uint16_t ProtokollVersion = 4;
 // No body is longer: the longest real one (the rules of a game with two names
 // of NamenMaxBytes bytes) has 9 + 2 * 256 = 521 bytes.
 inline constexpr std::size_t MaxNachricht = 528;

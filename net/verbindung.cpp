@@ -5,10 +5,15 @@
 #include <QNetworkInterface>
 #include <QNetworkProxy>
 #include <QSignalBlocker>
+#include <QSslCipher>
+#include <QSslConfiguration>
+#include <QSslPreSharedKeyAuthenticator>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <tuple>
 #include <unistd.h>
 
 namespace fesko {
@@ -33,6 +38,40 @@ void SchreibeAuf(QTcpSocket& s, const Nachricht& n) {
     s.write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
 }
 
+// The identity both sides name in the handshake; the key alone proves who knows the code.
+const QByteArray PskIdentitaet = QByteArrayLiteral("Fesko");
+const char TlsSuite[] = "ECDHE-PSK-CHACHA20-POLY1305";
+
+// Takes every caller as a TLS socket that begins in the clear.
+class TlsLauscher : public QTcpServer {
+public:
+    using QTcpServer::QTcpServer;
+
+protected:
+    void incomingConnection(qintptr fd) override {
+        auto* s = new QSslSocket(this);
+        if (!s->setSocketDescriptor(fd)) {
+            delete s;
+            return;
+        }
+        addPendingConnection(s);
+    }
+};
+
+// Feeds what the socket has to the reader, at most what a greeting and a
+// word need, so that no byte of the handshake that follows is taken.
+bool LiesKlar(QTcpSocket& s, Leser& l) {
+    char puffer[LeseStueck];
+    for (int runde = 0; runde < 4; ++runde) {
+        const qint64 n = s.read(puffer, LeseStueck);
+        if (n <= 0)
+            break;
+        if (!l.Fuettere(reinterpret_cast<const std::uint8_t*>(puffer), static_cast<std::size_t>(n)))
+            return false;
+    }
+    return true;
+}
+
 QTcpSocket* UebernimmDeskriptor(int fd) {
     auto* s = new QTcpSocket;
     if (fd >= 0 && !s->setSocketDescriptor(fd))
@@ -41,6 +80,25 @@ QTcpSocket* UebernimmDeskriptor(int fd) {
 }
 
 } // namespace
+
+QSslConfiguration DuellTls() {
+    QSslConfiguration c = QSslConfiguration::defaultConfiguration();
+    c.setProtocol(QSsl::TlsV1_2);
+    c.setCiphers({QSslCipher(QString::fromLatin1(TlsSuite))});
+    // No certificates: the key from the code authenticates both sides.
+    c.setPeerVerifyMode(QSslSocket::VerifyNone);
+    c.setCaCertificates({});
+    return c;
+}
+
+bool TlsBereit(QString* fehler) {
+    if (QSslSocket::supportsSsl() && !QSslCipher(QString::fromLatin1(TlsSuite)).isNull())
+        return true;
+    if (fehler)
+        *fehler = Verbindung::tr("Dieses Fesko kann nicht verschlüsseln: Qt findet kein "
+                                 "TLS-Modul mit OpenSSL (Paket libqt6network6, libssl3).");
+    return false;
+}
 
 QString LeserFehler(const Leser& leser) {
     QString text = QCoreApplication::translate("fesko::Leser", leser.FehlerMuster());
@@ -133,7 +191,15 @@ void Verbindung::Abgebrochen() {
     QPointer<Verbindung> lebt(this);
     if (!sendet_)
         Lies();
-    if (lebt)
+    if (!lebt)
+        return;
+    // A record that fails its check: a byte was changed on the way, or the
+    // stream was cut and put together again.
+    const QAbstractSocket::SocketError e = socket_->error();
+    if (e == QAbstractSocket::SslInternalError || e == QAbstractSocket::SslHandshakeFailedError)
+        Abbrechen(Trennung::Fehler, tr("Die verschlüsselte Verbindung wurde unterwegs gestört "
+                                       "oder verändert; sie ist beendet."));
+    else
         Abbrechen(Trennung::Abbruch, tr("Die Verbindung ist abgebrochen."));
 }
 
@@ -214,7 +280,7 @@ void Verbindung::Liefere() {
 }
 
 Anbieter::Anbieter(const QString& name, const Zeiten& zeiten, QObject* eltern)
-    : QObject(eltern), name_(name), zeiten_(zeiten), server_(new QTcpServer(this)) {
+    : QObject(eltern), name_(name), zeiten_(zeiten), server_(new TlsLauscher(this)) {
     // A duel goes straight from one computer to the other.
     server_->setProxy(QNetworkProxy::NoProxy);
     connect(server_, &QTcpServer::newConnection, this, &Anbieter::NeuerAnruf);
@@ -225,11 +291,20 @@ Anbieter::~Anbieter() {
     HoereAuf();
 }
 
-bool Anbieter::Lausche(quint16 port, QString* fehler) {
+void Anbieter::SetzeGeheimnis(const QByteArray& g) {
+    geheimnis_ = g;
+    schluessel_ = DuellSchluessel(g);
+}
+
+bool Anbieter::Lausche(quint16 port, QString* fehler, const QHostAddress& wo) {
     HoereAuf();
     abgewiesene_ = 0;
+    if (!TlsBereit(fehler))
+        return false;
+    SetzeGeheimnis(Einladung::Neu({}, port).geheimnis);
+    wo_ = wo;
     // Callers over IPv6 and IPv4 alike; IPv4 alone where the machine has no IPv6.
-    if (server_->listen(QHostAddress::Any, port))
+    if (server_->listen(wo, port))
         return true;
     if (fehler) {
         *fehler = server_->serverError() == QAbstractSocket::AddressInUseError
@@ -239,6 +314,19 @@ bool Anbieter::Lausche(quint16 port, QString* fehler) {
                             .arg(server_->errorString());
     }
     return false;
+}
+
+Einladung Anbieter::Einladen() const {
+    Einladung e;
+    if (wo_ == QHostAddress::Any || wo_ == QHostAddress::AnyIPv4 || wo_ == QHostAddress::AnyIPv6)
+        for (const QString& a : Adressen())
+            e.adressen << QHostAddress(a);
+    else
+        e.adressen << wo_;
+    e.adressen = e.adressen.mid(0, Einladung::MaxAdressen);
+    e.port = Port();
+    e.geheimnis = geheimnis_;
+    return e;
 }
 
 quint16 Anbieter::Port() const {
@@ -254,10 +342,16 @@ void Anbieter::HoereAuf() {
     std::vector<Wartender> weg;
     weg.swap(wartende_);
     for (const Wartender& w : weg) {
-        disconnect(w.v, nullptr, this, nullptr);
-        w.v->Trenne();
-        // One of them may be what called us.
-        w.v->deleteLater();
+        if (w.v) {
+            disconnect(w.v, nullptr, this, nullptr);
+            w.v->Trenne();
+            // One of them may be what called us.
+            w.v->deleteLater();
+        } else {
+            disconnect(w.s, nullptr, this, nullptr);
+            w.s->abort();
+            w.s->deleteLater();
+        }
     }
 }
 
@@ -295,35 +389,57 @@ void Anbieter::AnnahmeFehler() {
     });
 }
 
+Anbieter::Wartender* Anbieter::Finde(QSslSocket* s) {
+    for (Wartender& w : wartende_)
+        if (w.s == s)
+            return &w;
+    return nullptr;
+}
+
 void Anbieter::NeuerAnruf() {
-    while (QTcpSocket* s = server_->nextPendingConnection()) {
-        if (Wartende() >= MaxWartend) {
-            Besetzt(s);
+    while (QTcpSocket* t = server_->nextPendingConnection()) {
+        auto* s = qobject_cast<QSslSocket*>(t);
+        if (!s || Wartende() >= MaxWartend) {
+            Besetzt(t);
             continue;
         }
-        auto* v = new Verbindung(s, zeiten_, this);
-        auto* frist = new QTimer(v);
+        s->setReadBufferSize(LesePuffer);
+        // The handshake is a few short messages back and forth: each goes out at once.
+        s->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        auto* frist = new QTimer(s);
         frist->setSingleShot(true);
         frist->setInterval(zeiten_.handschlag);
         connect(frist, &QTimer::timeout, this,
-                [this, v] { Weist(v, tr("Ein Anrufer hat sich nicht rechtzeitig gemeldet.")); });
-        wartende_.push_back({v, frist});
-        connect(v, &Verbindung::Empfangen, this,
-                [this, v](const Nachricht& n) { Begruesst(v, n); });
-        connect(v, &Verbindung::Getrennt, this,
-                [this, v](Trennung, const QString& grund) { Weist(v, grund); });
-        if (!v->Offen()) {
-            Weist(v, tr("Die Verbindung ist abgebrochen."));
+                [this, s] { Weist(s, tr("Ein Anrufer hat sich nicht rechtzeitig gemeldet.")); });
+        wartende_.push_back({s, nullptr, std::make_shared<Leser>(), frist});
+        connect(s, &QIODevice::readyRead, this, [this, s] { Vorgruss(s); });
+        connect(s, &QAbstractSocket::disconnected, this,
+                [this, s] { Weist(s, tr("Die Verbindung ist abgebrochen.")); });
+        connect(s, &QAbstractSocket::errorOccurred, this, [this, s] {
+            Weist(s, s->mode() == QSslSocket::UnencryptedMode
+                         ? tr("Die Verbindung ist abgebrochen.")
+                         : tr("Ein Anrufer kannte den Einladungscode nicht."));
+        });
+        connect(s, &QSslSocket::preSharedKeyAuthenticationRequired, this,
+                [this](QSslPreSharedKeyAuthenticator* a) {
+                    if (a->identity() == PskIdentitaet)
+                        a->setPreSharedKey(schluessel_);
+                });
+        connect(s, &QSslSocket::encrypted, this, [this, s] { Verschluesselt(s); });
+        if (s->state() != QAbstractSocket::ConnectedState) {
+            Weist(s, tr("Die Verbindung ist abgebrochen."));
             continue;
         }
         frist->start();
+        if (s->bytesAvailable() > 0)
+            Vorgruss(s);
     }
 }
 
 void Anbieter::Besetzt(QTcpSocket* s) {
     // The greeting first: a Fesko of another version reads only that and
     // learns why it cannot join; one of this version reads the notice.
-    SchreibeAuf(*s, Nachricht::Hallo(name_.toStdString()));
+    SchreibeAuf(*s, Nachricht::Hallo(OhneName));
     SchreibeAuf(*s, Nachricht::Besetztmeldung());
     s->flush();
     ++abgewiesene_;
@@ -346,28 +462,76 @@ void Anbieter::Besetzt(QTcpSocket* s) {
     emit Abgewiesen(tr("Es melden sich mehr als %1 Anrufer auf einmal.").arg(MaxWartend));
 }
 
-void Anbieter::Vergiss(Verbindung* v) {
-    wartende_.erase(std::remove_if(wartende_.begin(), wartende_.end(),
-                                   [v](const Wartender& w) { return w.v == v; }),
-                    wartende_.end());
-    disconnect(v, nullptr, this, nullptr);
-}
-
-void Anbieter::Begruesst(Verbindung* v, const Nachricht& n) {
-    const QString fehler = PruefeGruss(n);
+void Anbieter::Vorgruss(QSslSocket* s) {
+    Wartender* w = Finde(s);
+    if (!w || w->v || s->mode() != QSslSocket::UnencryptedMode)
+        return;
+    Leser& l = *w->vor;
+    if (!LiesKlar(*s, l)) {
+        Weist(s,
+              Verbindung::tr("Die andere Seite hat Ungültiges geschickt: %1.").arg(LeserFehler(l)));
+        return;
+    }
+    const std::optional<Nachricht> n = l.Naechste();
+    if (!n)
+        return;
+    const QString fehler = PruefeGruss(*n);
     if (!fehler.isEmpty()) {
         // Another version learns ours, so that its player is told why.
-        if (n.art == Art::Hallo && n.programm == ProgrammName)
-            v->Sende(Nachricht::Hallo(name_.toStdString()));
-        Weist(v, fehler);
+        if (n->art == Art::Hallo && n->programm == ProgrammName) {
+            SchreibeAuf(*s, Nachricht::Hallo(OhneName));
+            s->flush();
+        }
+        Weist(s, fehler);
+        return;
+    }
+    // Taken: from here on only the handshake, which proves the code.
+    disconnect(s, &QIODevice::readyRead, this, nullptr);
+    SchreibeAuf(*s, Nachricht::Hallo(OhneName));
+    SchreibeAuf(*s, Nachricht::Aufnahme());
+    s->flush();
+    s->setSslConfiguration(DuellTls());
+    s->startServerEncryption();
+}
+
+void Anbieter::Verschluesselt(QSslSocket* s) {
+    Wartender* w = Finde(s);
+    if (!w || w->v)
+        return;
+    disconnect(s, nullptr, this, nullptr);
+    auto* v = new Verbindung(s, zeiten_, this);
+    w->v = v;
+    connect(v, &Verbindung::Empfangen, this, [this, s](const Nachricht& n) { Begruesst(s, n); });
+    connect(v, &Verbindung::Getrennt, this,
+            [this, s](Trennung, const QString& grund) { Weist(s, grund); });
+    if (!v->Offen())
+        Weist(s, tr("Die Verbindung ist abgebrochen."));
+}
+
+void Anbieter::Vergiss(QSslSocket* s) {
+    if (Wartender* w = Finde(s)) {
+        if (w->v)
+            disconnect(w->v, nullptr, this, nullptr);
+        disconnect(s, nullptr, this, nullptr);
+    }
+    wartende_.erase(std::remove_if(wartende_.begin(), wartende_.end(),
+                                   [s](const Wartender& w) { return w.s == s; }),
+                    wartende_.end());
+}
+
+void Anbieter::Begruesst(QSslSocket* s, const Nachricht& n) {
+    Wartender* w = Finde(s);
+    if (!w || !w->v)
+        return;
+    Verbindung* v = w->v;
+    const QString fehler = PruefeGruss(n);
+    if (!fehler.isEmpty()) {
+        Weist(s, fehler);
         return;
     }
     // The first valid greeting joins; listening ends and the other callers go.
-    QTimer* frist = nullptr;
-    for (const Wartender& w : wartende_)
-        if (w.v == v)
-            frist = w.frist;
-    Vergiss(v);
+    QTimer* frist = w->frist;
+    Vergiss(s);
     delete frist;
     HoereAuf();
     v->Halte(true);
@@ -377,14 +541,20 @@ void Anbieter::Begruesst(Verbindung* v, const Nachricht& n) {
     emit Verbunden(v, QString::fromStdString(n.name));
 }
 
-void Anbieter::Weist(Verbindung* v, const QString& grund) {
-    if (std::none_of(wartende_.begin(), wartende_.end(),
-                     [v](const Wartender& w) { return w.v == v; }))
+void Anbieter::Weist(QSslSocket* s, const QString& grund) {
+    Wartender* w = Finde(s);
+    if (!w)
         return;
-    Vergiss(v);
-    v->Trenne();
-    // It may be what called us.
-    v->deleteLater();
+    Verbindung* v = w->v;
+    Vergiss(s);
+    if (v) {
+        v->Trenne();
+        // It may be what called us.
+        v->deleteLater();
+    } else {
+        s->abort();
+        s->deleteLater();
+    }
     ++abgewiesene_;
     emit Abgewiesen(grund);
 }
@@ -393,30 +563,106 @@ Beitritt::Beitritt(const QString& name, const Zeiten& zeiten, QObject* eltern)
     : QObject(eltern), name_(name), zeiten_(zeiten) {
     frist_.setSingleShot(true);
     frist_.setInterval(zeiten.handschlag);
-    connect(&frist_, &QTimer::timeout, this,
-            [this] { Scheitert(tr("%1 hat sich nicht rechtzeitig gemeldet.").arg(ziel_)); });
+    connect(&frist_, &QTimer::timeout, this, [this] {
+        // An address that does not answer at all: the next one may.
+        if (anruf_ && anruf_->state() != QAbstractSocket::ConnectedState && !liste_.isEmpty()) {
+            Rufe();
+            return;
+        }
+        Scheitert(tr("%1 hat sich nicht rechtzeitig gemeldet.").arg(ziel_));
+    });
 }
 
 Beitritt::~Beitritt() {
     Abbrechen();
 }
 
-void Beitritt::Verbinde(const QString& rechner, quint16 port) {
+void Beitritt::Verbinde(const Einladung& e) {
+    QList<std::pair<QString, quint16>> liste;
+    if (!e.aussen.isNull())
+        liste << std::pair(e.aussen.toString(), e.aussenPort);
+    for (const QHostAddress& a : e.adressen)
+        liste << std::pair(a.toString(), e.port);
+    Beginne(liste, e.geheimnis);
+}
+
+void Beitritt::Verbinde(const QStringList& rechner, quint16 port, const QByteArray& geheimnis) {
+    QList<std::pair<QString, quint16>> liste;
+    for (const QString& r : rechner)
+        liste << std::pair(r, port);
+    Beginne(liste, geheimnis);
+}
+
+void Beitritt::Beginne(const QList<std::pair<QString, quint16>>& liste,
+                       const QByteArray& geheimnis) {
     Abbrechen();
-    rechner_ = rechner;
-    ziel_ = QStringLiteral("%1:%2").arg(rechner).arg(port);
+    liste_ = liste;
+    schluessel_ = DuellSchluessel(geheimnis);
     gastgeber_.clear();
-    anruf_ = new QTcpSocket(this);
+    QString fehler;
+    if (!TlsBereit(&fehler) || liste_.isEmpty()) {
+        if (liste_.isEmpty())
+            fehler = tr("Der Einladungscode nennt keine Adresse.");
+        liste_.clear();
+        // Told once control is back, as every other outcome.
+        QTimer::singleShot(0, this, [this, fehler] { emit Fehlgeschlagen(fehler); });
+        return;
+    }
+    Rufe();
+}
+
+void Beitritt::Rufe() {
+    // Given up meanwhile: nobody is called.
+    if (liste_.isEmpty())
+        return;
+    if (QTcpSocket* s = anruf_) {
+        anruf_ = nullptr;
+        disconnect(s, nullptr, this, nullptr);
+        s->abort();
+        s->deleteLater();
+    }
+    std::tie(rechner_, port_) = liste_.takeFirst();
+    ziel_ = QHostAddress(rechner_).protocol() == QAbstractSocket::IPv6Protocol
+                ? QStringLiteral("[%1]:%2").arg(rechner_).arg(port_)
+                : QStringLiteral("%1:%2").arg(rechner_).arg(port_);
+    vor_ = Leser();
+    vorGegruesst_ = false;
+    tls_ = false;
+    anruf_ = new QSslSocket(this);
     anruf_->setProxy(QNetworkProxy::NoProxy);
+    anruf_->setReadBufferSize(LesePuffer);
     connect(anruf_, &QAbstractSocket::connected, this, &Beitritt::Angeschlossen);
+    connect(anruf_, &QIODevice::readyRead, this, &Beitritt::Vorgruss);
+    connect(anruf_, &QSslSocket::encrypted, this, &Beitritt::Verschluesselt);
+    connect(anruf_, &QSslSocket::preSharedKeyAuthenticationRequired, this,
+            [this](QSslPreSharedKeyAuthenticator* a) {
+                a->setIdentity(PskIdentitaet);
+                a->setPreSharedKey(schluessel_);
+            });
     connect(anruf_, &QAbstractSocket::errorOccurred, this,
             [this](QAbstractSocket::SocketError fehler) {
+                if (tls_) {
+                    Scheitert(tr("Der Einladungscode passt nicht zum Spiel auf %1, oder die "
+                                 "Verbindung wurde unterwegs verändert. Bitte den Code noch "
+                                 "einmal genau vom Gastgeber geben lassen.")
+                                  .arg(ziel_));
+                    return;
+                }
+                if (anruf_->state() != QAbstractSocket::ConnectedState && !liste_.isEmpty() &&
+                    !vorGegruesst_) {
+                    // This address did not lead there; the next one may.
+                    QTimer::singleShot(0, this, &Beitritt::Rufe);
+                    return;
+                }
                 switch (fehler) {
                 case QAbstractSocket::HostNotFoundError:
                     Scheitert(tr("Der Rechner „%1“ wurde nicht gefunden.").arg(rechner_));
                     break;
                 case QAbstractSocket::ConnectionRefusedError:
                     Scheitert(tr("Auf %1 wird gerade kein Spiel angeboten.").arg(ziel_));
+                    break;
+                case QAbstractSocket::RemoteHostClosedError:
+                    Scheitert(tr("Die Verbindung ist abgebrochen."));
                     break;
                 default:
                     Scheitert(tr("Keine Verbindung zu %1 (%2).").arg(ziel_, anruf_->errorString()));
@@ -426,11 +672,56 @@ void Beitritt::Verbinde(const QString& rechner, quint16 port) {
     frist_.start();
     // Looks the name up, then tries each of its addresses in turn; the
     // outcome is signalled once control is back in the event loop.
-    anruf_->connectToHost(rechner, port);
+    anruf_->connectToHost(rechner_, port_);
 }
 
 void Beitritt::Angeschlossen() {
-    QTcpSocket* s = anruf_;
+    // The clear greeting: program and version, no name.
+    frist_.start();
+    anruf_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    SchreibeAuf(*anruf_, Nachricht::Hallo(OhneName));
+    anruf_->flush();
+}
+
+void Beitritt::Vorgruss() {
+    if (!anruf_ || tls_)
+        return;
+    if (!LiesKlar(*anruf_, vor_)) {
+        Scheitert(Verbindung::tr("Die andere Seite hat Ungültiges geschickt: %1.")
+                      .arg(LeserFehler(vor_)));
+        return;
+    }
+    while (std::optional<Nachricht> n = vor_.Naechste()) {
+        // First the host's greeting, then its word: taken, or busy.
+        if (!vorGegruesst_) {
+            const QString fehler = PruefeGruss(*n);
+            if (!fehler.isEmpty()) {
+                Scheitert(fehler);
+                return;
+            }
+            vorGegruesst_ = true;
+            continue;
+        }
+        if (n->art == Art::Besetzt) {
+            Scheitert(tr("Der Gastgeber auf %1 ist gerade beschäftigt: dort melden sich eben "
+                         "zu viele Anrufer auf einmal. Bitte gleich noch einmal beitreten.")
+                          .arg(ziel_));
+            return;
+        }
+        if (n->art != Art::Aufgenommen) {
+            Scheitert(tr("Die Gegenstelle ist kein Fesko."));
+            return;
+        }
+        // Taken: nothing else may come in the clear.
+        tls_ = true;
+        anruf_->setSslConfiguration(DuellTls());
+        anruf_->startClientEncryption();
+        return;
+    }
+}
+
+void Beitritt::Verschluesselt() {
+    QSslSocket* s = anruf_;
     anruf_ = nullptr;
     disconnect(s, nullptr, this, nullptr);
     verbindung_ = new Verbindung(s, zeiten_, this);
@@ -441,7 +732,7 @@ void Beitritt::Angeschlossen() {
 }
 
 void Beitritt::Gehoert(const Nachricht& n) {
-    // First the host's greeting, then its word: taken, or busy.
+    // First the host's greeting, then its word that the duel begins.
     if (gastgeber_.isEmpty()) {
         const QString fehler = PruefeGruss(n);
         if (!fehler.isEmpty()) {
@@ -449,12 +740,6 @@ void Beitritt::Gehoert(const Nachricht& n) {
             return;
         }
         gastgeber_ = QString::fromStdString(n.name);
-        return;
-    }
-    if (n.art == Art::Besetzt) {
-        Scheitert(tr("%1 ist gerade beschäftigt: dort melden sich eben zu viele "
-                     "Anrufer auf einmal. Bitte gleich noch einmal beitreten.")
-                      .arg(gastgeber_));
         return;
     }
     if (n.art != Art::Aufgenommen) {
@@ -472,6 +757,7 @@ void Beitritt::Gehoert(const Nachricht& n) {
 
 void Beitritt::Abbrechen() {
     frist_.stop();
+    liste_.clear();
     if (QTcpSocket* s = anruf_) {
         anruf_ = nullptr;
         disconnect(s, nullptr, this, nullptr);

@@ -7,9 +7,12 @@
 #include "shell/namensfeld.h"
 #include "shell/optionen.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,12 +31,6 @@ namespace {
 
 std::size_t I(int i) {
     return static_cast<std::size_t>(i);
-}
-
-// The computer last joined, remembered for the run.
-QString& LetzterRechner() {
-    static QString rechner = QStringLiteral("127.0.0.1");
-    return rechner;
 }
 
 // A name as the duel sends it: cut as the options keep it, never empty.
@@ -128,6 +125,19 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     form->addRow(tr("&Port:"), PortAnbieten);
     Anbieten = new QPushButton(tr("Spiel &anbieten"), anbieten);
     form->addRow(QString(), Anbieten);
+    auto* codeZeile = new QWidget(anbieten);
+    auto* codeLayout = new QHBoxLayout(codeZeile);
+    codeLayout->setContentsMargins(0, 0, 0, 0);
+    Code = new QLineEdit(codeZeile);
+    Code->setReadOnly(true);
+    Code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Code->setPlaceholderText(tr("(erscheint, sobald das Spiel angeboten wird)"));
+    codeLayout->addWidget(Code, 1);
+    CodeKopieren = new QPushButton(tr("&Kopieren"), codeZeile);
+    CodeKopieren->setEnabled(false);
+    CodeKopieren->setAutoDefault(false);
+    codeLayout->addWidget(CodeKopieren);
+    form->addRow(tr("Einladungscode:"), codeZeile);
     StatusAnbieten = new QLabel(anbieten);
     StatusAnbieten->setTextFormat(Qt::PlainText);
     StatusAnbieten->setWordWrap(true);
@@ -148,14 +158,21 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     form->addRow(RouterAnbieten);
     Seiten->addTab(anbieten, tr("Spiel anbieten"));
 
-    // Join: the host's computer and port, the name.
+    // Join: the invite code, the name; the host's computer and port only
+    // where the code's addresses do not lead there.
     auto* beitreten = new QWidget(Seiten);
     auto* form2 = new QFormLayout(beitreten);
-    Rechner = new QLineEdit(LetzterRechner(), beitreten);
+    CodeEingabe = new QLineEdit(beitreten);
+    CodeEingabe->setMaxLength(Einladung::MaxZeichen * 2);
+    CodeEingabe->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    form2->addRow(tr("&Einladungscode:"), CodeEingabe);
+    // Not remembered: the code's own addresses come first next time.
+    Rechner = new QLineEdit(beitreten);
     Rechner->setMaxLength(253); // the longest host name there is
-    form2->addRow(tr("&Rechner (Name oder Adresse):"), Rechner);
+    Rechner->setPlaceholderText(tr("(aus dem Code)"));
+    form2->addRow(tr("&Rechner (nur falls nötig):"), Rechner);
     PortBeitreten = Portfeld(beitreten);
-    form2->addRow(tr("P&ort:"), PortBeitreten);
+    form2->addRow(tr("P&ort (mit Rechner):"), PortBeitreten);
     NameBeitreten = new TNamensEdit(beitreten);
     NameBeitreten->setText(Vorschlag(werte.Name2, tr("SPIELER 2")));
     form2->addRow(tr("Dein N&ame:"), NameBeitreten);
@@ -177,6 +194,8 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     connect(Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(Anbieten, &QPushButton::clicked, this, &TNetzwerkDialog::AnbietenClick);
     connect(Beitreten, &QPushButton::clicked, this, &TNetzwerkDialog::BeitretenClick);
+    connect(CodeKopieren, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(Code->text()); });
     Anbieten->setAutoDefault(false);
     Beitreten->setAutoDefault(false);
     Abbrechen->setAutoDefault(false);
@@ -208,9 +227,9 @@ void TNetzwerkDialog::SperreEingaben(bool gesperrt) {
     // While an offer waits or a join connects, the other way is closed.
     for (QWidget* w : {static_cast<QWidget*>(Wiese), static_cast<QWidget*>(Vorzeitig),
                        static_cast<QWidget*>(NameAnbieten), static_cast<QWidget*>(PortAnbieten),
-                       static_cast<QWidget*>(Anbieten), static_cast<QWidget*>(Rechner),
-                       static_cast<QWidget*>(PortBeitreten), static_cast<QWidget*>(NameBeitreten),
-                       static_cast<QWidget*>(Beitreten)})
+                       static_cast<QWidget*>(Anbieten), static_cast<QWidget*>(CodeEingabe),
+                       static_cast<QWidget*>(Rechner), static_cast<QWidget*>(PortBeitreten),
+                       static_cast<QWidget*>(NameBeitreten), static_cast<QWidget*>(Beitreten)})
         w->setEnabled(!gesperrt);
     for (int c = 1; c <= FarbenGesamt; ++c)
         Farbe[I(c)]->setEnabled(!gesperrt);
@@ -225,18 +244,26 @@ void TNetzwerkDialog::AnbietenClick() {
     anbieter_ = std::make_unique<Anbieter>(name, zeiten_);
     const quint16 port = static_cast<quint16>(PortAnbieten->value());
     QString fehler;
-    if (!anbieter_->Lausche(port, &fehler)) {
+    if (!anbieter_->Lausche(port, &fehler, Lauschadresse)) {
         anbieter_.reset();
         StatusAnbieten->setText(fehler);
         return;
     }
     SperreEingaben(true);
-    const QString wohin = tr("Warte auf einen Mitspieler …\n\nSag ihm deine Adresse (%1) "
-                             "und den Port %2. Eine Firewall muss TCP-Port %2 durchlassen.\n\n"
-                             "Beitreten kann jeder, der diesen Rechner auf Port %2 erreicht: "
-                             "Wer sich zuerst als Fesko meldet, spielt mit.")
-                              .arg(Anbieter::Adressen().join(tr(" oder ")))
-                              .arg(port);
+    einladung_ = anbieter_->Einladen();
+    ZeigeCode();
+    CodeKopieren->setEnabled(true);
+    const Einladung& einladung = einladung_;
+    QStringList adressen;
+    for (const QHostAddress& a : einladung.adressen)
+        adressen << a.toString();
+    const QString wohin =
+        tr("Warte auf einen Mitspieler …\n\nSag ihm den Einladungscode (oder schick ihn ihm); "
+           "er gilt nur für dieses Angebot. Nur wer ihn kennt, kann beitreten; alles im Spiel "
+           "geht verschlüsselt über das Netz.\n\nDer Code nennt %1 und Port %2. Eine Firewall "
+           "muss TCP-Port %2 durchlassen.")
+            .arg(adressen.join(tr(" oder ")))
+            .arg(port);
     StatusAnbieten->setText(wohin);
     Anbieter* a = anbieter_.get();
     connect(a, &Anbieter::Abgewiesen, this, [this, a, wohin](const QString& grund) {
@@ -261,6 +288,10 @@ void TNetzwerkDialog::FrageRouter(quint16 port) {
                                    "Rechner weiter: Mitspieler von außen treten dort bei.")
                                     .arg(a.toString())
                                     .arg(aussen));
+        // Players outside the home network join there: the code names it first.
+        einladung_.aussen = a;
+        einladung_.aussenPort = aussen;
+        ZeigeCode();
         emit AussenAdresse(a, aussen);
     });
     connect(f, &Portfreigabe::KeinRouter, this, [this, port](const QString& grund) {
@@ -275,14 +306,22 @@ void TNetzwerkDialog::FrageRouter(quint16 port) {
     f->Oeffne(port);
 }
 
+void TNetzwerkDialog::ZeigeCode() {
+    Code->setText(einladung_.Code());
+    // The whole code in view, from its start: it is read out to the other player.
+    Code->setMinimumWidth(
+        Code->fontMetrics().horizontalAdvance(Code->text() + QStringLiteral("MM")));
+    Code->setCursorPosition(0);
+}
+
 void TNetzwerkDialog::BeitretenClick() {
-    const QString rechner = Rechner->text().trimmed();
-    if (rechner.isEmpty()) {
-        StatusBeitreten->setText(tr("Bitte den Rechner angeben, der das Spiel "
-                                    "anbietet."));
+    QString fehler;
+    const std::optional<Einladung> einladung = Einladung::Lies(CodeEingabe->text(), &fehler);
+    if (!einladung) {
+        StatusBeitreten->setText(fehler);
         return;
     }
-    LetzterRechner() = rechner;
+    const QString rechner = Rechner->text().trimmed();
     const QString name = Spielername(NameBeitreten->text(), tr("SPIELER 2"));
     NameBeitreten->setText(name);
     beitritt_ = std::make_unique<Beitritt>(name, zeiten_);
@@ -293,8 +332,14 @@ void TNetzwerkDialog::BeitretenClick() {
     connect(beitritt_.get(), &Beitritt::Verbunden, this,
             [this, name](Verbindung* v, const QString& host) { Fertig(v, 2, name, host); });
     SperreEingaben(true);
-    StatusBeitreten->setText(tr("Verbinde mit %1 …").arg(rechner));
-    beitritt_->Verbinde(rechner, static_cast<quint16>(PortBeitreten->value()));
+    if (rechner.isEmpty()) {
+        StatusBeitreten->setText(tr("Verbinde …"));
+        beitritt_->Verbinde(*einladung);
+    } else {
+        StatusBeitreten->setText(tr("Verbinde mit %1 …").arg(rechner));
+        beitritt_->Verbinde({rechner}, static_cast<quint16>(PortBeitreten->value()),
+                            einladung->geheimnis);
+    }
 }
 
 void TNetzwerkDialog::Fertig(Verbindung* v, int lokal, const QString& name, const QString& gegner) {
@@ -320,8 +365,12 @@ void TNetzwerkDialog::done(int ergebnis) {
     freigabe_.reset();
     RouterAnbieten->clear();
     RouterAnbieten->setToolTip(QString());
-    if (ergebnis != Accepted)
+    if (ergebnis != Accepted) {
         SperreEingaben(false);
+        // The code was good for this offer alone.
+        Code->clear();
+        CodeKopieren->setEnabled(false);
+    }
     if (isVisible())
         QDialog::done(ergebnis);
     else

@@ -41,8 +41,10 @@ struct Duellbeginn {
 };
 
 // "Netzwerkspiel": offer a duel (settings as in the options dialog, the
-// player's name, the port; shows the addresses to tell the other player and
-// waits) or join one (computer, port, name). Either way can be cancelled.
+// player's name, the port; shows the invite code to tell the other player,
+// with a button that copies it, and waits) or join one (the invite code and
+// the name; a computer and port only where the code's addresses do not lead
+// there). Either way can be cancelled.
 class TNetzwerkDialog : public QDialog {
     Q_OBJECT
 public:
@@ -61,15 +63,22 @@ public:
     TNamensEdit* NameAnbieten = nullptr;
     QSpinBox* PortAnbieten = nullptr;
     QPushButton* Anbieten = nullptr;
+    QLineEdit* Code = nullptr;           // the offer's invite code, read only
+    QPushButton* CodeKopieren = nullptr; // copies it to the clipboard
     QLabel* StatusAnbieten = nullptr;
     // What the home router answered while the offer stands.
     QLabel* RouterAnbieten = nullptr;
+    QLineEdit* CodeEingabe = nullptr;
     QLineEdit* Rechner = nullptr;
     QSpinBox* PortBeitreten = nullptr;
     TNamensEdit* NameBeitreten = nullptr;
     QPushButton* Beitreten = nullptr;
     QLabel* StatusBeitreten = nullptr;
     QPushButton* Abbrechen = nullptr;
+
+    // Where the offer listens: every address of the machine, unless a test
+    // keeps it to the loopback address (the code then names that one).
+    QHostAddress Lauschadresse = QHostAddress::Any;
 
     // The offer is listening on this port (0 when not).
     quint16 AngebotenerPort() const;
@@ -89,6 +98,7 @@ protected:
 
 private:
     void FrageRouter(quint16 port);
+    void ZeigeCode();
     void Fertig(Verbindung* v, int lokal, const QString& name, const QString& gegner);
     void SperreEingaben(bool gesperrt);
     Spielregeln GewaehlteRegeln() const;
@@ -97,6 +107,7 @@ private:
     std::unique_ptr<Anbieter> anbieter_;
     std::unique_ptr<Beitritt> beitritt_;
     std::shared_ptr<Portfreigabe> freigabe_;
+    Einladung einladung_; // the offer's, the router's outer address once it has one
     Duellbeginn ergebnis_;
 };
 

@@ -9,6 +9,9 @@
 #    desktop entry's command under Xvfb and openbox with SDL's disk audio
 #    driver, really sounds: "Sound Nr. 1" writes a non-silent tune, and an
 #    accepted colour with the music off writes the effect;
+#    Then two installed games play an encrypted duel on the root's loopback
+#    address: the guest joins with the host's invite code, read from the
+#    clipboard, and sees the host's move;
 #  - and once without recommendations: the libraries again, then, with the
 #    soundfont that Debian's FluidSynth depends on removed again, "Sound
 #    Nr. 1" shows the error box of a tune that cannot be played (its text
@@ -267,11 +270,148 @@ PYTHON
     fi
     pid=
 
+    # Two installed games play an encrypted duel on the loopback address.
+    if [[ "$variante" == mit ]]; then
+        duell=$(bash /var/tmp/paket_test.sh --duell "$programm" "$protokoll/duell" 2>&1) ||
+            fehlt "$duell"
+    fi
+
     if ((fehler)); then
         echo "--- Ausgabe des Spiels:"
         cat "$protokoll/ausgabe"
     fi
     exit "$fehler"
+fi
+
+# ---------------------------------------------------------------------------
+# Under a running X server and window manager: an encrypted duel between two
+# games started by the command $2 (words split), each with a home folder of
+# its own, on the loopback address. The host offers on a free port and copies
+# its invite code; the guest types that code, with the loopback address and
+# the port (the code's own addresses are this machine's, which a test does not
+# call), and joins; then a move of the host's must reach the guest's screen.
+# $3 folder for the logs. Prints nothing on success.
+if [[ "${1:-}" == "--duell" ]]; then
+    read -ra befehl <<<"$2"
+    protokoll=$3
+    pids=()
+    beenden() {
+        for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+    }
+    trap beenden EXIT
+    scheitert() {
+        echo "Netzwerkspiel: $* (Bildschirm: $protokoll/bildschirm.xwd)"
+        xwd -root -silent >"$protokoll/bildschirm.xwd" 2>/dev/null || true
+        for f in "$protokoll"/duell-*.log; do
+            echo "--- $f:"
+            cat "$f"
+        done
+        exit "$FEHLGESCHLAGEN"
+    }
+    # The visible window of process $1 titled $2, waited for up to $3 seconds.
+    fenster_von() {
+        local ende=$((SECONDS + $3)) w
+        while ((SECONDS <= ende)); do
+            w=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -n 1) || true
+            [[ -n "$w" ]] && {
+                echo "$w"
+                return 0
+            }
+            sleep 0.2
+        done
+        return 1
+    }
+    # Waits up to $3 seconds until process $1 has no visible window titled $2.
+    fenster_weg() {
+        local ende=$((SECONDS + $3))
+        while ((SECONDS <= ende)); do
+            xdotool search --all --onlyvisible --pid "$1" --name "$2" >/dev/null 2>&1 || return 0
+            sleep 0.2
+        done
+        return 1
+    }
+    tasten() { # window, keys...
+        xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+        sleep 0.3
+        shift
+        xdotool key --delay 80 "$@"
+        sleep 0.3
+    }
+    tippe() { # window, text
+        xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+        xdotool type --delay 30 "$2"
+        sleep 0.3
+    }
+    starte() { # name; prints the process and its main window
+        local heim pid w
+        heim=$(mktemp -d "$protokoll/heim-$1.XXXX")
+        HOME=$heim SDL_AUDIODRIVER=dummy "${befehl[@]}" >"$protokoll/duell-$1.log" 2>&1 &
+        pid=$!
+        pids+=("$pid")
+        w=$(fenster_von "$pid" '^Optionen$' 60) && tasten "$w" Return &&
+            w=$(fenster_von "$pid" '^Fesko $' 20) || w=
+        echo "$pid $w"
+    }
+    dialog() { # process, main window; opens "Spiel → Netzwerkspiel …"
+        tasten "$2" alt+s t
+        fenster_von "$1" '^Netzwerkspiel$' 10
+    }
+
+    mkdir -p "$protokoll"
+    read -r host hostfenster < <(starte host)
+    pids+=("$host")
+    [[ -n "${hostfenster:-}" ]] || scheitert "Das Hauptfenster des Gastgebers erscheint nicht."
+    read -r gast gastfenster < <(starte gast)
+    pids+=("$gast")
+    [[ -n "${gastfenster:-}" ]] || scheitert "Das Hauptfenster des Gastes erscheint nicht."
+    port=$((40000 + RANDOM % 20000))
+
+    angebot=$(dialog "$host" "$hostfenster") || scheitert "Der Gastgeber öffnet keinen Dialog Netzwerkspiel."
+    tasten "$angebot" alt+p ctrl+a
+    tippe "$angebot" "$port"
+    tasten "$angebot" alt+a
+    sleep 1
+    tasten "$angebot" alt+k
+    code=$(xclip -o -selection clipboard 2>/dev/null) || true
+    [[ "$code" =~ ^[0-9A-Z*~\$=-]{10,}$ ]] || scheitert "Kein Einladungscode in der Zwischenablage (\"$code\")."
+
+    beitritt=$(dialog "$gast" "$gastfenster") || scheitert "Der Gast öffnet keinen Dialog Netzwerkspiel."
+    tasten "$beitritt" ctrl+Tab alt+e
+    tippe "$beitritt" "$code"
+    tasten "$beitritt" alt+r
+    tippe "$beitritt" 127.0.0.1
+    tasten "$beitritt" alt+o ctrl+a
+    tippe "$beitritt" "$port"
+    tasten "$beitritt" alt+b
+    fenster_weg "$gast" '^Netzwerkspiel$' 20 || scheitert "Der Gast tritt mit dem Code nicht bei."
+    fenster_weg "$host" '^Netzwerkspiel$' 5 || scheitert "Der Gastgeber nimmt den Gast nicht auf."
+
+    # The host, player 1, moves: the flowers are tried from the left until
+    # the guest's window changes (the colours of the other player and the
+    # one in use are refused). Both windows lie on the same spot; the guest's
+    # is raised for each picture of the screen, so that it shows the guest's
+    # window alone, drawn whole.
+    xdotool windowmove --sync "$hostfenster" 0 0 windowmove --sync "$gastfenster" 0 0 >/dev/null 2>&1
+    bild() {
+        xdotool windowactivate --sync "$gastfenster" >/dev/null 2>&1 || true
+        sleep 0.5
+        xwd -root -silent >"$1"
+    }
+    eval "$(xdotool getwindowgeometry --shell "$hostfenster")"
+    gesehen=0
+    for ((slot = 0; slot < 8 && !gesehen; ++slot)); do
+        bild "$protokoll/gast-vorher.xwd"
+        xdotool windowactivate --sync "$hostfenster" >/dev/null 2>&1 || true
+        xdotool mousemove --window "$hostfenster" $((228 + 45 * slot)) $((HEIGHT - 510 + 469)) click 1
+        sleep 1
+        bild "$protokoll/gast-nachher.xwd"
+        cmp -s "$protokoll/gast-vorher.xwd" "$protokoll/gast-nachher.xwd" || gesehen=1
+    done
+    ((gesehen)) || scheitert "Kein Zug des Gastgebers erscheint beim Gast."
+    for p in "$host" "$gast"; do
+        kill -0 "$p" 2>/dev/null || scheitert "Ein Spiel endete während des Netzwerkspiels."
+    done
+    exit 0
 fi
 
 # ---------------------------------------------------------------------------
@@ -498,6 +638,9 @@ pruefe_bibliotheken() { # wurzel variant
     if grep -q 'not found' <<<"$ldd"; then
         befunde+=("Bibliotheken des Spiels fehlen in der Wurzel ($2): $(grep 'not found' <<<"$ldd" | tr -s ' \t\n' ' ')")
     fi
+    # The duel's encryption: Qt's TLS backend, a plugin loaded at run time.
+    in_wurzel "$1" sh -c 'ls /usr/lib/*/qt6/plugins/tls/libqopensslbackend.so' >/dev/null 2>&1 ||
+        befunde+=("Qts TLS-Modul (libqopensslbackend.so) kommt nicht mit den Abhängigkeiten des Pakets ($2).")
     bibliotheken=$(in_wurzel "$1" ldconfig -p)
     for bibliothek in libSDL2-2.0.so.0 libSDL2_mixer-2.0.so.0 libminiupnpc.so.17 libnatpmp.so.1; do
         grep -q "^[[:space:]]*$bibliothek " <<<"$bibliotheken" ||
@@ -512,7 +655,8 @@ pruefe_bibliotheken "$arbeit/ohne" "ohne Empfehlungen"
 # Only now the test's own tools; the error box is read through the
 # accessibility bus (AT-SPI).
 werkzeuge=(xvfb xauth openbox xdotool x11-apps)
-installiere "$arbeit/mit" "$arbeit/apt-werkzeuge" --no-install-recommends "${werkzeuge[@]}"
+# xclip reads the invite code of the duel from the clipboard.
+installiere "$arbeit/mit" "$arbeit/apt-werkzeuge" --no-install-recommends "${werkzeuge[@]}" xclip
 installiere "$arbeit/ohne" "$arbeit/apt-werkzeuge" --no-install-recommends "${werkzeuge[@]}" \
     dbus at-spi2-core python3-pyatspi
 # Debian's FluidSynth, which SDL2_mixer brings, depends on a General MIDI

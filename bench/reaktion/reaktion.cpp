@@ -155,7 +155,7 @@ Ergebnis MesseDuell(int spiele) {
                      [&](Verbindung* v, const QString&) { v1 = v; });
     QObject::connect(&beitritt, &Beitritt::Verbunden,
                      [&](Verbindung* v, const QString&) { v2 = v; });
-    beitritt.Verbinde(QStringLiteral("127.0.0.1"), anbieter.Port());
+    beitritt.Verbinde({QStringLiteral("127.0.0.1")}, anbieter.Port(), anbieter.Geheimnis());
     if (!QTest::qWaitFor([&] { return v1 && v2; }, 10000))
         qFatal("Netzwerkspiel kam nicht zustande");
     host.Netz().Starte({v1, 1, QStringLiteral("HOST"), QStringLiteral("GAST"), Spielregeln{}});

@@ -586,6 +586,10 @@ Keep playing anyway?</translation>
         <source>Es melden sich mehr als %1 Anrufer auf einmal.</source>
         <translation>More than %1 callers are trying to connect at once.</translation>
     </message>
+    <message>
+        <source>Ein Anrufer kannte den Einladungscode nicht.</source>
+        <translation>A caller did not know the invite code.</translation>
+    </message>
 </context>
 <context>
     <name>fesko::Beitritt</name>
@@ -606,12 +610,24 @@ Keep playing anyway?</translation>
         <translation>Cannot connect to %1 (%2).</translation>
     </message>
     <message>
-        <source>%1 ist gerade beschäftigt: dort melden sich eben zu viele Anrufer auf einmal. Bitte gleich noch einmal beitreten.</source>
-        <translation>%1 is busy: too many callers are trying to connect there at once. Please try to join again in a moment.</translation>
-    </message>
-    <message>
         <source>Die Gegenstelle ist kein Fesko.</source>
         <translation>The other side is not Fesko.</translation>
+    </message>
+    <message>
+        <source>Der Einladungscode nennt keine Adresse.</source>
+        <translation>The invite code names no address.</translation>
+    </message>
+    <message>
+        <source>Der Einladungscode passt nicht zum Spiel auf %1, oder die Verbindung wurde unterwegs verändert. Bitte den Code noch einmal genau vom Gastgeber geben lassen.</source>
+        <translation>The invite code does not fit the game at %1, or the connection was tampered with on the way. Please ask the host for the exact code again.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung ist abgebrochen.</source>
+        <translation>The connection was lost.</translation>
+    </message>
+    <message>
+        <source>Der Gastgeber auf %1 ist gerade beschäftigt: dort melden sich eben zu viele Anrufer auf einmal. Bitte gleich noch einmal beitreten.</source>
+        <translation>The host at %1 is busy right now: too many callers are trying to connect at once. Please join again in a moment.</translation>
     </message>
 </context>
 <context>
@@ -675,6 +691,29 @@ Keep playing anyway?</translation>
     <message>
         <source>%1 hat %2 geschickt. Das Netzwerkspiel ist beendet; das Spiel geht an diesem Rechner weiter.</source>
         <translation>%1 sent %2. The network game is over; the game continues on this computer.</translation>
+    </message>
+</context>
+<context>
+    <name>fesko::Einladung</name>
+    <message>
+        <source>Bitte den Einladungscode eingeben.</source>
+        <translation>Please enter the invite code.</translation>
+    </message>
+    <message>
+        <source>Das ist kein Einladungscode: er ist viel zu lang.</source>
+        <translation>This is not an invite code: it is far too long.</translation>
+    </message>
+    <message>
+        <source>Im Einladungscode steht ein Zeichen, das in keinem Code vorkommt: „%1“.</source>
+        <translation>The invite code holds a character that no code contains: “%1”.</translation>
+    </message>
+    <message>
+        <source>Der Einladungscode ist unvollständig oder hat einen Tippfehler. Bitte genau so eingeben, wie er beim Gastgeber steht.</source>
+        <translation>The invite code is incomplete or has a typo. Please enter it exactly as the host sees it.</translation>
+    </message>
+    <message>
+        <source>Dieser Einladungscode stammt von einer anderen Fesko-Version.</source>
+        <translation>This invite code comes from another version of Fesko.</translation>
     </message>
 </context>
 <context>
@@ -1544,14 +1583,6 @@ Accept?</translation>
         <translation>Host a Game</translation>
     </message>
     <message>
-        <source>&amp;Rechner (Name oder Adresse):</source>
-        <translation>&amp;Host (name or address):</translation>
-    </message>
-    <message>
-        <source>P&amp;ort:</source>
-        <translation>P&amp;ort:</translation>
-    </message>
-    <message>
         <source>SPIELER 2</source>
         <translation>PLAYER 2</translation>
     </message>
@@ -1570,18 +1601,6 @@ Accept?</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Warte auf einen Mitspieler …
-
-Sag ihm deine Adresse (%1) und den Port %2. Eine Firewall muss TCP-Port %2 durchlassen.
-
-Beitreten kann jeder, der diesen Rechner auf Port %2 erreicht: Wer sich zuerst als Fesko meldet, spielt mit.</source>
-        <translation>Waiting for another player…
-
-Tell them your address (%1) and port %2. A firewall must let TCP port %2 through.
-
-Anyone who can reach this computer on port %2 can join: the first Fesko to call in plays.</translation>
     </message>
     <message>
         <source> oder </source>
@@ -1604,10 +1623,6 @@ Anyone who can reach this computer on port %2 can join: the first Fesko to call 
         <translation>%1 callers were</translation>
     </message>
     <message>
-        <source>Bitte den Rechner angeben, der das Spiel anbietet.</source>
-        <translation>Please enter the computer that hosts the game.</translation>
-    </message>
-    <message>
         <source>Verbinde mit %1 …</source>
         <translation>Connecting to %1…</translation>
     </message>
@@ -1622,6 +1637,50 @@ Anyone who can reach this computer on port %2 can join: the first Fesko to call 
     <message>
         <source>Frage den Router nach einer Weiterleitung für Port %1 …</source>
         <translation>Asking the router to forward port %1…</translation>
+    </message>
+    <message>
+        <source>(erscheint, sobald das Spiel angeboten wird)</source>
+        <translation>(appears once the game is hosted)</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Einladungscode:</source>
+        <translation>Invite code:</translation>
+    </message>
+    <message>
+        <source>&amp;Einladungscode:</source>
+        <translation>&amp;Invite code:</translation>
+    </message>
+    <message>
+        <source>(aus dem Code)</source>
+        <translation>(from the code)</translation>
+    </message>
+    <message>
+        <source>&amp;Rechner (nur falls nötig):</source>
+        <translation>&amp;Computer (only if needed):</translation>
+    </message>
+    <message>
+        <source>P&amp;ort (mit Rechner):</source>
+        <translation>P&amp;ort (with computer):</translation>
+    </message>
+    <message>
+        <source>Verbinde …</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message>
+        <source>Warte auf einen Mitspieler …
+
+Sag ihm den Einladungscode (oder schick ihn ihm); er gilt nur für dieses Angebot. Nur wer ihn kennt, kann beitreten; alles im Spiel geht verschlüsselt über das Netz.
+
+Der Code nennt %1 und Port %2. Eine Firewall muss TCP-Port %2 durchlassen.</source>
+        <translation>Waiting for another player…
+
+Tell him the invite code (or send it to him); it is good for this offer only. Only who knows it can join; everything in the game travels encrypted over the network.
+
+The code names %1 and port %2. A firewall must let TCP port %2 through.</translation>
     </message>
 </context>
 <context>
@@ -1684,6 +1743,14 @@ Please enter a whole number from 1 to %2.</translation>
     <message>
         <source>Die andere Seite hat das Spiel verlassen.</source>
         <translation>The other side has left the game.</translation>
+    </message>
+    <message>
+        <source>Dieses Fesko kann nicht verschlüsseln: Qt findet kein TLS-Modul mit OpenSSL (Paket libqt6network6, libssl3).</source>
+        <translation>This Fesko cannot encrypt: Qt finds no TLS module with OpenSSL (packages libqt6network6, libssl3).</translation>
+    </message>
+    <message>
+        <source>Die verschlüsselte Verbindung wurde unterwegs gestört oder verändert; sie ist beendet.</source>
+        <translation>The encrypted connection was disturbed or tampered with on the way; it has ended.</translation>
     </message>
 </context>
 </TS>

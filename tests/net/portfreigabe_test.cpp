@@ -47,7 +47,7 @@ TEST_P(BeideFamilien, DerAnbieterNimmtDenGastUeberJedeArtVonAdresse) {
     QObject::connect(&a, &Anbieter::Verbunden, [&](Verbindung* v, const QString&) { host = v; });
     QObject::connect(&b, &Beitritt::Verbunden, [&](Verbindung* v, const QString&) { gast = v; });
     QObject::connect(&b, &Beitritt::Fehlgeschlagen, [&](const QString& g) { gescheitert = g; });
-    b.Verbinde(adresse, a.Port());
+    b.Verbinde({adresse}, a.Port(), a.Geheimnis());
     ASSERT_TRUE(Warte([&] { return (host && gast) || !gescheitert.isEmpty(); }));
     ASSERT_TRUE(host && gast) << gescheitert.toStdString();
     // The host sees the guest's own address, an IPv4 one not dressed as IPv6.

@@ -7,6 +7,7 @@
 // host is busy, and an offer the system briefly has no descriptor for goes on
 // once it has one again.
 #include "net/verbindung.h"
+#include "tests/net/relais.h"
 
 #include <QHostAddress>
 #include <QSignalSpy>
@@ -101,7 +102,7 @@ TEST(Beitritt, UnbekannterRechnerUndAufgebenWaehrendDerNameGesuchtWird) {
         Beitritt b(QStringLiteral("GAST"), {});
         QSignalSpy fehl(&b, &Beitritt::Fehlgeschlagen);
         // A name no resolver asks a server about: it cannot be a host name.
-        b.Verbinde(QStringLiteral("kein..rechner"), StandardPort);
+        b.Verbinde({QStringLiteral("kein..rechner")}, StandardPort, QByteArray(10, 'x'));
         EXPECT_TRUE(fehl.isEmpty()) << "never before control is back in the event loop";
         ASSERT_TRUE(Warte([&] { return !fehl.isEmpty(); }));
         EXPECT_EQ(fehl.at(0).at(0).toString(),
@@ -118,7 +119,7 @@ TEST(Beitritt, UnbekannterRechnerUndAufgebenWaehrendDerNameGesuchtWird) {
         int signale = 0;
         QObject::connect(b.get(), &Beitritt::Fehlgeschlagen, [&] { ++signale; });
         QObject::connect(b.get(), &Beitritt::Verbunden, [&] { ++signale; });
-        b->Verbinde(QStringLiteral("localhost"), server.serverPort());
+        b->Verbinde({QStringLiteral("localhost")}, server.serverPort(), QByteArray(10, 'x'));
         if (zerstoert)
             b.reset();
         else
@@ -183,7 +184,7 @@ TEST(Anbieter, EinStummerUndEinDauerrufenderHaltenDenGastNichtAuf) {
     });
     QObject::connect(&b, &Beitritt::Fehlgeschlagen,
                      [&](const QString& grund) { fehlschlaege << grund; });
-    b.Verbinde(QStringLiteral("127.0.0.1"), a.Port());
+    b.Verbinde({QStringLiteral("127.0.0.1")}, a.Port(), a.Geheimnis());
     ASSERT_TRUE(Warte([&] { return (beimGast && beimHost) || !fehlschlaege.isEmpty(); }));
     EXPECT_TRUE(fehlschlaege.isEmpty()) << fehlschlaege.join('\n').toStdString();
     ASSERT_TRUE(beimGast && beimHost);
@@ -219,12 +220,14 @@ TEST(Anbieter, WerUeberDieWartendenHinausAnruftHoertDassBesetztIst) {
     Beitritt b(QStringLiteral("GAST"), Geduldig);
     QSignalSpy fehl(&b, &Beitritt::Fehlgeschlagen);
     QSignalSpy verbunden(&b, &Beitritt::Verbunden);
-    b.Verbinde(QStringLiteral("127.0.0.1"), a.Port());
+    b.Verbinde({QStringLiteral("127.0.0.1")}, a.Port(), a.Geheimnis());
     ASSERT_TRUE(Warte([&] { return !fehl.isEmpty(); }));
     EXPECT_TRUE(verbunden.isEmpty());
+    // The host's name is not told before the code is proved.
     EXPECT_EQ(fehl.at(0).at(0).toString().toStdString(),
-              "ANNA ist gerade beschäftigt: dort melden sich eben zu viele Anrufer auf einmal. "
-              "Bitte gleich noch einmal beitreten.");
+              "Der Gastgeber auf 127.0.0.1:" + std::to_string(a.Port()) +
+                  " ist gerade beschäftigt: dort melden sich eben zu viele Anrufer auf einmal. "
+                  "Bitte gleich noch einmal beitreten.");
     EXPECT_EQ(a.Abgewiesene(), 1);
 
     // A Fesko of the previous version reads the host's greeting first, so it
@@ -243,7 +246,7 @@ TEST(Anbieter, WerUeberDieWartendenHinausAnruftHoertDassBesetztIst) {
     }));
     EXPECT_EQ(antwort.at(0).art, Art::Hallo);
     EXPECT_EQ(antwort.at(0).version, ProtokollVersion);
-    EXPECT_EQ(antwort.at(0).name, "ANNA");
+    EXPECT_EQ(antwort.at(0).name, OhneName);
     EXPECT_EQ(antwort.at(1).art, Art::Besetzt);
     EXPECT_EQ(a.Abgewiesene(), 2);
 
@@ -252,7 +255,7 @@ TEST(Anbieter, WerUeberDieWartendenHinausAnruftHoertDassBesetztIst) {
     ASSERT_TRUE(Warte([&] { return a.Wartende() == Anbieter::MaxWartend - 1; }));
     EXPECT_EQ(a.Abgewiesene(), 3);
     QSignalSpy beigetreten(&a, &Anbieter::Verbunden);
-    b.Verbinde(QStringLiteral("127.0.0.1"), a.Port());
+    b.Verbinde({QStringLiteral("127.0.0.1")}, a.Port(), a.Geheimnis());
     ASSERT_TRUE(Warte([&] { return !verbunden.isEmpty() || fehl.size() > 1; }));
     ASSERT_EQ(verbunden.size(), 1) << fehl.last().at(0).toString().toStdString();
     ASSERT_EQ(beigetreten.size(), 1);
@@ -275,6 +278,303 @@ TEST(Anbieter, WerSichNichtRechtzeitigMeldetWirdAbgewiesen) {
     EXPECT_EQ(a.Abgewiesene(), 1);
     EXPECT_TRUE(a.Lauscht());
     ASSERT_TRUE(Warte([&] { return stumm.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+// ---- The encrypted duel ----
+
+// What came of one attempt to join an offer.
+struct Ausgang {
+    Verbindung* host = nullptr;
+    Verbindung* gast = nullptr;
+    QStringList gastFehler; // the guest's reasons
+    QStringList abgewiesen; // the host's reasons for refusing callers
+
+    ~Ausgang() {
+        delete host;
+        delete gast;
+    }
+};
+
+// The guest joins the offer `a` on `port` (the offer's or a relay's) with
+// `geheimnis`; waits until the guest has joined or failed and the host has
+// taken him or refused a caller.
+void Tritt(Anbieter& a, quint16 port, const QByteArray& geheimnis, Ausgang& aus) {
+    QObject::connect(&a, &Anbieter::Verbunden,
+                     [&](Verbindung* v, const QString&) { aus.host = v; });
+    QObject::connect(&a, &Anbieter::Abgewiesen, [&](const QString& g) { aus.abgewiesen << g; });
+    Beitritt b(QStringLiteral("GAST"), Geduldig);
+    QObject::connect(&b, &Beitritt::Verbunden, [&](Verbindung* v, const QString& name) {
+        aus.gast = v;
+        EXPECT_EQ(name, QStringLiteral("HOST"));
+    });
+    QObject::connect(&b, &Beitritt::Fehlgeschlagen, [&](const QString& g) { aus.gastFehler << g; });
+    b.Verbinde({QStringLiteral("127.0.0.1")}, port, geheimnis);
+    EXPECT_TRUE(Warte([&] {
+        return (aus.gast && aus.host) ||
+               (!aus.gastFehler.isEmpty() && (aus.host || !aus.abgewiesen.isEmpty()));
+    }));
+    a.disconnect();
+}
+
+// Whether `b` holds `teil` anywhere.
+bool Enthaelt(const QByteArray& b, const std::vector<std::uint8_t>& teil) {
+    return b.contains(QByteArray(reinterpret_cast<const char*>(teil.data()),
+                                 static_cast<qsizetype>(teil.size())));
+}
+
+// A duel through a relay that records every byte: the two sides talk, and
+// what went over the line holds neither the names nor a move, while the same
+// messages in the clear would show both.
+TEST(Verschluesselt, AufDerLeitungStehtKeinNameUndKeinZug) {
+    Anbieter a(QStringLiteral("HOST"), Geduldig);
+    QString fehler;
+    ASSERT_TRUE(a.Lausche(0, &fehler, QHostAddress::LocalHost)) << fehler.toStdString();
+    test::Relais relais(a.Port());
+    Ausgang aus;
+    Tritt(a, relais.Port(), a.Geheimnis(), aus);
+    ASSERT_TRUE(aus.host && aus.gast) << aus.gastFehler.join('\n').toStdString();
+    Spielregeln r;
+    r.name1 = "HOST";
+    r.name2 = "GAST";
+    QSignalSpy beimGast(aus.gast, &Verbindung::Empfangen);
+    QSignalSpy beimHost(aus.host, &Verbindung::Empfangen);
+    aus.gast->Halte(false);
+    aus.host->Halte(false);
+    aus.host->Sende(Nachricht::Regeln(r));
+    std::vector<std::vector<std::uint8_t>> gesendet = {Schreibe(Nachricht::Regeln(r))};
+    for (int farbe = 1; farbe <= FarbenGesamt; ++farbe) {
+        (farbe % 2 ? aus.host : aus.gast)->Sende(Nachricht::Zug(farbe));
+        gesendet.push_back(Schreibe(Nachricht::Zug(farbe)));
+    }
+    ASSERT_TRUE(Warte([&] { return beimGast.size() == 5 && beimHost.size() == 4; }));
+    EXPECT_EQ(beimGast.at(0).at(0).value<Nachricht>().regeln, r);
+    EXPECT_EQ(beimHost.at(3).at(0).value<Nachricht>().farbe, 8);
+
+    const QByteArray alles = relais.zumHost + relais.zumGast;
+    ASSERT_GT(alles.size(), 300) << "the handshake and the messages went through the relay";
+    for (const QByteArray& name : {QByteArrayLiteral("HOST"), QByteArrayLiteral("GAST")}) {
+        EXPECT_FALSE(alles.contains(name)) << name.toStdString();
+    }
+    for (const auto& b : gesendet) {
+        EXPECT_FALSE(Enthaelt(alles, b)) << "a message in the clear";
+        // The search itself finds a message where it stands in the clear.
+        QByteArray klar =
+            QByteArrayLiteral("xx") +
+            QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+        EXPECT_TRUE(Enthaelt(klar, b));
+    }
+}
+
+// A caller with the wrong code, one that replays the recording of an earlier
+// duel, and a relay that changes one byte are refused with a clear message
+// each; the guest without the code learns nothing of the host, and the
+// offer goes on.
+TEST(Verschluesselt, FalscherCodeAufzeichnungUndVeraenderteBytes) {
+    Anbieter a(QStringLiteral("HOST"), Geduldig);
+    QString fehler;
+    ASSERT_TRUE(a.Lausche(0, &fehler, QHostAddress::LocalHost)) << fehler.toStdString();
+    const QString passtNicht = QStringLiteral("Der Einladungscode passt nicht");
+    {
+        SCOPED_TRACE("falscher Code");
+        test::Relais relais(a.Port());
+        QByteArray falsch = a.Geheimnis();
+        falsch[0] = static_cast<char>(falsch[0] ^ 1);
+        Ausgang aus;
+        Tritt(a, relais.Port(), falsch, aus);
+        EXPECT_EQ(aus.gast, nullptr);
+        EXPECT_EQ(aus.host, nullptr);
+        ASSERT_EQ(aus.gastFehler.size(), 1);
+        EXPECT_TRUE(aus.gastFehler[0].startsWith(passtNicht)) << aus.gastFehler[0].toStdString();
+        ASSERT_EQ(aus.abgewiesen.size(), 1);
+        EXPECT_EQ(aus.abgewiesen[0],
+                  QStringLiteral("Ein Anrufer kannte den Einladungscode nicht."));
+        EXPECT_FALSE(relais.zumGast.contains("HOST"));
+        EXPECT_TRUE(a.Lauscht());
+    }
+    // A whole join recorded on its way to the host, and played again to an
+    // offer with the same secret.
+    QByteArray aufnahme;
+    {
+        Anbieter frueher(QStringLiteral("HOST"), Geduldig);
+        ASSERT_TRUE(frueher.Lausche(0, &fehler, QHostAddress::LocalHost));
+        frueher.SetzeGeheimnis(a.Geheimnis());
+        test::Relais relais(frueher.Port());
+        Ausgang aus;
+        Tritt(frueher, relais.Port(), a.Geheimnis(), aus);
+        ASSERT_TRUE(aus.host && aus.gast);
+        aus.gast->Halte(false);
+        aus.gast->Sende(Nachricht::Zug(3));
+        QSignalSpy zug(aus.host, &Verbindung::Empfangen);
+        aus.host->Halte(false);
+        ASSERT_TRUE(Warte([&] { return !zug.isEmpty(); }));
+        aufnahme = relais.zumHost;
+    }
+    {
+        SCOPED_TRACE("Aufzeichnung");
+        QSignalSpy abgewiesen(&a, &Anbieter::Abgewiesen);
+        QSignalSpy verbunden(&a, &Anbieter::Verbunden);
+        QTcpSocket wiederholer;
+        wiederholer.connectToHost(QHostAddress::LocalHost, a.Port());
+        ASSERT_TRUE(wiederholer.waitForConnected(10000));
+        // The clear greeting first, then the rest once the host has said "taken".
+        const qsizetype klar = static_cast<qsizetype>(Schreibe(Nachricht::Hallo(OhneName)).size());
+        wiederholer.write(aufnahme.left(klar));
+        ASSERT_TRUE(Warte([&] { return wiederholer.bytesAvailable() > 0; }));
+        wiederholer.write(aufnahme.mid(klar));
+        ASSERT_TRUE(Warte([&] { return !abgewiesen.isEmpty(); }));
+        EXPECT_EQ(abgewiesen.at(0).at(0).toString(),
+                  QStringLiteral("Ein Anrufer kannte den Einladungscode nicht."));
+        EXPECT_TRUE(verbunden.isEmpty());
+        EXPECT_FALSE(wiederholer.readAll().contains("HOST"));
+    }
+    // One byte changed: in the handshake, the guest is told that the code
+    // does not fit or the line was tampered with; in the game, the side that
+    // receives it is told that the line was tampered with.
+    {
+        SCOPED_TRACE("ein Byte im Handschlag");
+        test::Relais relais(a.Port());
+        relais.kippe = {false, 60}; // within the host's first handshake message
+        Ausgang aus;
+        Tritt(a, relais.Port(), a.Geheimnis(), aus);
+        EXPECT_EQ(aus.gast, nullptr);
+        ASSERT_EQ(aus.gastFehler.size(), 1);
+        EXPECT_TRUE(aus.gastFehler[0].startsWith(passtNicht)) << aus.gastFehler[0].toStdString();
+    }
+    {
+        SCOPED_TRACE("ein Byte im Spiel");
+        test::Relais relais(a.Port());
+        Ausgang aus;
+        Tritt(a, relais.Port(), a.Geheimnis(), aus);
+        ASSERT_TRUE(aus.host && aus.gast);
+        QSignalSpy getrennt(aus.host, &Verbindung::Getrennt);
+        QSignalSpy empfangen(aus.host, &Verbindung::Empfangen);
+        aus.host->Halte(false);
+        aus.gast->Halte(false);
+        relais.kippe = {true, relais.zumHost.size() + 8}; // within the next record
+        aus.gast->Sende(Nachricht::Zug(2));
+        ASSERT_TRUE(Warte([&] { return !getrennt.isEmpty(); }));
+        EXPECT_TRUE(empfangen.isEmpty());
+        EXPECT_EQ(getrennt.at(0).at(0).value<Trennung>(), Trennung::Fehler);
+        EXPECT_EQ(getrennt.at(0).at(1).toString(),
+                  QStringLiteral("Die verschlüsselte Verbindung wurde unterwegs gestört oder "
+                                 "verändert; sie ist beendet."));
+    }
+}
+
+// The code names several addresses; the guest tries them in turn, and one
+// that refuses the call does not keep him from the next.
+TEST(Verschluesselt, DerGastVersuchtDieAdressenDesCodesDerReiheNach) {
+    Anbieter a(QStringLiteral("HOST"), Geduldig);
+    QString fehler;
+    ASSERT_TRUE(a.Lausche(0, &fehler, QHostAddress::LocalHost)) << fehler.toStdString();
+    Einladung e = a.Einladen();
+    ASSERT_EQ(e.adressen, QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)});
+    // 127.0.0.2 is a loopback address too, where nobody listens on the port.
+    e.adressen.prepend(QHostAddress(QStringLiteral("127.0.0.2")));
+    Verbindung* beimGast = nullptr;
+    Verbindung* beimHost = nullptr;
+    QStringList fehl;
+    QObject::connect(&a, &Anbieter::Verbunden,
+                     [&](Verbindung* v, const QString&) { beimHost = v; });
+    Beitritt b(QStringLiteral("GAST"), Geduldig);
+    QObject::connect(&b, &Beitritt::Verbunden,
+                     [&](Verbindung* v, const QString&) { beimGast = v; });
+    QObject::connect(&b, &Beitritt::Fehlgeschlagen, [&](const QString& g) { fehl << g; });
+    b.Verbinde(Einladung::Lies(e.Code(), nullptr).value());
+    ASSERT_TRUE(Warte([&] { return (beimGast && beimHost) || !fehl.isEmpty(); }));
+    EXPECT_TRUE(fehl.isEmpty()) << fehl.join('\n').toStdString();
+    delete beimGast;
+    delete beimHost;
+    beimGast = beimHost = nullptr;
+    // The router's outer address comes first, with the port it forwards,
+    // which need not be the host's own.
+    ASSERT_TRUE(a.Lausche(0, &fehler, QHostAddress::LocalHost)) << fehler.toStdString();
+    QObject::connect(&a, &Anbieter::Verbunden,
+                     [&](Verbindung* v, const QString&) { beimHost = v; });
+    e = a.Einladen();
+    e.aussen = QHostAddress(QHostAddress::LocalHost);
+    e.aussenPort = a.Port();
+    e.port = static_cast<quint16>(a.Port() == 65535 ? 1024 : a.Port() + 1);
+    e.adressen = {QHostAddress(QStringLiteral("127.0.0.2"))};
+    b.Verbinde(Einladung::Lies(e.Code(), nullptr).value());
+    ASSERT_TRUE(Warte([&] { return (beimGast && beimHost) || !fehl.isEmpty(); }));
+    EXPECT_TRUE(fehl.isEmpty()) << fehl.join('\n').toStdString();
+    delete beimGast;
+    delete beimHost;
+    // With no address left, the last one's reason is told.
+    e.adressen = {QHostAddress(QStringLiteral("127.0.0.2")),
+                  QHostAddress(QStringLiteral("127.0.0.3"))};
+    b.Verbinde(e);
+    ASSERT_TRUE(Warte([&] { return !fehl.isEmpty(); }));
+    EXPECT_EQ(fehl.at(0),
+              QStringLiteral("Auf 127.0.0.3:%1 wird gerade kein Spiel angeboten.").arg(e.port));
+}
+
+// Callers that pass the greeting in the clear and then do not shake hands
+// as TLS does are refused each within its time limit, and the offer goes on
+// for the real guest.
+TEST(Verschluesselt, NachDerBegruessungNurTlsOderNichts) {
+    Anbieter a(QStringLiteral("HOST"), {50, 60000, 1000});
+    QString fehler;
+    ASSERT_TRUE(a.Lausche(0, &fehler, QHostAddress::LocalHost)) << fehler.toStdString();
+    const auto gruss = Schreibe(Nachricht::Hallo(OhneName));
+    const QByteArray klar(reinterpret_cast<const char*>(gruss.data()),
+                          static_cast<qsizetype>(gruss.size()));
+    const struct {
+        const char* was;
+        QByteArray danach;
+        const char* grund;
+    } faelle[] = {
+        {"Unsinn", QByteArrayLiteral("GET / HTTP/1.0\r\n\r\n"),
+         "Ein Anrufer kannte den Einladungscode nicht."},
+        {"eine Flut", QByteArray(256 * 1024, '\x16'),
+         "Ein Anrufer kannte den Einladungscode nicht."},
+        {"Schweigen", {}, "Ein Anrufer hat sich nicht rechtzeitig gemeldet."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QSignalSpy abgewiesen(&a, &Anbieter::Abgewiesen);
+        QTcpSocket anrufer;
+        anrufer.connectToHost(QHostAddress::LocalHost, a.Port());
+        ASSERT_TRUE(anrufer.waitForConnected(10000));
+        anrufer.write(klar);
+        ASSERT_TRUE(Warte([&] { return anrufer.bytesAvailable() > 0; }));
+        anrufer.write(f.danach);
+        ASSERT_TRUE(Warte([&] { return !abgewiesen.isEmpty(); }));
+        EXPECT_EQ(abgewiesen.at(0).at(0).toString(), QString::fromUtf8(f.grund));
+        EXPECT_EQ(a.Wartende(), 0);
+        EXPECT_FALSE(anrufer.readAll().contains("HOST"));
+    }
+    Ausgang aus;
+    Tritt(a, a.Port(), a.Geheimnis(), aus);
+    EXPECT_TRUE(aus.host && aus.gast) << aus.gastFehler.join('\n').toStdString();
+}
+
+// An older Fesko that calls is told the host's version in the clear, and
+// nothing more: no name.
+TEST(Verschluesselt, EinAelteresFeskoHoertNurDieVersion) {
+    Anbieter a(QStringLiteral("HOST"), Geduldig);
+    QString fehler;
+    ASSERT_TRUE(a.Lausche(0, &fehler, QHostAddress::LocalHost)) << fehler.toStdString();
+    QSignalSpy abgewiesen(&a, &Anbieter::Abgewiesen);
+    QTcpSocket alt;
+    alt.connectToHost(QHostAddress::LocalHost, a.Port());
+    ASSERT_TRUE(alt.waitForConnected(10000));
+    const auto gruss = Schreibe(Nachricht::Hallo("ALT", ProtokollVersion - 1));
+    alt.write(reinterpret_cast<const char*>(gruss.data()), static_cast<qint64>(gruss.size()));
+    ASSERT_TRUE(Warte([&] { return !abgewiesen.isEmpty(); }));
+    EXPECT_TRUE(abgewiesen.at(0).at(0).toString().contains(QStringLiteral("Version 3")));
+    Leser l;
+    std::vector<Nachricht> antwort;
+    ASSERT_TRUE(Warte([&] {
+        const auto neu = Gelesen(alt, l);
+        antwort.insert(antwort.end(), neu.begin(), neu.end());
+        return !antwort.empty() || l.Kaputt();
+    }));
+    ASSERT_EQ(antwort.size(), 1u);
+    EXPECT_EQ(antwort[0].version, ProtokollVersion);
+    EXPECT_EQ(antwort[0].name, OhneName);
+    EXPECT_TRUE(Warte([&] { return alt.state() == QAbstractSocket::UnconnectedState; }));
 }
 
 // Not in the sanitizer build: the sanitizers check memory through a pipe of

@@ -6,6 +6,7 @@
 // plays on; and every box of the duel showing the players' names as typed,
 // never as markup.
 #include "dialoghilfen.h"
+#include "net/einladung.h"
 #include "net/nachricht.h"
 #include "net/verbindung.h"
 #include "rules/computer.h"
@@ -17,11 +18,13 @@
 #include "shell/namensfeld.h"
 #include "shell/netzwerkspiel.h"
 #include "shell/optionen.h"
+#include "tests/net/relais.h"
 #include "tests/play/stiller_klang.h"
 #include "view/palette.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -112,11 +115,18 @@ Spielregeln Regeln(bool vorzeitig) {
     return r;
 }
 
-// A greeted pair of connections over the loopback address.
-std::pair<Verbindung*, Verbindung*> Paar(const Zeiten& z) {
+// A greeted pair of connections over the loopback address, through a relay
+// that records the bytes when `relais` is given.
+std::pair<Verbindung*, Verbindung*> Paar(const Zeiten& z,
+                                         std::unique_ptr<test::Relais>* relais = nullptr) {
     Anbieter a(QStringLiteral("HOST"), z);
     QString fehler;
     EXPECT_TRUE(a.Lausche(0, &fehler)) << fehler.toStdString();
+    quint16 port = a.Port();
+    if (relais) {
+        *relais = std::make_unique<test::Relais>(port);
+        port = (*relais)->Port();
+    }
     Beitritt b(QStringLiteral("GAST"), z);
     Verbindung* host = nullptr;
     Verbindung* gast = nullptr;
@@ -128,7 +138,7 @@ std::pair<Verbindung*, Verbindung*> Paar(const Zeiten& z) {
         EXPECT_EQ(name, QStringLiteral("HOST"));
         gast = v;
     });
-    b.Verbinde(QStringLiteral("127.0.0.1"), a.Port());
+    b.Verbinde({QStringLiteral("127.0.0.1")}, port, a.Geheimnis());
     EXPECT_TRUE(Warte([&] { return host && gast; }));
     EXPECT_FALSE(a.Lauscht()) << "listening ends once a player has joined";
     return {host, gast};
@@ -202,13 +212,15 @@ class Duelltest : public ::testing::Test {
 public:
     StillerKlang k1, k2;
     std::unique_ptr<TMainform> host, gast;
+    std::unique_ptr<test::Relais> relais; // set: the duel goes through it
+    bool ueberRelais = false;
 
     void Starte(bool vorzeitig, Zeiten zeiten = Geduldig(),
                 const QString& hostName = QStringLiteral("HOST"),
                 const QString& gastName = QStringLiteral("GAST")) {
         host = Fenster(k1, 11, zeiten);
         gast = Fenster(k2, 22, zeiten);
-        auto [v1, v2] = Paar(zeiten);
+        auto [v1, v2] = Paar(zeiten, ueberRelais ? &relais : nullptr);
         ASSERT_TRUE(v1 && v2);
         host->Netz().Starte({v1, 1, hostName, gastName, Regeln(vorzeitig)});
         gast->Netz().Starte({v2, 2, gastName, hostName, {}});
@@ -327,8 +339,29 @@ TEST_F(Duelltest, JederZugWirdAufBeidenSeitenAngesagt) {
     }
 }
 
-// The guest offers a new game and the host accepts: the host's yes is the
-// new game's rules, and both sides are on the same new meadow.
+// A whole duel through a relay that records every byte: neither name (the
+// rules of the game carry both) nor any move's message can be read on the line.
+TEST_F(Duelltest, AufDerLeitungIstDasGanzeDuellUnlesbar) {
+    ueberRelais = true;
+    const QString anna = QStringLiteral("ANNALENA");
+    const QString bert = QStringLiteral("BERTOLDA");
+    Starte(true, Geduldig(), anna, bert);
+    Beantworter b;
+    EXPECT_GT(SpieleAus(false), 10);
+    const QByteArray alles = relais->zumHost + relais->zumGast;
+    EXPECT_GT(alles.size(), 1000) << "the handshake and every move went through the relay";
+    auto enthaelt = [&](const std::vector<std::uint8_t>& teil) {
+        return alles.contains(QByteArray(reinterpret_cast<const char*>(teil.data()),
+                                         static_cast<qsizetype>(teil.size())));
+    };
+    for (const QString& name : {anna, bert})
+        EXPECT_FALSE(alles.contains(name.toUtf8())) << name.toStdString();
+    for (int farbe = 1; farbe <= FarbenGesamt; ++farbe)
+        EXPECT_FALSE(enthaelt(Schreibe(Nachricht::Zug(farbe)))) << farbe;
+}
+
+// The guest offers a new game and the host accepts: the host's yes is
+// the new game's rules, and both sides are on the same new meadow.
 TEST_F(Duelltest, NeuesSpielAufAngebotDesGastes) {
     Starte(false);
     EXPECT_GT(SpieleAus(false), 10);
@@ -350,9 +383,9 @@ TEST_F(Duelltest, NeuesSpielAufAngebotDesGastes) {
 }
 
 // The early-end question stays open for long on one side while the
-// heartbeats of both go on (every 5 ms: 400 of them in two seconds, as
-// many as in almost seven minutes of the game's own beat); then it is
-// answered and the duel goes on to its end.
+// heartbeats of both go on (every 5 ms: 400 of them in two seconds,
+// as many as in almost seven minutes of the game's own beat); then it
+// is answered and the duel goes on to its end.
 TEST_F(Duelltest, FrageBleibtLangeOffenUndDasDuellGehtWeiter) {
     const Zeiten kurz{5, 60000, 60000};
     Starte(true, kurz);
@@ -393,13 +426,15 @@ TEST_F(Duelltest, VorzeitigesEndeWirdAufDerSeiteDesBetroffenenGefragt) {
         SpieleAus(false);
         ASSERT_FALSE(b.gefragt.empty()) << "the weaker side falls behind";
         EXPECT_TRUE(b.andereWartete);
-        // Player 2 (the guest) is the weaker one here: the question is his.
+        // Player 2 (the guest) is the weaker one here: the question
+        // is his.
         EXPECT_EQ(b.gefragt.front(), gast.get());
         if (ja)
             EXPECT_EQ(host->Zustand().VorzeitigFragen, 0) << "the question comes once";
         else {
             EXPECT_EQ(b.gefragt.size(), 1u);
-            // "Nein" ends at once: the winner's count is raised for the cup.
+            // "Nein" ends at once: the winner's count is raised for
+            // the cup.
             EXPECT_EQ(host->Zustand().Spieler1.Anzahl, Siegschwelle(3) + 10);
         }
         EXPECT_TRUE(Gleich());
@@ -409,8 +444,8 @@ TEST_F(Duelltest, VorzeitigesEndeWirdAufDerSeiteDesBetroffenenGefragt) {
 }
 
 TEST_F(Duelltest, VerbindungEndetWaehrendDerFrage) {
-    // The guest is asked while the host waits for the answer; then either the
-    // guest leaves, or the host gives up waiting.
+    // The guest is asked while the host waits for the answer; then
+    // either the guest leaves, or the host gives up waiting.
     for (const bool hostGibtAuf : {false, true}) {
         SCOPED_TRACE(hostGibtAuf ? "Gastgeber gibt auf" : "Gast geht");
         Starte(true);
@@ -441,7 +476,8 @@ TEST_F(Duelltest, VerbindungEndetWaehrendDerFrage) {
         ASSERT_TRUE(Warte([&] {
             return !host->Netz().WarteFenster() || !host->Netz().WarteFenster()->isVisible();
         }));
-        // The question counts as closed; the host plays on at his own screen.
+        // The question counts as closed; the host plays on at his own
+        // screen.
         EXPECT_EQ(host->Zustand().VorzeitigFragen, 0);
         EXPECT_EQ(host->Ablauf().Fern(), nullptr);
         if (host->Netz().Meldung())
@@ -456,17 +492,17 @@ TEST_F(Duelltest, VerbindungEndetWaehrendDerFrage) {
     }
 }
 
-// Names come from the other computer or from the player's keyboard; every
-// box of the duel shows them as they are. The guest's name is a piece of
-// markup, the host's one with an entity.
+// Names come from the other computer or from the player's keyboard;
+// every box of the duel shows them as they are. The guest's name is a
+// piece of markup, the host's one with an entity.
 TEST_F(Duelltest, JedeBoxZeigtDieNamenAlsKlartext) {
     const QString hostName = QStringLiteral("<b>AN&amp;");
     const QString gastName = QStringLiteral("<h1><u>BO");
     Starte(true, Geduldig(), hostName, gastName);
     std::map<std::string, QString> gezeigt; // box -> the text the player sees
 
-    // The early-end question at the guest, naming the host as the winner,
-    // and the host's wait for the answer, naming the guest.
+    // The early-end question at the guest, naming the host as the
+    // winner, and the host's wait for the answer, naming the guest.
     QTimer uhr;
     uhr.setInterval(5);
     QObject::connect(&uhr, &QTimer::timeout, [&] {
@@ -526,8 +562,8 @@ TEST_F(Duelltest, JedeBoxZeigtDieNamenAlsKlartext) {
 
 // ---- Faults of the other side, with a hand-made peer ----
 
-// The other side, written by hand: a raw socket that sends exactly what a
-// case asks for and reads what the window sends.
+// The other side, written by hand: a raw socket that sends exactly
+// what a case asks for and reads what the window sends.
 struct Gegenstelle {
     QTcpServer server;
     std::unique_ptr<QTcpSocket> roh;
@@ -547,7 +583,8 @@ struct Gegenstelle {
             while (auto n = leser.Naechste())
                 empfangen.push_back(*n);
         });
-        // The window's side takes over a copy of the accepted descriptor.
+        // The window's side takes over a copy of the accepted
+        // descriptor.
         std::unique_ptr<QTcpSocket> angenommen(server.nextPendingConnection());
         return new Verbindung(
             ::fcntl(static_cast<int>(angenommen->socketDescriptor()), F_DUPFD_CLOEXEC, 0), z);
@@ -611,7 +648,8 @@ TEST(Duellfehler, JederFehlerEndetMitMeldungUndSpielbaremFenster) {
          "außer der Reihe"},
         {"unerlaubte Farbe", Geduldig(),
          [](TMainform& w, Gegenstelle& g) {
-             Waehle(w, ErlaubteFarbe(w), false); // the host's move; now the guest's turn
+             Waehle(w, ErlaubteFarbe(w),
+                    false); // the host's move; now the guest's turn
              g.Sende(Nachricht::Zug(w.Zustand().Spieler1.Farbe));
          },
          "unerlaubten Zug"},
@@ -633,7 +671,8 @@ TEST(Duellfehler, JederFehlerEndetMitMeldungUndSpielbaremFenster) {
          "nicht gefragt"},
         {"schweigende Gegenstelle", kurz,
          [](TMainform&, Gegenstelle& g) {
-             // Nothing but silence: the heartbeats of this side stay unanswered.
+             // Nothing but silence: the heartbeats of this side stay
+             // unanswered.
              g.roh->blockSignals(true);
          },
          "kein Lebenszeichen"},
@@ -654,13 +693,15 @@ TEST(Duellfehler, JederFehlerEndetMitMeldungUndSpielbaremFenster) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(f.meldung))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("GAST"))) << text.toStdString();
 
-        // The window plays on alone: settings reachable, the player to move chooses.
+        // The window plays on alone: settings reachable, the player
+        // to move chooses.
         EXPECT_EQ(w->Ablauf().Fern(), nullptr);
         EXPECT_TRUE(w->Menue().Feldwahl->isEnabled());
         w->Netz().Meldung()->close();
         if (w->Zustand().SpielAus != 0) {
-            // One case ended the game behind the game object's back; it is
-            // reopened the same way, and the player to move is asked again.
+            // One case ended the game behind the game object's back;
+            // it is reopened the same way, and the player to move is
+            // asked again.
             w->Zustand().SpielAus = 0;
             w->Ablauf().SetzeDuell(nullptr, 0);
         }
@@ -692,10 +733,11 @@ TEST(Duellfehler, EinByteNachDemAnderenIstEinGanzerZug) {
     EXPECT_EQ(w->Netz().Meldung(), nullptr);
 }
 
-// A box open on the guest's screen does not hold up the duel. Here the box
-// is the one of a tune that cannot be found, which the new game's rules
-// bring up; the rules and the host's first move come in one piece, and the
-// move is played before the box is answered, without waiting for more bytes.
+// A box open on the guest's screen does not hold up the duel. Here
+// the box is the one of a tune that cannot be found, which the new
+// game's rules bring up; the rules and the host's first move come in
+// one piece, and the move is played before the box is answered,
+// without waiting for more bytes.
 TEST(Duellfehler, EineOffeneBoxHaeltDenZugNichtAuf) {
     // The guest plays real music from a folder without tunes.
     QTemporaryDir ohneMusik;
@@ -733,8 +775,8 @@ TEST(Duellfehler, EineOffeneBoxHaeltDenZugNichtAuf) {
     const std::vector<std::uint8_t> zug = Schreibe(Nachricht::Zug(farbe));
     beides.insert(beides.end(), zug.begin(), zug.end());
 
-    // The box is answered from a timer, as a player would, once it is open;
-    // what the game stood on meanwhile is noted first.
+    // The box is answered from a timer, as a player would, once it is
+    // open; what the game stood on meanwhile is noted first.
     std::optional<Spielzustand> waehrendDerBox;
     QString text;
     QTimer beantworter;
@@ -750,7 +792,8 @@ TEST(Duellfehler, EineOffeneBoxHaeltDenZugNichtAuf) {
     beantworter.start();
     g.Sende(beides);
     ASSERT_TRUE(Warte([&] { return waehrendDerBox.has_value(); }));
-    // While the box was open, with no byte after the move: it had been played.
+    // While the box was open, with no byte after the move: it had
+    // been played.
     EXPECT_EQ(waehrendDerBox->WiesenNummer, r.nummer);
     EXPECT_EQ(waehrendDerBox->Spieler1.Farbe, farbe);
     EXPECT_EQ(waehrendDerBox->AmZug, 2);
@@ -758,7 +801,8 @@ TEST(Duellfehler, EineOffeneBoxHaeltDenZugNichtAuf) {
     EXPECT_EQ(w->Netz().Meldung(), nullptr);
 }
 
-// ---- The dialog: offering, joining, and callers that are refused ----
+// ---- The dialog: offering, joining, and callers that are refused
+// ----
 
 TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
     StillerKlang k1, k2;
@@ -779,9 +823,17 @@ TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
     anbieten.AnbietenClick();
     ASSERT_NE(anbieten.AngebotenerPort(), 0);
     EXPECT_TRUE(anbieten.StatusAnbieten->text().contains(QStringLiteral("47999")));
+    // The code, copied with one click, is what the guest needs.
+    ASSERT_TRUE(anbieten.CodeKopieren->isEnabled());
+    anbieten.CodeKopieren->click();
+    const QString code = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(code, anbieten.Code->text());
+    const auto einladung = Einladung::Lies(code, nullptr);
+    ASSERT_TRUE(einladung);
+    EXPECT_EQ(einladung->port, 47999);
 
-    // A caller that is no Fesko, and one that hangs up before greeting, are
-    // refused; the offer goes on.
+    // A caller that is no Fesko, and one that hangs up before
+    // greeting, are refused; the offer goes on.
     QTcpSocket fremd;
     fremd.connectToHost(QHostAddress::LocalHost, 47999);
     ASSERT_TRUE(fremd.waitForConnected(3000));
@@ -794,7 +846,8 @@ TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
     anbieten.StatusAnbieten->clear();
     stumm.abort();
     ASSERT_TRUE(Warte([&] { return anbieten.StatusAnbieten->text().contains("abgewiesen"); }));
-    // A Fesko of another version is refused too, and learns the host's version.
+    // A Fesko of another version is refused too, and learns the
+    // host's version.
     QTcpSocket anders;
     anders.connectToHost(QHostAddress::LocalHost, 47999);
     ASSERT_TRUE(anders.waitForConnected(3000));
@@ -813,17 +866,21 @@ TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
     const auto hallo = antwort.Naechste();
     ASSERT_TRUE(hallo);
     EXPECT_EQ(hallo->version, ProtokollVersion);
+    EXPECT_EQ(hallo->name, OhneName) << "no name before the code is proved";
     EXPECT_NE(anbieten.AngebotenerPort(), 0);
-    // The host sees how many callers were turned away, and that anyone who
-    // reaches the port may join.
+    // The host sees how many callers were turned away, and that only
+    // who knows the code may join.
     EXPECT_TRUE(
         anbieten.StatusAnbieten->text().contains(QStringLiteral("3 Anrufer wurden abgewiesen")))
         << anbieten.StatusAnbieten->text().toStdString();
     EXPECT_TRUE(anbieten.StatusAnbieten->text().contains(
-        QStringLiteral("Beitreten kann jeder, der diesen Rechner auf Port 47999 erreicht")));
+        QStringLiteral("Nur wer ihn kennt, kann beitreten")));
 
+    // The guest joins with the code, here at the loopback address
+    // given by hand.
     TNetzwerkDialog beitreten(gast->Werte(), Geduldig(), gast.get());
     beitreten.Seiten->setCurrentIndex(1);
+    beitreten.CodeEingabe->setText(code.toLower());
     beitreten.Rechner->setText(QStringLiteral("localhost"));
     beitreten.PortBeitreten->setValue(47999);
     beitreten.NameBeitreten->setText(QStringLiteral("BERT"));
@@ -839,7 +896,8 @@ TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
     }));
     EXPECT_EQ(gast->Werte().Name2, "BERT");
     EXPECT_EQ(gast->Werte().FarbZahl, 5);
-    // What the host chose in the dialog shapes the game on both sides alike.
+    // What the host chose in the dialog shapes the game on both sides
+    // alike.
     for (TMainform* w : {host.get(), gast.get()}) {
         const Einstellungen& e = w->Werte();
         EXPECT_EQ(e.Wiese, 5);
@@ -855,12 +913,13 @@ TEST(Netzwerkdialog, AnbietenUndBeitretenBringenDasDuellZustande) {
     EXPECT_FALSE(spaet.waitForConnected(1000));
 }
 
-// A name is measured and cut in user-perceived characters everywhere: typed
-// into the options it is kept as it is sent, both duel windows show the same
-// name after a real duel over the loopback address, the message carries it
-// unchanged, and the boxes show it whole. Before, the duel's dialog cut
-// UTF-16 units (half an emoji became "?") and the wire counted code points
-// (ten accents written as e + combining accent were five characters).
+// A name is measured and cut in user-perceived characters everywhere:
+// typed into the options it is kept as it is sent, both duel windows
+// show the same name after a real duel over the loopback address, the
+// message carries it unchanged, and the boxes show it whole. Before,
+// the duel's dialog cut UTF-16 units (half an emoji became "?") and
+// the wire counted code points (ten accents written as e + combining
+// accent were five characters).
 TEST(Netzwerkdialog, EinNameIstUeberallDerselbe) {
     const QString familie =
         QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
@@ -903,16 +962,19 @@ TEST(Netzwerkdialog, EinNameIstUeberallDerselbe) {
         EXPECT_EQ(QString::fromStdString(leser.Naechste()->name), f.behalten);
 
         // Both duel dialogs offer the kept name and send it whole.
+        // The offer on the loopback address: the code names that, and
+        // the guest types the code alone.
         TNetzwerkDialog anbieten(host->Werte(), Geduldig(), host.get());
         EXPECT_EQ(anbieten.NameAnbieten->text(), f.behalten);
         anbieten.PortAnbieten->setValue(++port);
+        anbieten.Lauschadresse = QHostAddress::LocalHost;
         anbieten.show();
         anbieten.AnbietenClick();
         ASSERT_NE(anbieten.AngebotenerPort(), 0);
         TNetzwerkDialog beitreten(gast->Werte(), Geduldig(), gast.get());
         EXPECT_EQ(beitreten.NameBeitreten->text(), f.behalten);
-        beitreten.Rechner->setText(QStringLiteral("127.0.0.1"));
-        beitreten.PortBeitreten->setValue(port);
+        EXPECT_EQ(beitreten.Rechner->text(), QString());
+        beitreten.CodeEingabe->setText(anbieten.Code->text());
         beitreten.show();
         beitreten.BeitretenClick();
         ASSERT_TRUE(Warte([&] {
@@ -968,7 +1030,7 @@ TEST(Netzwerkdialog, BeitrittScheitertMitGrund) {
              s.nextPendingConnection()->write(reinterpret_cast<const char*>(b.data()),
                                               static_cast<qint64>(b.size()));
          },
-         "<b>AN&amp; ist gerade beschäftigt"},
+         "127.0.0.1:%1 ist gerade beschäftigt"},
         {"begrüßt, aber nimmt nicht auf",
          [](QTcpServer& s) {
              auto b = Schreibe(Nachricht::Hallo("HOST"));
@@ -987,11 +1049,13 @@ TEST(Netzwerkdialog, BeitrittScheitertMitGrund) {
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
         QObject::connect(&server, &QTcpServer::newConnection, [&] { f.host(server); });
         TNetzwerkDialog d(w->Werte(), Geduldig(), w.get());
-        d.PortBeitreten->setValue(server.serverPort());
+        d.CodeEingabe->setText(
+            Einladung::Neu({QHostAddress(QHostAddress::LocalHost)}, server.serverPort()).Code());
         d.show();
         d.BeitretenClick();
         ASSERT_TRUE(Warte([&] { return d.Beitreten->isEnabled(); }));
-        EXPECT_TRUE(Angezeigt(d.StatusBeitreten).contains(QString::fromUtf8(f.grund)))
+        EXPECT_TRUE(Angezeigt(d.StatusBeitreten)
+                        .contains(QString::fromUtf8(f.grund).arg(server.serverPort())))
             << d.StatusBeitreten->text().toStdString();
         EXPECT_NE(d.result(), QDialog::Accepted);
     }
@@ -1001,7 +1065,13 @@ TEST(Netzwerkdialog, BeitrittScheitertMitGrund) {
     ASSERT_TRUE(frei.listen(QHostAddress::LocalHost, 0));
     const quint16 port = frei.serverPort();
     frei.close();
-    d.PortBeitreten->setValue(port);
+    // A code with a typo is refused before anything is sent.
+    QString code = Einladung::Neu({QHostAddress(QHostAddress::LocalHost)}, port).Code();
+    d.CodeEingabe->setText(code.left(code.size() - 1) + (code.endsWith('0') ? '1' : '0'));
+    d.BeitretenClick();
+    EXPECT_TRUE(d.Beitreten->isEnabled());
+    EXPECT_TRUE(d.StatusBeitreten->text().contains(QStringLiteral("Tippfehler")));
+    d.CodeEingabe->setText(code);
     d.BeitretenClick();
     ASSERT_TRUE(Warte([&] { return d.Beitreten->isEnabled(); }));
     EXPECT_TRUE(d.StatusBeitreten->text().contains(QStringLiteral("kein Spiel angeboten")));

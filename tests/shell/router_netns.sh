@@ -192,8 +192,11 @@ grep -q "^AUSSEN $aussen $port UPnP IGD" "$arbeit/upnp.out" || fail "falsche äu
 weiterleitung || fail "der Router leitet den Port nicht weiter"
 sleep 9
 weiterleitung || fail "die Weiterleitung ist abgelaufen, nicht erneuert"
-LANG=C in_ns "$far" timeout 60 "$probe" beitreten $aussen $port >"$arbeit/gast.out" 2>&1 ||
-    fail "der Gast kommt nicht durch den Router"
+# The guest has the invite code alone, which names the router's outer address first.
+code=$(sed -n 's/^CODE //p' "$arbeit/upnp.out")
+[[ -n "$code" ]] || fail "kein Einladungscode"
+LANG=C in_ns "$far" timeout 60 "$probe" beitreten "$code" >"$arbeit/gast.out" 2>&1 ||
+    fail "der Gast kommt mit dem Code nicht durch den Router"
 grep -q "^VERBUNDEN HEIM" "$arbeit/gast.out" || fail "der Gast hat das Duell nicht begonnen"
 warte_auf "$arbeit/upnp.out" '^FREIGABE' || fail "das Duell endet nicht"
 grep -q "^FREIGABE ZU" "$arbeit/upnp.out" || fail "die Freigabe überdauert das Duell"

@@ -121,7 +121,8 @@ TEST(Router, DieFreigabeGehtMitDemAngebotOderMitDemDuellDasEsBegann) {
         Beitritt b(QStringLiteral("GAST"), Geduldig());
         Verbindung* gastseite = nullptr;
         QObject::connect(&b, &Beitritt::Verbunden, [&](Verbindung* v) { gastseite = v; });
-        b.Verbinde(QStringLiteral("127.0.0.1"), d->AngebotenerPort());
+        b.Verbinde({QStringLiteral("127.0.0.1")}, d->AngebotenerPort(),
+                   Einladung::Lies(d->Code->text(), nullptr).value().geheimnis);
         ASSERT_TRUE(Warte([&] { return gastseite && d->result() == QDialog::Accepted; }));
         ASSERT_EQ(d->Ergebnis().freigabe.get(), f);
         EXPECT_EQ(d->Freigabe(), nullptr);

@@ -5,16 +5,15 @@
 //
 //   fesko-routerprobe anbieten PORT [--bis-ergebnis] [--mietzeit SECONDS]
 //       offers a duel on PORT and asks the router for a lease of SECONDS
-//       (the game's own by default); prints "AUSSEN address
-//       port way milliseconds" or "KEIN ROUTER milliseconds: the dialog's
-//       sentence"; with --bis-ergebnis it withdraws the offer then and
-//       prints "ANGEBOT ZU milliseconds the removal took". Otherwise it waits
-//       for a guest, plays the duel in the main window until the guest
-//       leaves, prints "DUELL guest", "ENDE DUELL" and "FREIGABE ZU" (or
-//       "FREIGABE OFFEN"), and goes on until SIGTERM ends it the way it ends
-//       the game, printing "ENDE PROGRAMM".
-//   fesko-routerprobe beitreten ADDRESS PORT
-//       joins the duel there; prints "VERBUNDEN host" once the host has sent
+//       (the game's own by default); prints "CODE invite-code" (the code
+//       that names the router's outer address) and "AUSSEN address port way
+//       milliseconds", or "KEIN ROUTER milliseconds: the dialog's sentence"; with --bis-ergebnis it
+//       withdraws the offer then and prints "ANGEBOT ZU milliseconds the removal took". Otherwise
+//       it waits for a guest, plays the duel in the main window until the guest leaves, prints
+//       "DUELL guest", "ENDE DUELL" and "FREIGABE ZU" (or "FREIGABE OFFEN"), and goes on until
+//       SIGTERM ends it the way it ends the game, printing "ENDE PROGRAMM".
+//   fesko-routerprobe beitreten CODE
+//       joins the duel with the invite code alone; prints "VERBUNDEN host" once the host has sent
 //       the game's settings, then leaves the duel.
 #include "net/portfreigabe.h"
 #include "shell/hauptfenster.h"
@@ -79,6 +78,7 @@ int Anbieten(quint16 port, bool bisErgebnis) {
         QElapsedTimer uhr;
         QObject::connect(&dialog, &TNetzwerkDialog::AussenAdresse,
                          [&](const QHostAddress& a, quint16 p) {
+                             Sage(QStringLiteral("CODE %1").arg(dialog.Code->text()));
                              Sage(QStringLiteral("AUSSEN %1 %2 %3 %4")
                                       .arg(a.toString())
                                       .arg(p)
@@ -129,11 +129,10 @@ int Anbieten(quint16 port, bool bisErgebnis) {
     return QApplication::exec();
 }
 
-int Beitreten(const QString& rechner, quint16 port) {
+int Beitreten(const QString& code) {
     TNetzwerkDialog dialog(Einstellungen{}, Geduldig());
     dialog.Seiten->setCurrentIndex(1);
-    dialog.Rechner->setText(rechner);
-    dialog.PortBeitreten->setValue(port);
+    dialog.CodeEingabe->setText(code);
     dialog.NameBeitreten->setText(QStringLiteral("FERN"));
     dialog.show();
     dialog.BeitretenClick();
@@ -179,11 +178,11 @@ int main(int argc, char** argv) {
                             a.contains(QStringLiteral("--bis-ergebnis")));
         // Reached also when a signal ended the program: every mapping is gone by now.
         Sage(QStringLiteral("ENDE PROGRAMM"));
-    } else if (a.size() == 4 && a[1] == QStringLiteral("beitreten")) {
-        ergebnis = Beitreten(a[2], static_cast<quint16>(a[3].toUInt()));
+    } else if (a.size() == 3 && a[1] == QStringLiteral("beitreten")) {
+        ergebnis = Beitreten(a[2]);
     } else {
         std::fprintf(stderr, "usage: fesko-routerprobe anbieten PORT [--bis-ergebnis] "
-                             "[--mietzeit SECONDS] | beitreten ADDRESS PORT\n");
+                             "[--mietzeit SECONDS] | beitreten CODE\n");
     }
     return ergebnis;
 }
