@@ -132,6 +132,9 @@ TNetzwerkDialog::TNetzwerkDialog(const Einstellungen& werte, const Zeiten& zeite
     Code->setReadOnly(true);
     Code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Code->setPlaceholderText(tr("(erscheint, sobald das Spiel angeboten wird)"));
+    // The row's label names the row, not the field in it: a screen reader
+    // gets the field's name here.
+    Code->setAccessibleName(tr("Einladungscode"));
     codeLayout->addWidget(Code, 1);
     CodeKopieren = new QPushButton(tr("&Kopieren"), codeZeile);
     CodeKopieren->setEnabled(false);

@@ -1651,6 +1651,10 @@ Accept?</translation>
         <translation>Invite code:</translation>
     </message>
     <message>
+        <source>Einladungscode</source>
+        <translation>Invite code</translation>
+    </message>
+    <message>
         <source>&amp;Einladungscode:</source>
         <translation>&amp;Invite code:</translation>
     </message>
