@@ -1,6 +1,7 @@
 // Loading a whole game: the game object stands where the record says, with
 // the history for take-back and redo, exactly as if the game had been played
 // here; the record kept from the events is the record that was loaded.
+#include "gleiche_stellung.h"
 #include "partie.h"
 
 #include "play/partiemitschrift.h"
@@ -26,14 +27,7 @@ struct Gespielt : test::Partie {
 // Everything that shows or decides what comes next.
 void ErwarteGleich(const Gespielt& a, const Gespielt& b, const std::string& wo) {
     SCOPED_TRACE(wo);
-    EXPECT_EQ(a.s.Blumen, b.s.Blumen);
-    EXPECT_EQ(a.s.Besitz, b.s.Besitz);
-    EXPECT_EQ(a.s.Spieler1, b.s.Spieler1);
-    EXPECT_EQ(a.s.Spieler2, b.s.Spieler2);
-    EXPECT_EQ(a.s.AmZug, b.s.AmZug);
-    EXPECT_EQ(a.s.SpielAus, b.s.SpielAus);
-    EXPECT_EQ(a.s.VorzeitigFragen, b.s.VorzeitigFragen);
-    EXPECT_EQ(a.s.FrageOffen, b.s.FrageOffen);
+    test::ErwarteGleicheStellung(a.s, b.s);
     EXPECT_EQ(a.s.Sieger, b.s.Sieger);
     EXPECT_EQ(a.e, b.e);
     EXPECT_TRUE(a.szene.Kopie() == b.szene.Kopie());

@@ -10,6 +10,7 @@
 #include "shell/hauptfenster.h"
 #include "shell/optionen.h"
 #include "shell/signale.h"
+#include "tests/play/gleiche_stellung.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,14 +122,7 @@ Bild Jetzt(TMainform& w) {
 
 void ErwarteGleich(const Bild& a, const Bild& b, const std::string& wo) {
     SCOPED_TRACE(wo);
-    EXPECT_EQ(a.s.Blumen, b.s.Blumen);
-    EXPECT_EQ(a.s.Besitz, b.s.Besitz);
-    EXPECT_EQ(a.s.Spieler1, b.s.Spieler1);
-    EXPECT_EQ(a.s.Spieler2, b.s.Spieler2);
-    EXPECT_EQ(a.s.AmZug, b.s.AmZug);
-    EXPECT_EQ(a.s.SpielAus, b.s.SpielAus);
-    EXPECT_EQ(a.s.FrageOffen, b.s.FrageOffen);
-    EXPECT_EQ(a.s.VorzeitigFragen, b.s.VorzeitigFragen);
+    test::ErwarteGleicheStellung(a.s, b.s);
     EXPECT_EQ(a.s.WiesenNummer, b.s.WiesenNummer);
     EXPECT_EQ(a.e, b.e);
     EXPECT_TRUE(a.szene == b.szene);
